@@ -1,0 +1,27 @@
+# Every outside library, found once and bundled into one interface target.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(Threads REQUIRED)
+
+add_library(brumbix_deps INTERFACE)
+add_library(brumbix::deps ALIAS brumbix_deps)
+target_link_libraries(brumbix_deps INTERFACE
+  PkgConfig::SDL2 nlohmann_json::nlohmann_json fmt::fmt SQLite::SQLite3 CURL::libcurl
+  OpenSSL::Crypto Threads::Threads)
+
+# Flags every target of ours gets.
+add_library(brumbix_flags INTERFACE)
+target_compile_options(brumbix_flags INTERFACE -Wall -Wextra -Wpedantic)
+if(BRUMBIX_WERROR)
+  target_compile_options(brumbix_flags INTERFACE -Werror)
+endif()
+if(BRUMBIX_SANITIZE)
+  target_compile_options(brumbix_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(brumbix_flags INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/AppSettings.h"
+#include "host/Clock.h"
+#include "host/Folders.h"
+#include "host/FrameTime.h"
+#include "host/PreferencesStore.h"
+
+#include <memory>
+
+namespace brumbix::host {
+
+// What the host offers the game besides the window: clocks, folders and the preferences store. The
+// application (or a test) owns it and hands it to the framework's registry.
+class HostServices {
+public:
+    HostServices(Folders folders, std::unique_ptr<PreferencesStore> preferences,
+                 FrameTime::Mode timeMode = FrameTime::Mode::Steady, float fixedDelta = 1.0f / 45.0f);
+
+    Clock& WallClock() { return m_Clock; }
+    FrameTime& Time() { return m_Time; }
+    PreferencesStore& Preferences() { return *m_Preferences; }
+    const Folders& Paths() const { return m_Folders; }
+    AppSettings& Settings() { return m_Settings; }
+
+private:
+    Folders m_Folders;
+    AppSettings m_Settings;
+    Clock m_Clock;
+    FrameTime m_Time;
+    std::unique_ptr<PreferencesStore> m_Preferences;
+};
+
+} // namespace brumbix::host

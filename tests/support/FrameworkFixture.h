@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/core/registry/GameEntry.h"
+#include "framework/services/registry/FrameworkModules.h"
+#include "host/HostServices.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace brumbix::test {
+
+// A registry with all 23 modules on a headless host in a temporary writable folder, made anew per test.
+class FrameworkFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Host = std::make_unique<host::HostServices>(host::Folders::Make(m_Folder.Path(), {}), nullptr,
+                                                      host::FrameTime::Mode::Fixed);
+        GameEntry::Create(&CreateFrameworkModule, *m_Host);
+    }
+    void TearDown() override {
+        GameEntry::Destroy();
+        m_Host.reset();
+    }
+
+    // Runs one frame: the host's clock, then the registry's update.
+    void Frame() {
+        m_Host->Time().BeginFrame();
+        GameEntry::Update(m_Host->Time().DeltaTime(), m_Host->Time().UnscaledDeltaTime());
+    }
+
+    host::HostServices& Host() { return *m_Host; }
+
+    TempFolder m_Folder;
+    std::unique_ptr<host::HostServices> m_Host;
+};
+
+} // namespace brumbix::test
