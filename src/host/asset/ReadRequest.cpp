@@ -1,0 +1,51 @@
+#include "host/asset/ReadRequest.h"
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace brumbix::host {
+
+FileReadRequest::FileReadRequest(std::filesystem::path file)
+    : m_Future(std::async(std::launch::async, [file = std::move(file)]() {
+          Outcome outcome;
+          std::error_code ec;
+          if (!std::filesystem::is_regular_file(file, ec)) {
+              outcome.error = "no file " + file.string();
+              return outcome;
+          }
+          std::ifstream in(file, std::ios::binary);
+          if (!in) {
+              outcome.error = "cannot open " + file.string();
+              return outcome;
+          }
+          outcome.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+          if (in.bad()) {
+              outcome.bytes.clear();
+              outcome.error = "cannot read " + file.string();
+          }
+          return outcome;
+      })) {}
+
+FileReadRequest::~FileReadRequest() {
+    if (m_Future.valid()) {
+        m_Future.wait();
+    }
+}
+
+bool FileReadRequest::IsDone() {
+    if (!m_Done && m_Future.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Outcome outcome = m_Future.get();
+        m_Bytes = std::move(outcome.bytes);
+        m_Error = std::move(outcome.error);
+        m_Done = true;
+    }
+    return m_Done;
+}
+
+std::unique_ptr<ReadRequest> FileReadRequest::Start(const std::string& path) {
+    return std::make_unique<FileReadRequest>(path);
+}
+
+} // namespace brumbix::host
