@@ -114,6 +114,15 @@ bool Application::Init() {
         return false;
     }
     m_AppliedVSync = vSync ? 1 : 0;
+    // Making the window and its renderer shows and hides it a few times; the run starts from where it
+    // ended up, not from those steps.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    const Uint32 flags = SDL_GetWindowFlags(m_Window);
+    m_Hidden = (flags & SDL_WINDOW_SHOWN) == 0;
+    m_Minimised = (flags & SDL_WINDOW_MINIMIZED) != 0;
+    m_Paused = m_Hidden || m_Minimised;
+    m_Focused = (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
     UpdateScreen();
     m_Ready = true;
     return true;

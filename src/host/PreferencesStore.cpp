@@ -92,8 +92,8 @@ OpenResult OpenDatabase(const std::filesystem::path& file) {
         }
     }
 
-    // A commit in WAL mode is one append to the log; a kill at any moment leaves either the whole
-    // transaction or none of it, and the next open recovers the log.
+    // A commit in WAL mode is one append to the log, synced before the commit returns: a kill (or a power
+    // cut) at any moment leaves the whole transaction or none of it, and the next open recovers the log.
     std::string mode;
     if ((rc = QueryText(db, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) {
         return FailWith(db, rc);
@@ -101,8 +101,7 @@ OpenResult OpenDatabase(const std::filesystem::path& file) {
     if (mode != "wal") {
         return Fail(db, OpenOutcome::Failed, "cannot switch to write-ahead logging (" + mode + ")");
     }
-    const char* setup = "PRAGMA synchronous=NORMAL";
-    if ((rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    if ((rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
         return FailWith(db, rc);
     }
     if (fresh) {
