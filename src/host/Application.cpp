@@ -15,6 +15,8 @@ namespace {
 
 // Until windows exist, the window shows this colour.
 constexpr Uint8 kBackground[3] = {24, 28, 38};
+// Frames per second while the window is hidden or minimised and runs in the background at no set rate.
+constexpr int kAwayFrameRate = 30;
 
 std::atomic<bool> s_StopSignal{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
@@ -279,7 +281,11 @@ void Application::Render(const AppCallbacks& callbacks) {
 }
 
 void Application::Pace() {
-    const int rate = m_Host.Settings().targetFrameRate;
+    int rate = m_Host.Settings().targetFrameRate;
+    if (rate <= 0 && m_Paused) {
+        // Nothing is drawn while the window is away, so no vertical sync holds the loop back either.
+        rate = kAwayFrameRate;
+    }
     if (m_Window == nullptr || rate <= 0) {
         return;
     }

@@ -39,7 +39,8 @@ struct AppConfig {
 
 // The window (or none, headless) and the frame loop. Honours the host's AppSettings: target frame rate,
 // run in background, vertical sync, screen never sleeps, quit requested. SIGINT and SIGTERM end the run
-// cleanly at the end of the current frame.
+// cleanly at the end of the current frame. Make it before anything else starts SDL, so that SDL leaves
+// those signals to it.
 class Application {
 public:
     Application(HostServices& host, AppConfig config);

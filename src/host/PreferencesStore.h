@@ -17,7 +17,7 @@ class Clock;
 
 // Typed int, float and text values by key, kept in the writable folder. A value written is read back at
 // once; Commit (once per frame, by the frame loop) makes every write since the last commit durable
-// together, so the writes of one frame land all or none.
+// together, so the writes of one frame land all or none. Main thread only.
 class PreferencesStore {
 public:
     using Value = std::variant<int, float, std::string>;
