@@ -32,6 +32,24 @@ bool IsDamage(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// Failures of the moment or of the machine, not of the file's content.
+bool IsPassing(int code) {
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_INTERRUPT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Runs a statement that returns at most one value and hands back its first column as text.
 int QueryText(sqlite3* db, const char* sql, std::string& out) {
     sqlite3_stmt* stmt = nullptr;
@@ -89,6 +107,13 @@ OpenResult OpenDatabase(const std::filesystem::path& file) {
         }
         if (check != "ok") {
             return Fail(db, OpenOutcome::NotAStore, "damaged: " + check);
+        }
+        sqlite3_stmt* probe = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT Key, Kind, Value FROM Preferences LIMIT 0", -1, &probe, nullptr);
+        sqlite3_finalize(probe);
+        if (rc != SQLITE_OK) {
+            const bool passing = IsPassing(rc);
+            return Fail(db, passing ? OpenOutcome::Failed : OpenOutcome::NotAStore, sqlite3_errmsg(db));
         }
     }
 
@@ -181,13 +206,19 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
         std::unique_ptr<PreferencesStore> store;
         if (result.outcome == OpenOutcome::Opened) {
             store.reset(new PreferencesStore(result.db));
-            if (store->Prepare() && store->Load(result.reason)) {
+            int code = SQLITE_OK;
+            bool ready = store->Prepare();
+            if (!ready) {
+                code = sqlite3_extended_errcode(store->m_Db);
+                result.reason = sqlite3_errmsg(store->m_Db);
+            } else {
+                ready = store->Load(result.reason, code);
+            }
+            if (ready) {
                 return store;
             }
-            if (result.reason.empty()) {
-                result.reason = sqlite3_errmsg(store->m_Db);
-            }
-            result.outcome = OpenOutcome::NotAStore;
+            // Only what the file holds makes it broken; a lock or a failing disk leaves it be.
+            result.outcome = IsPassing(code) ? OpenOutcome::Failed : OpenOutcome::NotAStore;
             store->m_Values.clear();
             store->CloseDb();
         }
@@ -223,7 +254,7 @@ bool PreferencesStore::Prepare() {
            prepare("DELETE FROM Preferences", &m_Clear);
 }
 
-bool PreferencesStore::Load(std::string& reason) {
+bool PreferencesStore::Load(std::string& reason, int& code) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(m_Db, "SELECT Key, Kind, Value FROM Preferences", -1, &stmt, nullptr) !=
         SQLITE_OK) {
@@ -268,6 +299,7 @@ bool PreferencesStore::Load(std::string& reason) {
     if (!ok) {
         reason = "a value of an unknown kind";
     } else if (rc != SQLITE_DONE) {
+        code = rc;
         reason = sqlite3_errmsg(m_Db);
     }
     sqlite3_finalize(stmt);

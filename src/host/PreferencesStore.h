@@ -60,7 +60,8 @@ private:
     using Entries = std::map<std::string, Entry, std::less<>>;
 
     explicit PreferencesStore(sqlite3* db);
-    bool Load(std::string& reason);
+    // False with the reason, and SQLite's code when a read failed, when the rows are not a store's.
+    bool Load(std::string& reason, int& code);
     bool Prepare();
     void CloseDb();
     const Value* Find(std::string_view key) const;

@@ -155,6 +155,10 @@ const BrokenCase kBrokenCases[] = {
      }},
     {"another program's database",
      [](const std::filesystem::path& f) { RunSql(f, "CREATE TABLE Scores(Name TEXT, Points INTEGER)"); }},
+    {"marked as a store but without its table",
+     [](const std::filesystem::path& f) {
+         RunSql(f, "PRAGMA application_id=1112692822; CREATE TABLE Other(x)");
+     }},
     {"cut short",
      [](const std::filesystem::path& f) {
          {
@@ -196,7 +200,7 @@ TEST_P(BrokenStoreTest, IsMovedAsideWithAnErrorAndANewStoreStarts) {
 
     const std::filesystem::path moved = File().string() + ".broken-2026_12_30_06_01_02";
     ASSERT_TRUE(std::filesystem::exists(moved));
-    EXPECT_EQ(ReadBytes(moved), before);
+    EXPECT_TRUE(ReadBytes(moved) == before) << "the broken file was changed";
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find(moved.string()), std::string::npos) << Errors()[0];
     ASSERT_TRUE(store->IsPersistent());
