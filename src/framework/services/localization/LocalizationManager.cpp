@@ -1,8 +1,8 @@
 #include "framework/services/localization/LocalizationManager.h"
 
+#include "framework/core/config/FilePath.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/registry/GameEntry.h"
-#include "host/HostServices.h"
 #include "host/asset/AssetPaths.h"
 
 #include <filesystem>
@@ -34,14 +34,14 @@ void LocalizationManager::LoadAssetList(std::function<void()> callback) {
         callback();
         return;
     }
-    m_AssetListConfig.Load(kAssetListPath, std::move(callback));
+    m_AssetListConfig.Load(std::string(FilePath::AssetListConfig), std::move(callback));
 }
 
 void LocalizationManager::LoadLocalization(std::function<void()> callback) {
     if (!callback) {
         return;
     }
-    m_LocalizationConfig.Load(kLocalizationListPath, std::move(callback));
+    m_LocalizationConfig.Load(std::string(FilePath::LocalizationConfig), std::move(callback));
 }
 
 std::string LocalizationManager::GetAssetPath(const std::string& assetPath) const {
@@ -68,16 +68,14 @@ std::string LocalizationManager::GetAssetFullPath(const std::string& path) const
             "Archive name '{0}' is refused: it could name a file outside the archive folders.", path);
         return {};
     }
-    const host::Folders& folders = GameEntry::Host().Paths();
-    const std::filesystem::path package = folders.package / "bundle" / path;
     if (m_ResourceMode == EResourceMode::AssetBundle) {
-        const std::filesystem::path downloaded = folders.writable / "Bundle" / path;
+        const std::string downloaded = FilePath::BundleSavePath() + path;
         std::error_code ec;
         if (std::filesystem::exists(downloaded, ec)) {
-            return downloaded.generic_string();
+            return downloaded;
         }
     }
-    return package.generic_string();
+    return FilePath::BundleStreamPath() + path;
 }
 
 std::shared_ptr<host::FontAsset> LocalizationManager::GetFont() const {

@@ -19,9 +19,6 @@ namespace brumbix {
 // archive names, built-in and development paths, archive file paths, per-language variants.
 class LocalizationManager final : public GameModule {
 public:
-    static constexpr const char* kAssetListPath = "Config/assethash.json";
-    static constexpr const char* kLocalizationListPath = "Config/localization.json";
-
     // Takes the game side's language and mode; the game side must outlive the module's use of it.
     void Initialize(ILocalizationManager* localizationable);
 

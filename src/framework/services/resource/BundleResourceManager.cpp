@@ -3,8 +3,8 @@
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/pool/ReferencePool.h"
 #include "framework/core/registry/GameEntry.h"
+#include "framework/core/time/TimeManager.h"
 #include "framework/services/localization/LocalizationManager.h"
-#include "host/HostServices.h"
 #include "host/asset/AssetKind.h"
 #include "host/asset/AssetPaths.h"
 
@@ -81,8 +81,7 @@ void BundleResourceManager::ReleaseAll() {
 }
 
 std::uint32_t BundleResourceManager::CurrentClockSecond() const {
-    // The clock module's seconds counter: whole seconds of real time since start.
-    return static_cast<std::uint32_t>(GameEntry::Host().Time().RealTimeSinceStartup());
+    return GameEntry::Time().TotalSeconds();
 }
 
 std::string BundleResourceManager::GetBundlePath(const std::string& assetPath) const {
