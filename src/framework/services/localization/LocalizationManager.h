@@ -43,8 +43,8 @@ public:
     // Fills the tips table from the current language's tip text of the game side.
     void ParseTipText();
 
-    const AssetListConfig& AssetList() const { return m_AssetListConfig; }
-    const LocalizationConfig& LocalizationList() const { return m_LocalizationConfig; }
+    AssetListConfig& AssetList() { return m_AssetListConfig; }
+    LocalizationConfig& LocalizationList() { return m_LocalizationConfig; }
 
 private:
     LanguageType m_Language = LanguageType::English;
