@@ -47,6 +47,9 @@ void LocalizationConfig::ParseText(std::string_view text) {
         }
         return;
     }
+    if (doc.empty()) {
+        return;
+    }
     Clear();
     for (const auto& item : doc) {
         std::string path = item.get<std::string>();

@@ -18,7 +18,7 @@ class LocalizationConfig {
 public:
     void Load(const std::string& assetPath, std::function<void()> callback);
     void OnLoadFinish(const std::shared_ptr<host::Asset>& asset, const std::any& userData);
-    // A non-empty text that reads as a list of paths replaces the list.
+    // A text that reads as a non-empty list of paths replaces the list; anything else changes nothing.
     void ParseText(std::string_view text);
     bool Contains(const std::string& assetPath) const { return m_Listed.contains(assetPath); }
     // A listed path becomes "Localization/{language}/{path}"; others stay as they are.
