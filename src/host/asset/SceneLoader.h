@@ -20,8 +20,8 @@ private:
     bool m_Done = true;
 };
 
-// The scenes that are loaded, by name, with their content. Single replaces every loaded scene;
-// Additive adds one (or replaces the one of the same name).
+// The scenes that are loaded, by name (in any case), with their content. Single replaces every loaded
+// scene; Additive adds one (or replaces the one of the same name).
 class SceneLoader {
 public:
     struct LoadedScene {
