@@ -45,7 +45,11 @@ inline std::vector<std::uint8_t> MakeWav(int frequency, int channels,
             out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
         }
     };
-    auto text = [&](const char* s) { out.insert(out.end(), s, s + 4); };
+    auto text = [&](const char* s) {
+        for (int i = 0; i < 4; ++i) {
+            out.push_back(static_cast<std::uint8_t>(s[i]));
+        }
+    };
     const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
     text("RIFF");
     put(36 + dataSize, 4);
