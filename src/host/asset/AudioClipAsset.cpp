@@ -92,7 +92,11 @@ AssetResult DecodeOgg(std::string name, std::span<const std::uint8_t> bytes) {
     Mix_Init(MIX_INIT_OGG);
     AssetResult result;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    // Closed here: the mixer leaves the source open when it does not recognise the format.
+    Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw != nullptr) {
+        SDL_RWclose(rw);
+    }
     if (chunk == nullptr) {
         result.error = std::string("the Ogg sound cannot be decoded: ") + Mix_GetError();
     } else {
