@@ -1,10 +1,9 @@
 #include "host/asset/Archive.h"
 
 #include "host/asset/AssetDecoder.h"
+#include "host/asset/ContentFiles.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace brumbix::host {
 namespace {
@@ -121,14 +120,8 @@ std::unique_ptr<Archive> Archive::Open(std::vector<std::uint8_t> bytes, std::str
 }
 
 std::unique_ptr<Archive> Archive::OpenFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + file.string();
-        return nullptr;
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "cannot read " + file.string();
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(file, bytes, error)) {
         return nullptr;
     }
     return Open(std::move(bytes), error);

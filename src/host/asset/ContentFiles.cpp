@@ -3,7 +3,6 @@
 #include "host/asset/SpriteAtlasAsset.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace brumbix::host {
@@ -14,13 +13,17 @@ bool ReadWholeFile(const std::filesystem::path& file, std::vector<std::uint8_t>&
         error = "no file " + file.string();
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         error = "cannot open " + file.string();
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (size < 0 ||
+        !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        bytes.clear();
         error = "cannot read " + file.string();
         return false;
     }

@@ -1,30 +1,15 @@
 #include "host/asset/ReadRequest.h"
 
+#include "host/asset/ContentFiles.h"
+
 #include <chrono>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 namespace brumbix::host {
 
 FileReadRequest::FileReadRequest(std::filesystem::path file)
     : m_Future(std::async(std::launch::async, [file = std::move(file)]() {
           Outcome outcome;
-          std::error_code ec;
-          if (!std::filesystem::is_regular_file(file, ec)) {
-              outcome.error = "no file " + file.string();
-              return outcome;
-          }
-          std::ifstream in(file, std::ios::binary);
-          if (!in) {
-              outcome.error = "cannot open " + file.string();
-              return outcome;
-          }
-          outcome.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-          if (in.bad()) {
-              outcome.bytes.clear();
-              outcome.error = "cannot read " + file.string();
-          }
+          ReadWholeFile(file, outcome.bytes, outcome.error);
           return outcome;
       })) {}
 

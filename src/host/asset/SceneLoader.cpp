@@ -28,8 +28,8 @@ SceneLoader::LoadAsync(std::string name, std::shared_ptr<const SceneAsset> scene
 }
 
 std::unique_ptr<SceneOperation> SceneLoader::UnloadAsync(std::string_view name) {
-    auto it =
-        std::find_if(m_Loaded.begin(), m_Loaded.end(), [&](const LoadedScene& s) { return SameName(s.name, name); });
+    auto it = std::find_if(m_Loaded.begin(), m_Loaded.end(),
+                           [&](const LoadedScene& s) { return SameName(s.name, name); });
     if (it == m_Loaded.end()) {
         return nullptr;
     }

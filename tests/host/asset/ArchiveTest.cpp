@@ -123,7 +123,7 @@ TEST(ArchiveTest, OpensAFileAndReportsAMissingOne) {
     std::string error;
     EXPECT_NE(Archive::OpenFile(folder.Path() / "a.assetbundle", error), nullptr);
     EXPECT_EQ(Archive::OpenFile(folder.Path() / "missing.assetbundle", error), nullptr);
-    EXPECT_NE(error.find("cannot open"), std::string::npos);
+    EXPECT_NE(error.find("no file"), std::string::npos);
 }
 
 } // namespace
