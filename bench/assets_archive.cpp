@@ -28,7 +28,7 @@ std::filesystem::path WriteArchiveFile() {
     }
     std::string error;
     std::vector<std::uint8_t> bytes = brumbix::host::WriteArchive(entries, error);
-    brumbix::DataCipher::QuickEncrypt(bytes);
+    brumbix::DataCipher::Apply(bytes, brumbix::DataCipher::QuickEncryptLength);
     const auto file = std::filesystem::temp_directory_path() /
                       ("brumbix-bench-" + std::to_string(::getpid()) + ".assetbundle");
     std::ofstream(file, std::ios::binary)
@@ -44,7 +44,7 @@ void BM_LoadArchiveAndExtract100(benchmark::State& state) {
         while (!request.IsDone()) {
         }
         std::vector<std::uint8_t> bytes = request.TakeBytes();
-        brumbix::DataCipher::QuickEncrypt(bytes);
+        brumbix::DataCipher::Apply(bytes, brumbix::DataCipher::QuickEncryptLength);
         std::string error;
         auto archive = brumbix::host::Archive::Open(std::move(bytes), error);
         if (!archive) {

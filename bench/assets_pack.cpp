@@ -22,7 +22,9 @@ void BM_PackContentTree(benchmark::State& state) {
     options.contentFolder = ContentFolder();
     options.outputFolder =
         std::filesystem::temp_directory_path() / ("brumbix-bench-pack-" + std::to_string(::getpid()));
-    options.encipher = [](std::span<std::uint8_t> bytes) { brumbix::DataCipher::QuickEncrypt(bytes); };
+    options.encipher = [](std::span<std::uint8_t> bytes) {
+        brumbix::DataCipher::Apply(bytes, brumbix::DataCipher::QuickEncryptLength);
+    };
     for (int i = 0; i < brumbix::kLanguageTypeCount; ++i) {
         options.languages.emplace_back(brumbix::LanguageTypeName(static_cast<brumbix::LanguageType>(i)));
     }

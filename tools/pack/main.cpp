@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: brumbix_pack --content <content folder> --out <package folder>\n");
         return 2;
     }
-    options.encipher = [](std::span<std::uint8_t> bytes) { brumbix::DataCipher::QuickEncrypt(bytes); };
+    options.encipher = [](std::span<std::uint8_t> bytes) {
+        brumbix::DataCipher::Apply(bytes, brumbix::DataCipher::QuickEncryptLength);
+    };
     for (int i = 0; i < brumbix::kLanguageTypeCount; ++i) {
         options.languages.emplace_back(brumbix::LanguageTypeName(static_cast<brumbix::LanguageType>(i)));
     }

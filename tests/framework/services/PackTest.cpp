@@ -16,7 +16,9 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
 
 std::unique_ptr<host::Archive> OpenPacked(const std::filesystem::path& file) {
     std::string error;
-    auto archive = host::Archive::Open(DataCipher::QuickDecrypt(test::ReadFileBytes(file)), error);
+    std::vector<std::uint8_t> bytes = test::ReadFileBytes(file);
+    DataCipher::Apply(bytes, DataCipher::QuickEncryptLength);
+    auto archive = host::Archive::Open(std::move(bytes), error);
     EXPECT_NE(archive, nullptr) << file << ": " << error;
     return archive;
 }

@@ -95,7 +95,9 @@ protected:
         host::PackOptions options;
         options.contentFolder = content;
         options.outputFolder = out;
-        options.encipher = [](std::span<std::uint8_t> bytes) { DataCipher::QuickEncrypt(bytes); };
+        options.encipher = [](std::span<std::uint8_t> bytes) {
+            DataCipher::Apply(bytes, DataCipher::QuickEncryptLength);
+        };
         for (int i = 0; i < kLanguageTypeCount; ++i) {
             options.languages.emplace_back(LanguageTypeName(static_cast<LanguageType>(i)));
         }

@@ -1,60 +1,68 @@
 #include "framework/core/cipher/DataCipher.h"
 
-#include "framework/core/base/GameException.h"
+#include "framework/core/cipher/Encryption.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <string_view>
 
-#ifndef BRUMBIX_DATA_KEY_DEFAULT
-#error "BRUMBIX_DATA_KEY_DEFAULT must be set by the build"
+#ifndef BRUMBIX_DATA_KEY_DEFAULT_HEX
+#error "BRUMBIX_DATA_KEY_DEFAULT_HEX must come from the build (cmake/BrumbixDataKey.cmake)"
 #endif
 
 namespace brumbix {
+namespace {
 
-std::vector<std::uint8_t> DataCipher::KeyFromSetting(const char* value) {
-    const char* text = value != nullptr && *value != '\0' ? value : BRUMBIX_DATA_KEY_DEFAULT;
-    return std::vector<std::uint8_t>(text, text + std::strlen(text));
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+std::vector<std::uint8_t> DefaultKey() {
+    constexpr std::string_view hex = BRUMBIX_DATA_KEY_DEFAULT_HEX;
+    std::vector<std::uint8_t> key;
+    key.reserve(hex.size() / 2);
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        const int high = HexDigit(hex[i]);
+        const int low = HexDigit(hex[i + 1]);
+        if (high < 0 || low < 0) {
+            return {};
+        }
+        key.push_back(static_cast<std::uint8_t>(high * 16 + low));
+    }
+    return key;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> DataCipher::ResolveKey(const char* overrideText) {
+    if (overrideText != nullptr && overrideText[0] != '\0') {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(overrideText);
+        return std::vector<std::uint8_t>(bytes, bytes + std::strlen(overrideText));
+    }
+    return DefaultKey();
 }
 
 std::span<const std::uint8_t> DataCipher::Key() {
-    static const std::vector<std::uint8_t> s_Key = KeyFromSetting(std::getenv("BRUMBIX_DATA_KEY"));
-    return s_Key;
+    static const std::vector<std::uint8_t> key = ResolveKey(std::getenv("BRUMBIX_DATA_KEY"));
+    return key;
 }
 
-void DataCipher::XorInPlace(std::span<std::uint8_t> bytes, std::span<const std::uint8_t> code,
-                            std::ptrdiff_t length) {
-    if (code.empty()) {
-        throw GameException("Code length is invalid.");
-    }
-    const std::size_t n = length < 0 || static_cast<std::size_t>(length) > bytes.size()
-                              ? bytes.size()
-                              : static_cast<std::size_t>(length);
-    for (std::size_t i = 0, k = 0; i < n; ++i) {
-        bytes[i] ^= code[k];
-        if (++k == code.size()) {
-            k = 0;
-        }
-    }
-}
-
-void DataCipher::Encrypt(std::span<std::uint8_t> data) {
-    XorInPlace(data, Key());
-}
-
-std::vector<std::uint8_t> DataCipher::Decrypt(std::span<const std::uint8_t> data) {
-    std::vector<std::uint8_t> copy(data.begin(), data.end());
-    XorInPlace(copy, Key());
-    return copy;
-}
-
-void DataCipher::QuickEncrypt(std::span<std::uint8_t> data) {
-    XorInPlace(data, Key(), kQuickEncryptLength);
-}
-
-std::vector<std::uint8_t> DataCipher::QuickDecrypt(std::span<const std::uint8_t> data) {
-    std::vector<std::uint8_t> copy(data.begin(), data.end());
-    XorInPlace(copy, Key(), kQuickEncryptLength);
-    return copy;
+void DataCipher::Apply(std::span<std::uint8_t> bytes, std::size_t length) {
+    const int n = length >= bytes.size()
+                      ? -1
+                      : static_cast<int>(std::min<std::size_t>(length, std::numeric_limits<int>::max()));
+    Utility::Encryption::GetSelfXorBytes(bytes, Key(), n);
 }
 
 } // namespace brumbix

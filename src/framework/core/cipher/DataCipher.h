@@ -2,38 +2,32 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
 namespace brumbix {
 
-// The data cipher that hides saved data and asset archives: a repeating-key XOR. It hides, it does not
-// protect. The key is a setting: BRUMBIX_DATA_KEY when set, else the build's default (CMake's
-// BRUMBIX_DATA_KEY_DEFAULT). It is never logged.
+// The one data key of the game and the cipher bound to it. The saved records use the whole length, the
+// enciphered archives only their first QuickEncryptLength bytes. The cipher hides data from casual
+// reading; it is not protection. The key is a setting: the environment's BRUMBIX_DATA_KEY when set and
+// not empty, else the build's default (BRUMBIX_DATA_KEY_DEFAULT at configure time). It is never logged.
 class DataCipher final {
 public:
-    // How many leading bytes the quick forms cover.
-    static constexpr std::ptrdiff_t kQuickEncryptLength = 512;
+    static constexpr std::size_t QuickEncryptLength = 512;
+    static constexpr std::size_t WholeLength = std::numeric_limits<std::size_t>::max();
 
     DataCipher() = delete;
 
-    // The key's bytes, read from the setting at first use.
+    // The key, read once on first use.
     static std::span<const std::uint8_t> Key();
-    // The key that a setting's value gives: the value when it is not empty, else the build's default.
-    static std::vector<std::uint8_t> KeyFromSetting(const char* value);
 
-    // XORs byte i with code[i % code length] for the first `length` bytes (all of them when `length` is
-    // negative or longer than the bytes); applying it twice restores the bytes. An empty code throws
-    // GameException "Code length is invalid.".
-    static void XorInPlace(std::span<std::uint8_t> bytes, std::span<const std::uint8_t> code,
-                           std::ptrdiff_t length = -1);
+    // XORs the first `length` bytes (all of them when there are fewer) with the key, in place; applying
+    // it twice with the same length restores the bytes.
+    static void Apply(std::span<std::uint8_t> bytes, std::size_t length = WholeLength);
 
-    // With the data key: the whole length in place, or on a copy.
-    static void Encrypt(std::span<std::uint8_t> data);
-    static std::vector<std::uint8_t> Decrypt(std::span<const std::uint8_t> data);
-    // With the data key: the first 512 bytes in place, or on a copy.
-    static void QuickEncrypt(std::span<std::uint8_t> data);
-    static std::vector<std::uint8_t> QuickDecrypt(std::span<const std::uint8_t> data);
+    // The key an override text (null or empty: none) selects over the build's default.
+    static std::vector<std::uint8_t> ResolveKey(const char* overrideText);
 };
 
 } // namespace brumbix

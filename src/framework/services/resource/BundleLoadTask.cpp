@@ -21,7 +21,7 @@ void BundleLoadTask::Poll() {
         std::vector<std::uint8_t> bytes = m_Request->TakeBytes();
         if (IsEncrypt) {
             // The quick form is its own inverse; deciphering the bytes we own saves a copy of the archive.
-            DataCipher::QuickEncrypt(bytes);
+            DataCipher::Apply(bytes, DataCipher::QuickEncryptLength);
         }
         std::string error;
         BundleData = host::Archive::Open(std::move(bytes), error);
