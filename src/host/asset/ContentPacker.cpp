@@ -142,7 +142,8 @@ private:
         std::vector<PackedAsset> assets;
         for (const auto& relative : files) {
             const std::string path = relative.generic_string();
-            if (path == kArchiveRulesFile) {
+            // The rules and notes for people (".md") are not assets.
+            if (path == kArchiveRulesFile || ToLowerAscii(ExtensionOf(path)) == ".md") {
                 continue;
             }
             if (!IsSafeRelativePath(path)) {

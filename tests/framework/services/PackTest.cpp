@@ -61,6 +61,7 @@ TEST_F(PackTest, WritesEncipheredArchivesTheManifestAndBothLists) {
     EXPECT_EQ(archiveOf["Localization/French/Text/Title.txt"], "localization/french/text/title");
     EXPECT_EQ(archiveOf["Config/assethash.json"], "config/assethash");
     EXPECT_FALSE(archiveOf.contains("Atlas/Icons.png"));
+    EXPECT_FALSE(archiveOf.contains("Text/README.md"));
     EXPECT_EQ(ReadJson(m_Package / "Config/localization.json"), nlohmann::json::array({"Text/Title.txt"}));
     EXPECT_TRUE(std::filesystem::exists(bundle / "config/localization.assetbundle"));
 }

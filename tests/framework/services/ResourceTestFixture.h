@@ -71,6 +71,7 @@ protected:
         const auto& c = m_Content;
         WriteFileText(c / "archives.json", R"({"archives": [{"name": "prefab/ui", "folder": "Prefab/UI"}]})");
         WriteFileText(c / "Text/Hello.txt", "hello");
+        WriteFileText(c / "Text/README.md", "notes for people");
         WriteFileText(c / "Config/Game.json", R"({"speed": 2})");
         WriteFileText(
             c / "Prefab/UI/Main/UIMainWindow.prefab",
