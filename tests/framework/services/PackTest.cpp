@@ -119,7 +119,7 @@ TEST_F(PackTest, RefusesBadNamesAndDamagedContentAndWritesNothing) {
              test::WriteFileText(c / "Sound/Beep.json", "{}");
          },
          "two assets named \"Beep\""},
-        {"unknown extension", [](const auto& c) { test::WriteFileText(c / "Notes/todo.md", "x"); },
+        {"unknown extension", [](const auto& c) { test::WriteFileText(c / "Notes/todo.xyz", "x"); },
          "is not an asset kind"},
         {"damaged scene", [](const auto& c) { test::WriteFileText(c / "Scene/Bad.scene", "{"); },
          "is damaged"},
