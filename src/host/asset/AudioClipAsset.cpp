@@ -48,20 +48,20 @@ bool ToFloat(const std::uint8_t* data, std::size_t size, SDL_AudioFormat format,
 
 AssetResult DecodeWav(std::string name, std::span<const std::uint8_t> bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wave{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length) == nullptr) {
+    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &wave, &buffer, &length) == nullptr) {
         return {nullptr, std::string("the WAV sound cannot be decoded: ") + SDL_GetError()};
     }
     std::vector<float> samples;
     std::string error;
-    const bool ok = ToFloat(buffer, length, spec.format, spec.channels, spec.freq, samples, error);
+    const bool ok = ToFloat(buffer, length, wave.format, wave.channels, wave.freq, samples, error);
     SDL_FreeWAV(buffer);
     if (!ok) {
         return {nullptr, error};
     }
-    return {std::make_shared<AudioClipAsset>(std::move(name), spec.freq, spec.channels, std::move(samples)),
+    return {std::make_shared<AudioClipAsset>(std::move(name), wave.freq, wave.channels, std::move(samples)),
             {}};
 }
 
