@@ -149,6 +149,10 @@ ReferencePool::Collection& ReferencePool::CollectionOf(const std::type_index& ty
     return *it->second;
 }
 
+IReference* ReferencePool::AcquireOf(const std::type_index& type, Factory factory) {
+    return CollectionOf(type, factory).Acquire();
+}
+
 void ReferencePool::Release(IReference* reference) {
     if (reference == nullptr) {
         throw GameException("Reference is invalid.");

@@ -35,7 +35,7 @@ public:
 
     template <Poolable T>
     static T* Acquire() {
-        return static_cast<T*>(CollectionOf(typeid(T), &Make<T>).Acquire());
+        return static_cast<T*>(AcquireOf(typeid(T), &Make<T>));
     }
 
     // Clears the object and holds it in the pool of its own run-time type.
@@ -67,6 +67,7 @@ private:
     }
 
     class Collection;
+    static IReference* AcquireOf(const std::type_index& type, Factory factory);
     static std::map<std::type_index, std::unique_ptr<Collection>>& Collections();
     static Collection& CollectionOf(const std::type_index& type, Factory factory);
 };
