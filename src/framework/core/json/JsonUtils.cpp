@@ -28,8 +28,8 @@ std::string JsonUtils::ToJson(std::span<const std::uint8_t> bytes) {
 JsonData JsonUtils::ToJsonObject(std::string_view jsonStr) {
     JsonData object = JsonData::parse(jsonStr);
     if (!object.is_object()) {
-        throw std::invalid_argument(std::string("The JSON text is a ") + object.type_name() +
-                                    ", not an object.");
+        throw std::invalid_argument(std::string("The JSON text is not an object (") + object.type_name() +
+                                    ").");
     }
     return object;
 }

@@ -21,6 +21,7 @@ public:
 
     static std::string ToJson(const JsonData& jsonObject);
     static std::string ToJson(std::span<const std::uint8_t> bytes);
+    static std::string ToJson(const std::vector<std::uint8_t>& bytes) { return ToJson(std::span(bytes)); }
 
     // Reads JsonData, a byte array, a list of values or one value from JSON text; text that is not JSON
     // of that shape fails (nlohmann::json::exception, std::invalid_argument or std::out_of_range).
