@@ -12,12 +12,15 @@ std::span<std::uint8_t> Encryption::GetSelfXorBytes(std::span<std::uint8_t> byte
     const std::size_t n = length < 0 || static_cast<std::size_t>(length) > bytes.size()
                               ? bytes.size()
                               : static_cast<std::size_t>(length);
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        bytes[i] ^= code[k];
-        if (++k == code.size()) {
-            k = 0;
+    // Whole turns of the key first, then the rest.
+    std::size_t i = 0;
+    for (; i + code.size() <= n; i += code.size()) {
+        for (std::size_t k = 0; k < code.size(); ++k) {
+            bytes[i + k] ^= code[k];
         }
+    }
+    for (std::size_t k = 0; i < n; ++i, ++k) {
+        bytes[i] ^= code[k];
     }
     return bytes;
 }

@@ -19,6 +19,8 @@ public:
     // The bytes, or nothing when the text is not Base64 (a character outside the alphabet, a length that is
     // not a multiple of 4, padding anywhere but at the end).
     static std::optional<std::vector<std::uint8_t>> Decode(std::string_view text);
+    // The same into `out` (replacing what it held); false when the text is not Base64.
+    static bool DecodeTo(std::string_view text, std::string& out);
 };
 
 } // namespace brumbix

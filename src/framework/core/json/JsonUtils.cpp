@@ -34,7 +34,7 @@ JsonData JsonUtils::ToJsonObject(std::string_view jsonStr) {
     return object;
 }
 
-std::vector<std::uint8_t> JsonUtils::BytesFromJson(std::string_view jsonStr) {
+void JsonUtils::ToBytes(std::string_view jsonStr, std::string& out) {
     while (!jsonStr.empty() && IsJsonWhite(jsonStr.front())) {
         jsonStr.remove_prefix(1);
     }
@@ -50,11 +50,15 @@ std::vector<std::uint8_t> JsonUtils::BytesFromJson(std::string_view jsonStr) {
         unescaped = JsonData::parse(jsonStr).get<std::string>();
         inner = unescaped;
     }
-    std::optional<std::vector<std::uint8_t>> bytes = Base64::Decode(inner);
-    if (!bytes) {
+    if (!Base64::DecodeTo(inner, out)) {
         throw std::invalid_argument("The JSON string is not Base64 text.");
     }
-    return std::move(*bytes);
+}
+
+std::vector<std::uint8_t> JsonUtils::BytesFromJson(std::string_view jsonStr) {
+    std::string bytes;
+    ToBytes(jsonStr, bytes);
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 } // namespace brumbix::Utility

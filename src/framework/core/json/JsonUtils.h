@@ -49,6 +49,8 @@ public:
 
     // A JSON object read from text; anything else fails.
     static JsonData ToJsonObject(std::string_view jsonStr);
+    // A byte array (a JSON string of Base64) read into `out`; anything else fails.
+    static void ToBytes(std::string_view jsonStr, std::string& out);
 
 private:
     template <class T>

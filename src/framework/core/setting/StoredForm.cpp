@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 namespace brumbix {
 
@@ -23,12 +22,13 @@ std::string StoredForm::Write(std::string_view text) {
 }
 
 std::string StoredForm::Read(std::string_view stored) {
+    std::string text;
     if (stored.empty()) {
-        return {};
+        return text;
     }
-    std::vector<std::uint8_t> bytes = Utility::JsonUtils::ToObject<std::vector<std::uint8_t>>(stored);
-    DataCipher::Apply(bytes);
-    return std::string(bytes.begin(), bytes.end());
+    Utility::JsonUtils::ToBytes(stored, text);
+    DataCipher::Apply(std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
+    return text;
 }
 
 } // namespace brumbix
