@@ -105,20 +105,28 @@ void ModelManager::Restore() {
         setting.SetString(BackupKey, "");
         return;
     }
+    // Whatever cannot be applied is kept: the whole entry is copied aside once, and the rest is restored.
     bool setAside = false;
+    const auto keepAside = [&](const std::string& reason) {
+        if (!setAside) {
+            SaveQuarantine::SetAside(setting, BackupKey, reason);
+            setAside = true;
+        }
+    };
     for (const auto& [name, value] : backups.items()) {
         try {
             const auto moduleType = static_cast<EModuleType>(ExtendsBasetype::ToUInt32(name));
             const std::string text = JsonValue::To<std::string>(value);
-            if (ModelBase* model = FindModel(moduleType)) {
+            ModelBase* model = FindModel(moduleType);
+            if (model == nullptr) {
+                keepAside("module " + name + " has no model");
+            } else if (!model->IsLoadData()) {
+                keepAside("module " + name + " is not loaded");
+            } else {
                 model->RestoreFromBackup(text);
             }
         } catch (const std::exception& e) {
-            // The whole entry is kept aside once; the other modules are still restored.
-            if (!setAside) {
-                SaveQuarantine::SetAside(setting, BackupKey, "module " + name + ": " + e.what());
-                setAside = true;
-            }
+            keepAside("module " + name + ": " + e.what());
         }
     }
     setting.SetString(BackupKey, "");

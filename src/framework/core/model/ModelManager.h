@@ -54,7 +54,8 @@ public:
     void Backup(EBackupType eType);
     // Hands every stored backup to its model, then blanks "Backup". Both happen in the same frame, so
     // the store's end-of-frame commit makes the restore and the blanking land together: a crash loses
-    // nothing and a backup is applied once.
+    // nothing and a backup is applied once. An entry that cannot be applied (unreadable, no model, model
+    // not loaded) is logged and the whole backup is copied to "Quarantine.Backup" first.
     void Restore();
 
     // Lets every model go without deleting what it saved, then forgets them.

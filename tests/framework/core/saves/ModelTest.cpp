@@ -255,6 +255,36 @@ TEST_F(ModelTest, AnUnreadableBackupIsSetAsideAndBlankedWithoutApplyingIt) {
     }
 }
 
+TEST_F(ModelTest, BackupEntriesThatCannotBeAppliedAreKeptAsideWhileTheOthersRestore) {
+    struct Case {
+        const char* backup;
+        bool keeperLoaded;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"18":"gift","1":"77"})", true, "module 18 has no model"},
+        {R"({"14":"[\"{\\\"Id\\\":9}\"]","1":"77"})", false, "module 14 is not loaded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.backup);
+        Models().Clear();
+        LoadAll();
+        Models().UpdateModelData(EModuleType::Account, R"({"Id":1109,"Diamonds":1})");
+        if (!c.keeperLoaded) {
+            Keeper().Unload();
+        }
+        const std::string stored = StoredForm::Write(c.backup);
+        Setting().SetString("Backup", stored);
+        Models().Restore();
+        EXPECT_EQ(Account().Get(1109)->Diamonds, 77u);
+        EXPECT_FALSE(Setting().HasSetting("Brumbix.ModuleData.14.9"));
+        EXPECT_EQ(Setting().GetString("Quarantine.Backup"), stored);
+        EXPECT_EQ(Setting().GetString("Backup"), "");
+        ASSERT_EQ(m_Errors.size(), 1u);
+        EXPECT_NE(m_Errors[0].find(c.reason), std::string::npos) << m_Errors[0];
+    }
+}
+
 TEST_F(ModelTest, ModelsComeFromTheClosedRegistryOnly) {
     const std::vector<std::string> names = {"SaveTestAccountModel", "NoSuchModel"};
     m_Errors.clear();
