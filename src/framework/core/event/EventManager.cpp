@@ -8,7 +8,8 @@ EventManager& GameEntry::Event() {
     return static_cast<EventManager&>(Slot(ModuleSlot::Event));
 }
 
-EventManager::EventManager() : m_EventPool(EventPoolMode::AllowNoHandler | EventPoolMode::AllowMultiHandler) {}
+EventManager::EventManager()
+    : m_EventPool(EventPoolMode::AllowNoHandler | EventPoolMode::AllowMultiHandler) {}
 
 void EventManager::Update(float, float) {
     m_EventPool.Update();

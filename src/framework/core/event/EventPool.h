@@ -73,7 +73,8 @@ private:
     EventHandler m_DefaultHandler;
     std::vector<Cursor*> m_Cursors;
 
-    // The queue: a ring (a power of two long) that grows but never shrinks, so a steady flow of events allocates nothing.
+    // The queue: a ring (a power of two long) that grows but never shrinks, so a steady flow of events
+    // allocates nothing.
     mutable std::recursive_mutex m_Mutex;
     std::vector<Event> m_Ring;
     std::size_t m_Head = 0;

@@ -3,8 +3,8 @@
 #include "framework/core/base/GameException.h"
 #include "framework/core/event/ObjectRef.h"
 #include "framework/core/fsm/IFsm.h"
-#include "framework/core/utility/TypeName.h"
 #include "framework/core/utility/TextFormat.h"
+#include "framework/core/utility/TypeName.h"
 
 #include <memory>
 #include <string>

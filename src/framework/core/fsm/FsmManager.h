@@ -3,8 +3,8 @@
 #include "framework/core/fsm/Fsm.h"
 #include "framework/core/fsm/FsmBase.h"
 #include "framework/core/fsm/IFsm.h"
-#include "framework/core/utility/TypeName.h"
 #include "framework/core/registry/GameModule.h"
+#include "framework/core/utility/TypeName.h"
 
 #include <memory>
 #include <string>

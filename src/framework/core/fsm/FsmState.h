@@ -31,7 +31,9 @@ public:
         OnInit();
     }
     void Enter(ObjectRef userData) { OnEnter(userData); }
-    void Execute(float elapseSeconds, float realElapseSeconds) { OnExecute(elapseSeconds, realElapseSeconds); }
+    void Execute(float elapseSeconds, float realElapseSeconds) {
+        OnExecute(elapseSeconds, realElapseSeconds);
+    }
     void Exit() { OnExit(); }
     void Destory() { OnDestory(); }
 

@@ -2,10 +2,10 @@
 
 #include "framework/core/pool/ReferencePool.h"
 #include "framework/core/registry/GameEntry.h"
+#include "framework/core/time/TimeManager.h"
 #include "framework/core/timer/NormalParamTimer.h"
 #include "framework/core/timer/NormalTimerAction.h"
 #include "framework/core/timer/TimerBase.h"
-#include "framework/core/time/TimeManager.h"
 
 namespace brumbix {
 

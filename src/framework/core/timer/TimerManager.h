@@ -12,8 +12,8 @@ class TimerBase;
 
 // Runs callbacks after a delay, once or repeatedly, on the main thread during its frame step. Timers are
 // kept in one list sorted by due time (equal due times in the order added) on the clock module's 64-bit
-// millisecond counter, which reads the same all frame. Each frame step stops at the first timer not yet due, and ends after
-// moving a repeating timer to its next place. Main thread only.
+// millisecond counter, which reads the same all frame. Each frame step stops at the first timer not yet due,
+// and ends after moving a repeating timer to its next place. Main thread only.
 class TimerManager final : public GameModule {
 public:
     TimerManager() = default;

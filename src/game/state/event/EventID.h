@@ -11,8 +11,8 @@ enum class EventID : int {
     UpdateRoleLevel,        // (int role id, int levels added)
     BuyRoleByCoin,          // (int role id)
     BuyRoleByDiamond,       // (int role id)
-    AddItem,                // (ItemInfo, EItemSource) or (ItemInfo, EItemSource, bool show); absent show is true
-    UpgradeSkill,           // (int skill id, int levels, float coin cost, 0 after a rewarded advert)
+    AddItem,                // (ItemInfo, EItemSource[, bool show, true when absent])
+    UpgradeSkill,           // (int skill id, int levels, float coin cost)
     RefreshPartSkillLevel,  // (int role id, int part id)
     RefreshOffineProduce,   // (int skill id)
     RefreshOffineTime,      // (int skill id)
@@ -21,7 +21,7 @@ enum class EventID : int {
     ClearGameData,          // nothing raises it
     PauseGame,              // nothing raises it
     ResumeGame,             // nothing raises it
-    Recharge,               // (ObjectRef payment parameter record); queued by the shop, at once by refits
+    Recharge,               // (ObjectRef payment record); at once from refits
     RechargeSuccess,        // (ObjectRef who asked, ObjectRef payment parameter record)
     PlayHumanAnim,          // (int role id, int animation number), at once
     Spin,                   // (int 2 pay diamonds, 3 by advert, 103 free count)
