@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <string>
+#include <typeindex>
 
 namespace brumbix {
 

@@ -4,9 +4,10 @@
 #include "framework/core/pool/ReferencePoolInfo.h"
 #include "framework/core/pool/ReferenceType.h"
 
-#include <map>
+#include <cstdint>
 #include <memory>
-#include <typeindex>
+#include <mutex>
+#include <string>
 #include <vector>
 
 namespace brumbix {

@@ -204,34 +204,38 @@ std::string FormatFixed(double value, int decimals) {
         return value > 0 ? "Infinity" : "-Infinity";
     }
     decimals = decimals < 0 ? 0 : (decimals > kMaxDecimals ? kMaxDecimals : decimals);
-    // Enough digits beyond the last kept one that a double can only look like a tie when it is one, so
-    // that rounding on the digits rounds half away from zero on the exact value.
-    const std::string exact = fmt::format("{:.{}f}", std::fabs(value), decimals + 25);
-    const std::size_t dot = exact.find('.');
-    std::string digits = exact.substr(0, dot);
-    digits.append(exact, dot + 1, static_cast<std::size_t>(decimals));
-    std::size_t intLen = dot;
-    if (exact[dot + 1 + static_cast<std::size_t>(decimals)] >= '5') {
-        std::size_t k = digits.size();
-        while (k > 0 && digits[k - 1] == '9') {
-            digits[--k] = '0';
+    const double magnitude = std::fabs(value);
+    // A tie (exactly half way between two results) needs |value| x 2 x 10^decimals to be an odd integer,
+    // that is |value| x 2^(decimals + 1) odd, since 5^decimals is odd. Only then does the correctly
+    // rounded text (ties to even) differ from rounding half away from zero.
+    const double scaled = std::ldexp(magnitude, decimals + 1);
+    const bool tie =
+        scaled < 9007199254740992.0 && scaled == std::floor(scaled) && std::fmod(scaled, 2.0) == 1.0;
+    std::string out;
+    if (!tie) {
+        out = fmt::format("{:.{}f}", magnitude, decimals);
+    } else {
+        // A tie has few digits, so these are exact; round the last kept one up.
+        out = fmt::format("{:.{}f}", magnitude, decimals + 1);
+        out.pop_back();
+        std::size_t k = out.size();
+        while (k > 0 && (out[k - 1] == '9' || out[k - 1] == '.')) {
+            if (out[k - 1] == '9') {
+                out[k - 1] = '0';
+            }
+            --k;
         }
         if (k == 0) {
-            digits.insert(0, 1, '1');
-            ++intLen;
+            out.insert(0, 1, '1');
         } else {
-            ++digits[k - 1];
+            ++out[k - 1];
+        }
+        if (decimals == 0 && !out.empty() && out.back() == '.') {
+            out.pop_back();
         }
     }
-    std::string out;
-    out.reserve(digits.size() + 2);
-    if (std::signbit(value) && digits.find_first_not_of('0') != std::string::npos) {
-        out += '-';
-    }
-    out.append(digits, 0, intLen);
-    if (decimals > 0) {
-        out += '.';
-        out.append(digits, intLen, std::string::npos);
+    if (std::signbit(value) && out.find_first_not_of("0.") != std::string::npos) {
+        out.insert(0, 1, '-');
     }
     return out;
 }

@@ -11,9 +11,15 @@ namespace brumbix {
 
 GameManager::GameManager(host::HostServices& host) : m_Host(host) {}
 
-GameManager::~GameManager() = default;
+GameManager::~GameManager() {
+    // The modules go before the host they were made on.
+    if (m_CreatedRegistry) {
+        GameEntry::Destroy();
+    }
+}
 
 void GameManager::Awake() {
+    m_CreatedRegistry = !GameEntry::Exists();
     GameEntry::Create(&CreateFrameworkModule, m_Host);
     GameEntry::Logger().Init();
 }

@@ -15,7 +15,8 @@ class HostServices;
 }
 
 // The start-up object: first user of the registry, and the only caller of its frame update. It applies
-// the application-wide settings when started and saves the offline clock on pause and quit.
+// the application-wide settings when started and saves the offline clock on pause and quit. A registry
+// it created is freed with it.
 class GameManager {
 public:
     explicit GameManager(host::HostServices& host);
@@ -77,6 +78,7 @@ private:
     bool m_NeverSleep = true;
     std::int64_t m_startTime = 0;
     bool m_Started = false;
+    bool m_CreatedRegistry = false;
     IResourceComponent* m_ResourceComponent = nullptr;
     ILocalizationComponent* m_LocalizationComponent = nullptr;
     IStartupHooks* m_Hooks = nullptr;
