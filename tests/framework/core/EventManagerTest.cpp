@@ -47,6 +47,11 @@ protected:
     void OnExecute(float, float) override { FSM()->Owner().trace->push_back("fsm"); }
 };
 
+int g_FreeCalls = 0;
+void CountFreeCall(ObjectRef, const GameEventArgs&) {
+    ++g_FreeCalls;
+}
+
 class EventManagerTest : public test::FrameworkFixture {
 protected:
     EventManager& Events() { return GameEntry::Event(); }
@@ -166,10 +171,8 @@ TEST_F(EventManagerTest, PayloadValuesTakeTheirEventValueTypes) {
 }
 
 TEST_F(EventManagerTest, TheSenderArrivesAsTheObjectThatFired) {
-    Recorder a = Make("a");
     Recorder sender = Make("sender");
     ObjectRef got;
-    a.then = [&](const GameEventArgs&) {};
     struct Probe {
         ObjectRef* got;
         void On(ObjectRef s, const GameEventArgs&) { *got = s; }
@@ -282,12 +285,18 @@ TEST_F(EventManagerTest, AHandlerSubscribedByTheLastHandlerWaitsForTheNextEvent)
 
 TEST_F(EventManagerTest, TheDefaultHandlerTakesIdsWithoutHandlers) {
     Recorder a = Make("a");
-    Recorder fallback = Make("default");
+    g_FreeCalls = 0;
     Events().Subscribe(kPing, a.Handler());
-    Events().SetDefaultHandler(fallback.Handler());
+    Events().SetDefaultHandler(EventHandler::Of<&CountFreeCall>());
     Events().FireNow(nullptr, kPing);
     Events().FireNow(nullptr, kPong);
-    EXPECT_EQ(trace, (std::vector<std::string>{"a:7001", "default:7002"}));
+    EXPECT_EQ(trace, std::vector<std::string>{"a:7001"});
+    EXPECT_EQ(g_FreeCalls, 1);
+    // A free function is a handler like any other: equal to itself built anew.
+    Events().Subscribe(kPong, EventHandler::Of<&CountFreeCall>());
+    EXPECT_TRUE(Events().Check(kPong, EventHandler::Of<&CountFreeCall>()));
+    Events().Unsubscribe(kPong, EventHandler::Of<&CountFreeCall>());
+    EXPECT_EQ(Events().Count(kPong), 0);
 }
 
 TEST_F(EventManagerTest, AThrowingHandlerEndsItsDispatchAndLeavesTheRestQueued) {
