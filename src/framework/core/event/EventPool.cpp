@@ -5,12 +5,57 @@
 #include "framework/core/utility/TextFormat.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace brumbix {
 
 EventPool::EventPool(EventPoolMode mode) : m_EventPoolMode(mode) {
     m_Cursors.reserve(16);
     m_Ring.resize(64);
+    m_Slots.resize(64);
+}
+
+namespace {
+
+std::size_t SlotOf(int id, std::size_t slotCount) {
+    // Fibonacci hashing spreads neighbouring ids over the table.
+    const std::uint32_t h = static_cast<std::uint32_t>(id) * 2654435769u;
+    return static_cast<std::size_t>(h) & (slotCount - 1);
+}
+
+} // namespace
+
+EventPool::HandlerList* EventPool::FindList(int id) const {
+    for (std::size_t i = SlotOf(id, m_Slots.size());; i = (i + 1) & (m_Slots.size() - 1)) {
+        const Slot& slot = m_Slots[i];
+        if (slot.List == nullptr || slot.Id == id) {
+            return slot.List;
+        }
+    }
+}
+
+EventPool::HandlerList& EventPool::AddList(int id) {
+    if ((m_Lists.size() + 1) * 2 > m_Slots.size()) {
+        std::vector<Slot> old(m_Slots.size() * 2);
+        old.swap(m_Slots);
+        for (const Slot& slot : old) {
+            if (slot.List != nullptr) {
+                std::size_t i = SlotOf(slot.Id, m_Slots.size());
+                while (m_Slots[i].List != nullptr) {
+                    i = (i + 1) & (m_Slots.size() - 1);
+                }
+                m_Slots[i] = slot;
+            }
+        }
+    }
+    m_Lists.push_back(std::make_unique<HandlerList>());
+    HandlerList* list = m_Lists.back().get();
+    std::size_t i = SlotOf(id, m_Slots.size());
+    while (m_Slots[i].List != nullptr) {
+        i = (i + 1) & (m_Slots.size() - 1);
+    }
+    m_Slots[i] = Slot{id, list};
+    return *list;
 }
 
 EventPool::~EventPool() {
@@ -21,26 +66,25 @@ EventPool::~EventPool() {
 }
 
 int EventPool::Count(int id) const {
-    auto it = m_EventHandlers.find(id);
-    return it == m_EventHandlers.end() ? 0 : static_cast<int>(it->second.size());
+    const HandlerList* list = FindList(id);
+    return list == nullptr ? 0 : static_cast<int>(list->size());
 }
 
 bool EventPool::Check(int id, const EventHandler& handler) const {
-    auto it = m_EventHandlers.find(id);
-    return handler && it != m_EventHandlers.end() &&
-           std::find(it->second.begin(), it->second.end(), handler) != it->second.end();
+    const HandlerList* list = FindList(id);
+    return handler && list != nullptr && std::find(list->begin(), list->end(), handler) != list->end();
 }
 
 void EventPool::Subscribe(int id, const EventHandler& handler) {
     if (!handler) {
         throw GameException("Event handler is invalid.");
     }
-    auto it = m_EventHandlers.find(id);
-    if (it == m_EventHandlers.end()) {
-        m_EventHandlers[id].push_back(handler);
+    HandlerList* found = FindList(id);
+    if (found == nullptr) {
+        AddList(id).push_back(handler);
         return;
     }
-    HandlerList& list = it->second;
+    HandlerList& list = *found;
     const bool multi = HasFlag(m_EventPoolMode, EventPoolMode::AllowMultiHandler);
     if (multi && (HasFlag(m_EventPoolMode, EventPoolMode::AllowDuplicateHandler) ||
                   std::find(list.begin(), list.end(), handler) == list.end())) {
@@ -55,11 +99,11 @@ void EventPool::Unsubscribe(int id, const EventHandler& handler) {
     if (!handler) {
         throw GameException("Event handler is invalid.");
     }
-    auto it = m_EventHandlers.find(id);
-    if (it == m_EventHandlers.end()) {
+    HandlerList* found = FindList(id);
+    if (found == nullptr) {
         return;
     }
-    HandlerList& list = it->second;
+    HandlerList& list = *found;
     auto node = std::find(list.begin(), list.end(), handler);
     if (node != list.end()) {
         Erase(list, node);
@@ -70,11 +114,11 @@ void EventPool::UnsubscribeOwner(ObjectRef owner) {
     if (owner.IsNull()) {
         return;
     }
-    for (auto& [id, list] : m_EventHandlers) {
-        for (auto node = list.begin(); node != list.end();) {
+    for (const auto& list : m_Lists) {
+        for (auto node = list->begin(); node != list->end();) {
             auto next = std::next(node);
             if (node->Owner() == owner.Identity()) {
-                Erase(list, node);
+                Erase(*list, node);
             }
             node = next;
         }
@@ -127,7 +171,8 @@ void EventPool::Shutdown() {
     for (Cursor* cursor : m_Cursors) {
         cursor->Stopped = true;
     }
-    m_EventHandlers.clear();
+    m_Lists.clear();
+    std::fill(m_Slots.begin(), m_Slots.end(), Slot{});
     m_DefaultHandler = {};
 }
 
@@ -136,10 +181,10 @@ void EventPool::HandleEvent(ObjectRef sender, GameEventArgs& e) {
     bool handled = false;
     // The payload goes back to the pool however the dispatch ends, a throwing handler included.
     try {
-        auto it = m_EventHandlers.find(id);
-        if (it != m_EventHandlers.end() && !it->second.empty()) {
+        HandlerList* list = FindList(id);
+        if (list != nullptr && !list->empty()) {
             handled = true;
-            Walk(it->second, sender, e);
+            Walk(*list, sender, e);
         } else if (m_DefaultHandler) {
             handled = true;
             const EventHandler handler = m_DefaultHandler;

@@ -8,8 +8,8 @@
 #include <atomic>
 #include <cstddef>
 #include <list>
+#include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
 namespace brumbix {
@@ -25,7 +25,7 @@ public:
     EventPool& operator=(const EventPool&) = delete;
 
     // Ids that have a handler list (one emptied by unsubscribing still counts).
-    int EventHandlerCount() const { return static_cast<int>(m_EventHandlers.size()); }
+    int EventHandlerCount() const { return static_cast<int>(m_Lists.size()); }
     // Entries waiting in the queue; readable from any thread.
     int EventCount() const { return m_EventCount.load(std::memory_order_relaxed); }
 
@@ -62,13 +62,22 @@ private:
         bool Stopped = false;
     };
 
+    HandlerList* FindList(int id) const;
+    HandlerList& AddList(int id);
     void HandleEvent(ObjectRef sender, GameEventArgs& e);
     void Walk(HandlerList& list, ObjectRef sender, const GameEventArgs& e);
     void Erase(HandlerList& list, HandlerList::iterator node);
     void Push(const Event& event);
     Event Pop();
 
-    std::unordered_map<int, HandlerList> m_EventHandlers;
+    // m_EventHandlers: the lists, and a power-of-two open-addressing index over them by id, since every
+    // dispatch looks one up. Lists are never removed before Shutdown, so their addresses hold.
+    struct Slot {
+        int Id = 0;
+        HandlerList* List = nullptr;
+    };
+    std::vector<std::unique_ptr<HandlerList>> m_Lists;
+    std::vector<Slot> m_Slots;
     EventPoolMode m_EventPoolMode;
     EventHandler m_DefaultHandler;
     std::vector<Cursor*> m_Cursors;
