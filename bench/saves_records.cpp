@@ -1,5 +1,6 @@
 // Saving one account-sized record through the whole chain (JSON, cipher, Base64, store), and loading
 // 20 modules that hold 2,000 records in all (part-sized records, and account-sized ones for comparison).
+#include "framework/core/event/EventManager.h"
 #include "framework/core/json/DateTime.h"
 #include "framework/core/json/ExtendJsonData.h"
 #include "framework/core/json/JsonUtils.h"
@@ -254,6 +255,7 @@ void BM_LoadTwentyModulesOf2000Records(benchmark::State& state) {
         for (const std::unique_ptr<ModelBase>& model : GameEntry::Model().Models()) {
             model->Unload();
         }
+        GameEntry::Event().Update(0.0f, 0.0f);
         state.ResumeTiming();
         for (int module = 1; module <= 20; ++module) {
             GameEntry::Model().InitModelData(static_cast<EModuleType>(module));

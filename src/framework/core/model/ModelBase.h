@@ -12,6 +12,11 @@ namespace brumbix {
 // cleared for a prestige or a reset. Models are created by name through TypeRegistry<ModelBase>.
 class ModelBase {
 public:
+    // The framework events a model fires, queued, with itself as sender: ModuleLoadData (module type,
+    // show-loading flag) and ModuleLoadFinish (module type).
+    static constexpr int ModuleLoadDataEventId = 2;
+    static constexpr int ModuleLoadFinishEventId = 3;
+
     ModelBase() = default;
     virtual ~ModelBase() = default;
     ModelBase(const ModelBase&) = delete;
@@ -35,13 +40,21 @@ public:
 
     void Init();
     void DeInit();
+    // Loads the model's data, then fires ModuleLoadFinish.
     void InitData(std::string_view jsonStr);
     // Refused while the model's data is not loaded.
     void UpdateData(std::string_view jsonStr);
+    // Asks for the data with ModuleLoadData, or fires ModuleLoadFinish at once when it is loaded already
+    // or the model has no module number (0 or above 20).
+    void LoadData(bool showLoading);
+    // The same, asking again even when the data is loaded.
+    void ReloadData(bool showLoading);
     // De-initialises the model without touching what it saved.
     void Unload();
 
 private:
+    void RequestData(bool showLoading, bool evenWhenLoaded);
+
     bool m_IsInit = false;
     bool m_IsLoadData = false;
 };

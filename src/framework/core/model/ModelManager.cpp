@@ -73,6 +73,18 @@ void ModelManager::UpdateModelData(EModuleType moduleType, std::string_view json
     }
 }
 
+void ModelManager::LoadModelData(EModuleType moduleType, bool showLoading) {
+    if (ModelBase* model = FindOrLog(moduleType)) {
+        model->LoadData(showLoading);
+    }
+}
+
+void ModelManager::ReloadModelData(EModuleType moduleType, bool showLoading) {
+    if (ModelBase* model = FindOrLog(moduleType)) {
+        model->ReloadData(showLoading);
+    }
+}
+
 void ModelManager::Clear() {
     for (const std::unique_ptr<ModelBase>& model : m_ModelMap) {
         model->DeInit();

@@ -46,6 +46,8 @@ public:
     void InitModelData(EModuleType moduleType, std::string_view jsonStr = {});
     // Ignored while the module's data is not loaded.
     void UpdateModelData(EModuleType moduleType, std::string_view jsonStr);
+    void LoadModelData(EModuleType moduleType, bool showLoading);
+    void ReloadModelData(EModuleType moduleType, bool showLoading);
 
     // De-initialises every model; their saved records are deleted and their id lists emptied.
     void Clear();

@@ -1,4 +1,6 @@
 #include "SavesFixture.h"
+#include "framework/core/event/EventData.h"
+#include "framework/core/event/EventManager.h"
 #include "framework/core/setting/SaveQuarantine.h"
 
 #include <gtest/gtest.h>
@@ -282,6 +284,47 @@ TEST_F(ModelTest, BackupEntriesThatCannotBeAppliedAreKeptAsideWhileTheOthersRest
         EXPECT_EQ(Setting().GetString("Backup"), "");
         ASSERT_EQ(m_Errors.size(), 1u);
         EXPECT_NE(m_Errors[0].find(c.reason), std::string::npos) << m_Errors[0];
+    }
+}
+
+struct Heard {
+    int id;
+    EModuleType module;
+    bool showLoading;
+    bool fromModel;
+};
+std::vector<Heard> g_Heard;
+
+void OnModuleEvent(ObjectRef sender, const GameEventArgs& e) {
+    const bool fromModel = sender.As<ModelBase>() != nullptr;
+    if (const auto* one = dynamic_cast<const EventData<EModuleType>*>(&e)) {
+        g_Heard.push_back({one->Id(), one->Data, false, fromModel});
+    } else if (const auto* two = dynamic_cast<const EventData<EModuleType, bool>*>(&e)) {
+        g_Heard.push_back({two->Id(), two->DataT, two->DataK, fromModel});
+    }
+}
+
+TEST_F(ModelTest, ModelsAnnounceLoadsWithQueuedEvents) {
+    g_Heard.clear();
+    for (int id : {ModelBase::ModuleLoadDataEventId, ModelBase::ModuleLoadFinishEventId}) {
+        GameEntry::Event().Subscribe(id, EventHandler::Of<&OnModuleEvent>());
+    }
+    Models().LoadModelData(EModuleType::Account, true);
+    Models().InitModelData(EModuleType::Prestige);
+    Models().LoadModelData(EModuleType::Prestige, false);
+    Models().ReloadModelData(EModuleType::Prestige, false);
+    EXPECT_TRUE(g_Heard.empty());
+    Frame();
+    ASSERT_EQ(g_Heard.size(), 4u);
+    const Heard expected[] = {{2, EModuleType::Account, true, true},
+                              {3, EModuleType::Prestige, false, true},
+                              {3, EModuleType::Prestige, false, true},
+                              {2, EModuleType::Prestige, false, true}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(g_Heard[i].id, expected[i].id) << i;
+        EXPECT_EQ(g_Heard[i].module, expected[i].module) << i;
+        EXPECT_EQ(g_Heard[i].showLoading, expected[i].showLoading) << i;
+        EXPECT_TRUE(g_Heard[i].fromModel) << i;
     }
 }
 
