@@ -50,6 +50,8 @@ template <AsyncOperation T>
 struct WaitDone {
     const T& operation;
 };
+template <AsyncOperation T>
+WaitDone(const T&) -> WaitDone<T>;
 
 // The part of a running routine that the runner reads: what it waits for and who owns it.
 class RoutineState : public HandleTarget {
