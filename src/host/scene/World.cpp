@@ -5,6 +5,8 @@
 #include "host/scene/Template.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <utility>
 
 namespace brumbix::host {
@@ -41,12 +43,24 @@ GameObject* FindActiveBelow(GameObject& object, std::string_view name) {
 
 } // namespace
 
+// One failing component must not stop the others, nor leave the lists half updated.
+void World::Call(Component& component, void (Component::*hook)(), const char* name) {
+    try {
+        (component.*hook)();
+    } catch (const std::exception& e) {
+        ConsolePrint(ConsoleLevel::Error, std::string(name) + " of a component of \"" +
+                                              component.GetGameObject().Name() + "\" failed: " + e.what());
+    } catch (...) {
+        ConsolePrint(ConsoleLevel::Error, std::string(name) + " of a component of \"" +
+                                              component.GetGameObject().Name() + "\" failed.");
+    }
+}
+
 World::World() : m_Routines(*this) {
     m_PersistentRoot = &CreateObject("Persistent");
 }
 
 World::~World() {
-    m_Closing = true;
     // Routine frames first: their locals may still point at components.
     m_Routines.Clear();
     m_Updatables.clear();
@@ -235,7 +249,7 @@ void World::Update(float deltaTime, float unscaledDeltaTime) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = m_Updatables[i];
         if (component != nullptr && component->m_Started) {
-            component->OnUpdate();
+            Call(*component, &Component::OnUpdate, "OnUpdate");
         }
     }
     m_Routines.ResumeFramePass();
@@ -250,7 +264,7 @@ void World::EndOfFrame() {
         for (std::size_t i = 0; i < count; ++i) {
             Component* component = m_Updatables[i];
             if (component != nullptr && component->m_Started) {
-                component->OnEndOfFrame();
+                Call(*component, &Component::OnEndOfFrame, "OnEndOfFrame");
             }
         }
         m_Routines.ResumeEndOfFramePass();
@@ -281,7 +295,7 @@ void World::RunStarts() {
         // One that stopped being live before its start is queued again when it is live again.
         if (component->m_Live && !component->m_Started) {
             component->m_Started = true;
-            component->OnStart();
+            Call(*component, &Component::OnStart, "OnStart");
         }
     }
     m_StartQueue.clear();
@@ -318,7 +332,11 @@ void World::NotifyDestroyed(OwnerId id) {
         if (!m_DestroyListeners[i].removed) {
             // The function lives on the heap, so listeners added meanwhile cannot move it.
             DestroyListener& listener = *m_DestroyListeners[i].listener;
-            listener(id);
+            try {
+                listener(id);
+            } catch (const std::exception& e) {
+                ConsolePrint(ConsoleLevel::Error, std::string("A destroy listener failed: ") + e.what());
+            }
         }
     }
     if (--m_Notifying == 0) {
@@ -488,7 +506,7 @@ void World::RefreshComponent(Component& component) {
     const GameObject& object = *component.m_Object;
     if (object.m_ActiveInHierarchy && !component.m_Created) {
         component.m_Created = true;
-        component.OnCreate();
+        Call(component, &Component::OnCreate, "OnCreate");
         if (component.m_Destroyed) {
             return;
         }
@@ -500,11 +518,11 @@ void World::RefreshComponent(Component& component) {
         if (!component.m_Started && component.m_StartIndex < 0) {
             QueueStart(component);
         }
-        component.OnEnable();
+        Call(component, &Component::OnEnable, "OnEnable");
     } else if (!live && component.m_Live) {
         component.m_Live = false;
         RemoveUpdatable(component);
-        component.OnDisable();
+        Call(component, &Component::OnDisable, "OnDisable");
     }
 }
 
@@ -540,7 +558,7 @@ void World::TearDown(GameObject& object) {
         if (component.m_Live) {
             component.m_Live = false;
             RemoveUpdatable(component);
-            component.OnDisable();
+            Call(component, &Component::OnDisable, "OnDisable");
         }
     }
     for (std::size_t i = 0; i < object.m_Components.size(); ++i) {
@@ -551,7 +569,7 @@ void World::TearDown(GameObject& object) {
         component.m_Ended = true;
         component.m_Destroyed = true;
         if (component.m_Created) {
-            component.OnDestroy();
+            Call(component, &Component::OnDestroy, "OnDestroy");
         }
         NotifyDestroyed(component.Id());
         component.ReleaseHandles();

@@ -119,6 +119,7 @@ private:
     void SetActive(GameObject& object, bool active);
     void SetEnabled(Component& component, bool enabled);
     void SetParent(GameObject& object, GameObject* parent, bool keepWorldPlacement);
+    static void Call(Component& component, void (Component::*hook)(), const char* name);
     void RefreshHierarchy(GameObject& object);
     void RefreshComponent(Component& component);
     void TearDown(GameObject& object);
@@ -157,7 +158,6 @@ private:
     RoutineRunner m_Routines;
     int m_Depth = 0;
     bool m_InEndOfFrame = false;
-    bool m_Closing = false;
     float m_DeltaTime = 0.0f;
     float m_UnscaledDeltaTime = 0.0f;
     double m_Time = 0.0;

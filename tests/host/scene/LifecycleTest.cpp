@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,24 @@ TEST_F(LifecycleTest, AnObjectDestroyedDuringTheUpdatePassIsNotUpdatedAfterwards
     EXPECT_EQ(Take(),
               (Trace{"First:create", "First:enable", "Second:create", "Second:enable", "First:start",
                      "Second:start", "First:update", "Second:disable", "Second:destroy", "First:end"}));
+}
+
+TEST_F(LifecycleTest, AThrowingHookIsLoggedAndEverythingElseGoesOn) {
+    test::ConsoleCapture console;
+    GameObject& first = m_World.CreateObject("First");
+    first.SetActive(false);
+    Probe& failing = first.AddComponent<Probe>(&m_Trace);
+    failing.onCreate = [](Probe&) { throw std::runtime_error("no texture"); };
+    failing.onUpdate = [](Probe&) { throw 7; };
+    first.AddComponent<Probe>(&m_Trace);
+    m_World.CreateObject("Second").AddComponent<Probe>(&m_Trace);
+    first.SetActive(true);
+    Frame();
+    EXPECT_EQ(Take(), (Trace{"Second:create", "Second:enable", "First:create", "First:enable", "First:create",
+                             "First:enable", "Second:start", "First:start", "First:start", "Second:update",
+                             "First:update", "First:update", "Second:end", "First:end", "First:end"}));
+    EXPECT_EQ(console.lines, (Trace{"E OnCreate of a component of \"First\" failed: no texture",
+                                    "E OnUpdate of a component of \"First\" failed."}));
 }
 
 TEST_F(LifecycleTest, DestroyListenersHearComponentsThenObjectsChildrenFirst) {
