@@ -323,7 +323,7 @@ void World::RemoveDestroyListener(int token) {
     }
 }
 
-void World::NotifyDestroyed(OwnerId id) {
+void World::NotifyDestroyed(const HandleTarget& destroyed) {
     if (m_DestroyListeners.empty()) {
         return;
     }
@@ -333,7 +333,7 @@ void World::NotifyDestroyed(OwnerId id) {
             // The function lives on the heap, so listeners added meanwhile cannot move it.
             DestroyListener& listener = *m_DestroyListeners[i].listener;
             try {
-                listener(id);
+                listener(destroyed);
             } catch (const std::exception& e) {
                 ConsolePrint(ConsoleLevel::Error, std::string("A destroy listener failed: ") + e.what());
             }
@@ -571,13 +571,13 @@ void World::TearDown(GameObject& object) {
         if (component.m_Created) {
             Call(component, &Component::OnDestroy, "OnDestroy");
         }
-        NotifyDestroyed(component.Id());
+        NotifyDestroyed(component);
         component.ReleaseHandles();
     }
     // Children made by the hooks above go too.
     TearDownChildren(object);
     object.m_Transform->ReleaseHandles();
-    NotifyDestroyed(object.Id());
+    NotifyDestroyed(object);
     object.ReleaseHandles();
 }
 

@@ -24,7 +24,8 @@ enum class SceneLoadMode { Single, Additive };
 // (the persistent root among them); each loaded scene is one top-level object copied from its template.
 class World {
 public:
-    using DestroyListener = std::function<void(OwnerId)>;
+    // Told of one destroyed object or component (see AddDestroyListener).
+    using DestroyListener = std::function<void(const HandleTarget& destroyed)>;
 
     World();
     // Frees what is left without running any hook; call Clear first for an orderly end.
@@ -76,9 +77,9 @@ public:
     // Components that get OnUpdate this frame (live ones); for tests and the debug overlay.
     std::size_t LiveComponentCount() const { return m_Updatables.size() - m_UpdatableHoles; }
 
-    // Owner-destroyed hook: told the id of every component and object destroyed, right after its
-    // OnDestroy (components first, children before parents). Timers, routines and event handlers that
-    // other layers keep for an owner are dropped here.
+    // Owner-destroyed hook: told of every component and object destroyed, right after its OnDestroy
+    // (components first, children before parents), while it is still in memory. Timers and event handlers
+    // that other layers keep for an owner are dropped here, keyed on its address or its Id().
     int AddDestroyListener(DestroyListener listener);
     void RemoveDestroyListener(int token);
 
@@ -126,7 +127,7 @@ private:
     void TearDownChildren(GameObject& object);
     void DestroyNow(GameObject& object);
     void FreeGraveyard();
-    void NotifyDestroyed(OwnerId id);
+    void NotifyDestroyed(const HandleTarget& destroyed);
 
     void AddUpdatable(Component& component);
     void RemoveUpdatable(Component& component);

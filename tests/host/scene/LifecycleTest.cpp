@@ -257,9 +257,14 @@ TEST_F(LifecycleTest, DestroyListenersHearComponentsThenObjectsChildrenFirst) {
     const std::vector<OwnerId> expected = {childProbe.Id(), child.Id(), parentProbe.Id(), parent.Id()};
 
     std::vector<OwnerId> heard;
+    Trace objects;
     int token = 0;
-    token = m_World.AddDestroyListener([&](OwnerId id) {
-        heard.push_back(id);
+    token = m_World.AddDestroyListener([&](const HandleTarget& destroyed) {
+        heard.push_back(destroyed.Id());
+        // Still whole: reachable as what it is.
+        if (const auto* object = dynamic_cast<const GameObject*>(&destroyed)) {
+            objects.push_back(object->Name());
+        }
         // Removing itself mid-notification takes effect afterwards.
         if (heard.size() == expected.size()) {
             m_World.RemoveDestroyListener(token);
@@ -267,6 +272,7 @@ TEST_F(LifecycleTest, DestroyListenersHearComponentsThenObjectsChildrenFirst) {
     });
     parent.DestroyImmediate();
     EXPECT_EQ(heard, expected);
+    EXPECT_EQ(objects, (Trace{"C", "P"}));
     m_World.CreateObject("Other").DestroyImmediate();
     EXPECT_EQ(heard.size(), expected.size());
 }
