@@ -149,6 +149,23 @@ ReferencePool::Collection& ReferencePool::CollectionOf(const std::type_index& ty
     return *it->second;
 }
 
+IReference* ReferencePool::AcquireOf(const std::type_index& type, Factory factory) {
+    return CollectionOf(type, factory).Acquire();
+}
+
+void ReferencePool::AddOf(const std::type_index& type, Factory factory, int count) {
+    CollectionOf(type, factory).Add(count);
+}
+
+void ReferencePool::RemoveOf(const std::type_index& type, Factory factory, int count) {
+    Collection& collection = CollectionOf(type, factory);
+    if (count < 0) {
+        collection.RemoveAll();
+    } else {
+        collection.Remove(count);
+    }
+}
+
 void ReferencePool::Release(IReference* reference) {
     if (reference == nullptr) {
         throw GameException("Reference is invalid.");

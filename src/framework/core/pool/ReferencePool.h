@@ -35,7 +35,7 @@ public:
 
     template <Poolable T>
     static T* Acquire() {
-        return static_cast<T*>(CollectionOf(typeid(T), &Make<T>).Acquire());
+        return static_cast<T*>(AcquireOf(typeid(T), &Make<T>));
     }
 
     // Clears the object and holds it in the pool of its own run-time type.
@@ -43,15 +43,15 @@ public:
 
     template <Poolable T>
     static void Add(int count) {
-        CollectionOf(typeid(T), &Make<T>).Add(count);
+        AddOf(typeid(T), &Make<T>, count);
     }
     template <Poolable T>
     static void Remove(int count) {
-        CollectionOf(typeid(T), &Make<T>).Remove(count);
+        RemoveOf(typeid(T), &Make<T>, count);
     }
     template <Poolable T>
     static void RemoveAll() {
-        CollectionOf(typeid(T), &Make<T>).RemoveAll();
+        RemoveOf(typeid(T), &Make<T>, -1);
     }
 
     static void ClearAll();
@@ -69,6 +69,10 @@ private:
     class Collection;
     static std::map<std::type_index, std::unique_ptr<Collection>>& Collections();
     static Collection& CollectionOf(const std::type_index& type, Factory factory);
+    // The templates' bodies, out of line where Collection is complete; a negative count removes all.
+    static IReference* AcquireOf(const std::type_index& type, Factory factory);
+    static void AddOf(const std::type_index& type, Factory factory, int count);
+    static void RemoveOf(const std::type_index& type, Factory factory, int count);
 };
 
 } // namespace brumbix
