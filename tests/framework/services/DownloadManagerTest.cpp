@@ -166,6 +166,7 @@ TEST_F(DownloadManagerTest, WaitingDownloadsStartByPriorityKeepingArrivalOrder) 
     GameEntry::Download().AddDownload(server.Url("/h1"), Local("h1"), 0, Record(0));
     GameEntry::Download().AddDownload(server.Url("/h2"), Local("h2"), 0, Record(0));
     Frame();
+    ASSERT_TRUE(server.WaitForRequests(1));
     Frame();
     ASSERT_TRUE(server.WaitForRequests(2));
     GameEntry::Download().AddDownload(server.Url("/p0a"), Local("a"), 0, 0, Record(1));
