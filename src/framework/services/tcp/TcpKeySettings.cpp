@@ -7,7 +7,7 @@
 namespace brumbix::tcp {
 
 std::filesystem::path TcpKeyFile(const std::filesystem::path& packageFolder) {
-    return packageFolder / "Config" / "tcp.json";
+    return packageFolder.empty() ? std::filesystem::path() : packageFolder / "Config" / "tcp.json";
 }
 
 std::optional<TcpKeyTexts> LoadTcpKeyTexts(const std::filesystem::path& file, std::string& error) {

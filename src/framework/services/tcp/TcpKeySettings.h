@@ -13,7 +13,7 @@ struct TcpKeyTexts {
     std::string keySource;
 };
 
-// The file under the package folder that holds the texts.
+// The file under the package folder that holds the texts; none without a package folder.
 std::filesystem::path TcpKeyFile(const std::filesystem::path& packageFolder);
 
 // The texts from the file and the environment; none when neither gives both, with the reason in `error`
