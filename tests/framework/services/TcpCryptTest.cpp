@@ -83,7 +83,6 @@ TEST(TcpCryptTest, TheWorkingKeyIsBuiltFromTheTwoTextsAndRoundTrips) {
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find(b.protocolKey), std::string::npos);
     }
-    EXPECT_FALSE(Crypt::HasKeyTexts());
     ASSERT_TRUE(Crypt::SetKeyTexts(kProtocolKey, kKeySource, error));
 
     std::array<char, 8> shortKey{'k', 'k', 'k', 'k', 'k', 'k', 'k', 'k'};

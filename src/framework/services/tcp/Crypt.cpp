@@ -45,11 +45,6 @@ bool Crypt::SetKeyTexts(std::string_view protocolKey, std::string_view keySource
     return true;
 }
 
-bool Crypt::HasKeyTexts() {
-    std::lock_guard lock(s_Mutex);
-    return s_ProtocolKeyTextLen > 0 && s_OrigKeyLength > 0;
-}
-
 int Crypt::WorkingKeyLength() {
     std::lock_guard lock(s_Mutex);
     return s_ProtocolKeyLen;

@@ -23,7 +23,6 @@ public:
     // Takes the two texts (printable ASCII of the lengths above); refuses others with the reason in
     // `error`, keeping the texts it had. The texts are never logged.
     static bool SetKeyTexts(std::string_view protocolKey, std::string_view keySource, std::string& error);
-    static bool HasKeyTexts();
 
     // Builds the working key from the texts and resets the switch indices and the packet counters.
     static void initData();
