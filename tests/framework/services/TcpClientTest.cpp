@@ -180,7 +180,7 @@ TEST_F(TcpClientTest, SendsFramedPacketsAndReceivesFramesSplitAcrossReads) {
 TEST_F(TcpClientTest, APeerThatClosesIsReportedOnEveryStepUntilTheNextConnect) {
     ConnectToPeer();
     peer.CloseClient();
-    ASSERT_TRUE(FramesUntil([&] { return !owner.failures.empty(); }));
+    ASSERT_TRUE(FramesUntil([&] { return !owner.failures.empty() && !errors.empty(); }));
     Frame();
     Frame();
     EXPECT_GE(owner.failures.size(), 3u);
@@ -200,7 +200,7 @@ TEST_F(TcpClientTest, ABodyLengthOutOfRangeClosesTheConnectionWithAnErrorLine) {
     ConnectToPeer();
     ASSERT_TRUE(peer.Send(Bytes{LinePacket::kId, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
     ASSERT_TRUE(peer.WaitForClientClosed());
-    ASSERT_TRUE(FramesUntil([&] { return !owner.failures.empty(); }));
+    ASSERT_TRUE(FramesUntil([&] { return !owner.failures.empty() && !errors.empty(); }));
     EXPECT_EQ(owner.failures[0], static_cast<int>(tcp::ErrorCode::EndReceiveError));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("-1"), std::string::npos) << errors[0];

@@ -42,24 +42,8 @@ void SocketClient::SetNetStatus(NetStatus status) {
 }
 
 void SocketClient::SetError(ErrorCode code, const std::string& reason) {
+    GameEntry::Logger().ThreadError(reason, {});
     m_ErrorCode.store(code, std::memory_order_release);
-    ThreadLog(LoggerLevel::Error, reason);
-}
-
-void SocketClient::ThreadLog(LoggerLevel level, std::string text) {
-    std::lock_guard lock(m_LogLock);
-    m_ThreadLog.emplace_back(level, std::move(text));
-}
-
-void SocketClient::FlushThreadLog() {
-    std::vector<std::pair<LoggerLevel, std::string>> lines;
-    {
-        std::lock_guard lock(m_LogLock);
-        lines.swap(m_ThreadLog);
-    }
-    for (const auto& [level, text] : lines) {
-        GameEntry::Logger().Print(level, text);
-    }
 }
 
 void SocketClient::CloseSocket() {
@@ -165,7 +149,6 @@ void SocketClient::Update() {
     default:
         break;
     }
-    FlushThreadLog();
     const ErrorCode code = GetErrorCode();
     if (code > ErrorCode::ParseMsgError) {
         CloseSocket();
@@ -181,7 +164,7 @@ void SocketClient::OnLookup(const std::vector<host::TcpEndpoint>& found, const s
         return;
     }
     const host::TcpEndpoint& first = found.front();
-    ThreadLog(LoggerLevel::Debug, first.IsV6() ? "Connect InterNetworkV6" : "Connect InterNetworkV4");
+    GameEntry::Logger().ThreadInfo(first.IsV6() ? "Connect InterNetworkV6" : "Connect InterNetworkV4", {});
     m_CurConnect = 0;
     m_RemoteEP = first;
     SetNetStatus(NetStatus::Connect);
@@ -209,8 +192,8 @@ void SocketClient::OnReceive(long count, const std::string& error) {
         m_RecvProblems.clear();
         const bool ok = m_Reader.Receive(std::span(m_RecvBuffer).first(static_cast<std::size_t>(count)),
                                          m_RecvCache, m_RecvProblems);
-        for (auto& problem : m_RecvProblems) {
-            ThreadLog(LoggerLevel::Error, std::move(problem));
+        for (const auto& problem : m_RecvProblems) {
+            GameEntry::Logger().ThreadError(problem, {});
         }
         {
             std::lock_guard lock(m_RecvLock);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/core/log/LoggerLevel.h"
 #include "framework/services/tcp/FrameReader.h"
 #include "framework/services/tcp/Packet.h"
 #include "framework/services/tcp/RingOutputStream.h"
@@ -46,7 +45,7 @@ enum class ErrorCode : int {
 
 // A client of one long-lived TCP connection: name lookup, connect, a send queue drained in batches and a
 // receive loop cutting the stream into packets. The state machine steps on the main thread (Update); the
-// socket's completions arrive on its worker thread, whose log lines wait for the next Update.
+// socket's completions arrive on its worker thread and log through the logger's thread queue.
 class SocketClient {
 public:
     using SuccessCallbackType = std::function<void()>;
@@ -72,8 +71,6 @@ public:
 
 private:
     void SetError(ErrorCode code, const std::string& reason);
-    void ThreadLog(LoggerLevel level, std::string text);
-    void FlushThreadLog();
     void CloseSocket();
     void BeginRecevice();
     void BeginSend();
@@ -103,8 +100,6 @@ private:
     bool IsSendPacket = false;
     SuccessCallbackType SuccessCallback;
     FailedCallbackType FailedCallback;
-    std::mutex m_LogLock;
-    std::vector<std::pair<LoggerLevel, std::string>> m_ThreadLog;
     // Last, so that it goes first: its worker stops before anything it calls into.
     host::AsyncTcpSocket m_Socket;
 };
