@@ -10,15 +10,16 @@ AssetResult JsonAsset::Decode(AssetKind kind, std::string name, std::span<const 
     if (!json.is_object()) {
         return {nullptr, "not a JSON object"};
     }
+    std::string source(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     switch (kind) {
     case AssetKind::Template:
-        return {std::make_shared<TemplateAsset>(std::move(name), std::move(json)), {}};
+        return {std::make_shared<TemplateAsset>(std::move(name), std::move(json), std::move(source)), {}};
     case AssetKind::Scene:
-        return {std::make_shared<SceneAsset>(std::move(name), std::move(json)), {}};
+        return {std::make_shared<SceneAsset>(std::move(name), std::move(json), std::move(source)), {}};
     case AssetKind::Mesh:
-        return {std::make_shared<MeshAsset>(std::move(name), std::move(json)), {}};
+        return {std::make_shared<MeshAsset>(std::move(name), std::move(json), std::move(source)), {}};
     case AssetKind::Animation:
-        return {std::make_shared<AnimationAsset>(std::move(name), std::move(json)), {}};
+        return {std::make_shared<AnimationAsset>(std::move(name), std::move(json), std::move(source)), {}};
     default:
         return {nullptr, "not a JSON asset kind"};
     }

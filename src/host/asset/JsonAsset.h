@@ -14,24 +14,28 @@ namespace brumbix::host {
 class JsonAsset : public Asset {
 public:
     const nlohmann::json& Json() const { return m_Json; }
+    // The JSON text as stored, for readers of their own (the scene layer's template loader).
+    const std::string& Source() const { return m_Source; }
 
     // Reads a JSON object; anything else is damaged and gives none with the reason.
     static AssetResult Decode(AssetKind kind, std::string name, std::span<const std::uint8_t> bytes);
 
 protected:
-    JsonAsset(AssetKind kind, std::string name, nlohmann::json json)
-        : Asset(kind, std::move(name)), m_Json(std::move(json)) {}
+    JsonAsset(AssetKind kind, std::string name, nlohmann::json json, std::string source)
+        : Asset(kind, std::move(name)), m_Json(std::move(json)), m_Source(std::move(source)) {}
 
 private:
     nlohmann::json m_Json;
+    std::string m_Source;
 };
 
 // A template of objects (a window, a widget, a vehicle). The scene layer builds its object tree from the
-// JSON; what it builds can be kept here, so that it is built once per loaded template.
+// JSON (Source() is what its template loader reads); what it builds can be kept here with SetBuilt, so
+// that it is built once per loaded template.
 class TemplateAsset final : public JsonAsset {
 public:
-    TemplateAsset(std::string name, nlohmann::json json)
-        : JsonAsset(AssetKind::Template, std::move(name), std::move(json)) {}
+    TemplateAsset(std::string name, nlohmann::json json, std::string source = {})
+        : JsonAsset(AssetKind::Template, std::move(name), std::move(json), std::move(source)) {}
 
     template <class T>
     std::shared_ptr<T> Built() const {
@@ -49,20 +53,20 @@ private:
 
 class SceneAsset final : public JsonAsset {
 public:
-    SceneAsset(std::string name, nlohmann::json json)
-        : JsonAsset(AssetKind::Scene, std::move(name), std::move(json)) {}
+    SceneAsset(std::string name, nlohmann::json json, std::string source = {})
+        : JsonAsset(AssetKind::Scene, std::move(name), std::move(json), std::move(source)) {}
 };
 
 class MeshAsset final : public JsonAsset {
 public:
-    MeshAsset(std::string name, nlohmann::json json)
-        : JsonAsset(AssetKind::Mesh, std::move(name), std::move(json)) {}
+    MeshAsset(std::string name, nlohmann::json json, std::string source = {})
+        : JsonAsset(AssetKind::Mesh, std::move(name), std::move(json), std::move(source)) {}
 };
 
 class AnimationAsset final : public JsonAsset {
 public:
-    AnimationAsset(std::string name, nlohmann::json json)
-        : JsonAsset(AssetKind::Animation, std::move(name), std::move(json)) {}
+    AnimationAsset(std::string name, nlohmann::json json, std::string source = {})
+        : JsonAsset(AssetKind::Animation, std::move(name), std::move(json), std::move(source)) {}
 };
 
 } // namespace brumbix::host

@@ -28,6 +28,7 @@ TEST(AssetDecoderTest, JsonKindsKeepTheirObjectAndName) {
         EXPECT_EQ(json->Kind(), kind);
         EXPECT_EQ(json->Name(), "Thing");
         EXPECT_EQ(json->Json()["children"].size(), 2u);
+        EXPECT_EQ(json->Source(), R"({"name": "Thing", "children": [1, 2]})");
     }
 }
 
