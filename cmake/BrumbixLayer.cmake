@@ -45,8 +45,11 @@ function(brumbix_test_suite name dir)
   brumbix_link_layers(${name})
   target_link_libraries(${name} PRIVATE ${deps} brumbix_test_support GTest::gtest GTest::gmock GTest::gtest_main
     brumbix_flags)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;BRUMBIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};BRUMBIX_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  # The environment goes through env(1): gtest_discover_tests splits a list given as ENVIRONMENT, so that
+  # only its first variable would reach the tests.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "/usr/bin/env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;BRUMBIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};BRUMBIX_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # Links every layer whole, so that classes that register themselves by name are never dropped.

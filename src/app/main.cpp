@@ -1,28 +1,62 @@
+#include "app/Options.h"
 #include "game/state/app/GameManager.h"
+#include "host/Application.h"
+#include "host/Console.h"
 #include "host/Folders.h"
 #include "host/HostServices.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+#include <system_error>
 
 int main(int argc, char** argv) {
     using namespace brumbix;
-    long frames = 90;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            frames = std::strtol(argv[++i], nullptr, 10);
-        }
+    const OptionsResult parsed = ParseOptions(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "brumbix: %s\nTry 'brumbix --help' for the list of options.\n",
+                     parsed.error.c_str());
+        return 2;
     }
-    host::HostServices host(host::Folders::Make(host::Folders::DefaultWritable(), {}), nullptr,
-                            host::FrameTime::Mode::Fixed);
-    GameManager game(host);
-    game.Awake();
-    game.Start();
-    for (long f = 0; f < frames; ++f) {
-        host.Time().BeginFrame();
-        game.Update();
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(OptionsHelp().c_str(), stdout);
+        return EXIT_SUCCESS;
     }
-    game.OnDisable();
-    return EXIT_SUCCESS;
+
+    const host::Folders folders =
+        host::Folders::Make(options.dataDir.empty() ? host::Folders::DefaultWritable() : options.dataDir, {});
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folders.writable, ec)) {
+        host::ConsolePrint(host::ConsoleLevel::Error,
+                           "Cannot make the writable folder " + folders.writable.string());
+        return EXIT_FAILURE;
+    }
+    const auto timeMode = options.headless ? host::FrameTime::Mode::Fixed : host::FrameTime::Mode::Steady;
+    const auto host =
+        host::HostServices::Open(folders, options.clockOffset, timeMode, static_cast<float>(options.dt));
+
+    host::AppConfig config;
+    config.headless = options.headless;
+    config.frames = options.frames;
+    config.seconds = options.seconds;
+    host::Application app(*host, config);
+    if (!app.Init()) {
+        return EXIT_FAILURE;
+    }
+
+    GameManager game(*host);
+    host::AppCallbacks callbacks;
+    callbacks.awake = [&game] { game.Awake(); };
+    callbacks.start = [&game] { game.Start(); };
+    callbacks.update = [&game] { game.Update(); };
+    host::World& world = host->SceneWorld();
+    host::FrameTime& time = host->Time();
+    callbacks.componentUpdate = [&world, &time] { world.Update(time.DeltaTime(), time.UnscaledDeltaTime()); };
+    callbacks.endOfFrame = [&world] { world.EndOfFrame(); };
+    callbacks.pause = [&game](bool paused) { game.OnApplicationPause(paused); };
+    callbacks.focus = [&game](bool focused) { game.OnApplicationFocus(focused); };
+    callbacks.quit = [&game] { game.OnApplicationQuit(); };
+    callbacks.disable = [&game] { game.OnDisable(); };
+    return app.Run(callbacks);
 }

@@ -16,16 +16,17 @@ void FrameTime::BeginFrame() {
     if (m_FrameCount > 0) {
         double unscaled = 0.0;
         if (m_Mode == Mode::Fixed) {
+            // The frame time asked for, however long: it is the whole point of a fixed-step run.
             unscaled = m_FixedDelta;
             m_FixedReal += unscaled;
         } else {
             const double now = RealTimeSinceStartup();
             unscaled = now - m_LastFrameReal;
             m_LastFrameReal = now;
-        }
-        // A frame longer than a third of a second (a debugger stop, a dragged window) counts as one.
-        if (unscaled > 1.0 / 3.0) {
-            unscaled = 1.0 / 3.0;
+            // A frame longer than a third of a second (a debugger stop, a dragged window) counts as one.
+            if (unscaled > 1.0 / 3.0) {
+                unscaled = 1.0 / 3.0;
+            }
         }
         m_UnscaledDeltaTime = static_cast<float>(unscaled);
     } else {

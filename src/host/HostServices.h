@@ -5,30 +5,44 @@
 #include "host/Folders.h"
 #include "host/FrameTime.h"
 #include "host/PreferencesStore.h"
+#include "host/SystemInfo.h"
+#include "host/scene/World.h"
 
 #include <memory>
 
 namespace brumbix::host {
 
-// What the host offers the game besides the window: clocks, folders and the preferences store. The
-// application (or a test) owns it and hands it to the framework's registry.
+// What the host offers the game besides the window: clocks, folders, the preferences store and the system
+// facts. The application (or a test) owns it and hands it to the framework's registry.
 class HostServices {
 public:
+    static constexpr const char* kPreferencesFileName = "Preferences.sqlite";
+
     HostServices(Folders folders, std::unique_ptr<PreferencesStore> preferences,
                  FrameTime::Mode timeMode = FrameTime::Mode::Steady, float fixedDelta = 1.0f / 45.0f);
+
+    // The application's host: the wall clock shifted by `clockShiftSeconds`, and the store in
+    // "<writable>/Preferences.sqlite".
+    static std::unique_ptr<HostServices> Open(Folders folders, double clockShiftSeconds,
+                                              FrameTime::Mode timeMode, float fixedDelta);
 
     Clock& WallClock() { return m_Clock; }
     FrameTime& Time() { return m_Time; }
     PreferencesStore& Preferences() { return *m_Preferences; }
     const Folders& Paths() const { return m_Folders; }
     AppSettings& Settings() { return m_Settings; }
+    SystemInfo& System() { return m_System; }
+    // The scene objects: the persistent root and every loaded scene.
+    World& SceneWorld() { return m_World; }
 
 private:
     Folders m_Folders;
     AppSettings m_Settings;
     Clock m_Clock;
     FrameTime m_Time;
+    SystemInfo m_System;
     std::unique_ptr<PreferencesStore> m_Preferences;
+    World m_World;
 };
 
 } // namespace brumbix::host

@@ -1,62 +1,473 @@
 #include "host/PreferencesStore.h"
 
+#include "host/CivilTime.h"
+#include "host/Clock.h"
+#include "host/Console.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <sqlite3.h>
+#include <system_error>
+#include <type_traits>
+
 namespace brumbix::host {
+namespace {
+
+// Marks a database as ours, so that another program's database is never taken for a store.
+constexpr int kApplicationId = 0x42525856;
+
+enum class Kind { Int = 0, Float = 1, Text = 2 };
+
+enum class OpenOutcome { Opened, NotAStore, Failed };
+
+struct OpenResult {
+    OpenOutcome outcome = OpenOutcome::Failed;
+    sqlite3* db = nullptr;
+    std::string reason;
+};
+
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Failures of the moment or of the machine, not of the file's content.
+bool IsPassing(int code) {
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_INTERRUPT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Runs a statement that returns at most one value and hands back its first column as text.
+int QueryText(sqlite3* db, const char* sql, std::string& out) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(stmt, 0);
+            out = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            out.clear();
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+OpenResult Fail(sqlite3* db, OpenOutcome outcome, std::string reason) {
+    sqlite3_close_v2(db);
+    return {outcome, nullptr, std::move(reason)};
+}
+
+OpenResult FailWith(sqlite3* db, int rc) {
+    std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return Fail(db, IsDamage(rc) ? OpenOutcome::NotAStore : OpenOutcome::Failed, std::move(reason));
+}
+
+// Opens the file and checks that it is a store (or an empty database that becomes one). Nothing is
+// written to a file before it is known to be ours.
+OpenResult OpenDatabase(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        return FailWith(db, rc);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+
+    std::string applicationId;
+    std::string objects;
+    if ((rc = QueryText(db, "PRAGMA application_id", applicationId)) != SQLITE_OK ||
+        (rc = QueryText(db, "SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK) {
+        return FailWith(db, rc);
+    }
+    const bool fresh = applicationId == "0" && objects == "0";
+    if (!fresh && applicationId != std::to_string(kApplicationId)) {
+        return Fail(db, OpenOutcome::NotAStore, "not a preferences store");
+    }
+    if (!fresh) {
+        std::string check;
+        if ((rc = QueryText(db, "PRAGMA quick_check", check)) != SQLITE_OK) {
+            return FailWith(db, rc);
+        }
+        if (check != "ok") {
+            return Fail(db, OpenOutcome::NotAStore, "damaged: " + check);
+        }
+        sqlite3_stmt* probe = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT Key, Kind, Value FROM Preferences LIMIT 0", -1, &probe, nullptr);
+        sqlite3_finalize(probe);
+        if (rc != SQLITE_OK) {
+            const bool passing = IsPassing(rc);
+            return Fail(db, passing ? OpenOutcome::Failed : OpenOutcome::NotAStore, sqlite3_errmsg(db));
+        }
+    }
+
+    // A commit in WAL mode is one append to the log, synced before the commit returns: a kill (or a power
+    // cut) at any moment leaves the whole transaction or none of it, and the next open recovers the log.
+    std::string mode;
+    if ((rc = QueryText(db, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) {
+        return FailWith(db, rc);
+    }
+    if (mode != "wal") {
+        return Fail(db, OpenOutcome::Failed, "cannot switch to write-ahead logging (" + mode + ")");
+    }
+    if ((rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        return FailWith(db, rc);
+    }
+    if (fresh) {
+        const std::string create = "BEGIN IMMEDIATE;"
+                                   "CREATE TABLE IF NOT EXISTS Preferences(Key TEXT PRIMARY KEY NOT NULL,"
+                                   " Kind INTEGER NOT NULL, Value) WITHOUT ROWID;"
+                                   "PRAGMA application_id=" +
+                                   std::to_string(kApplicationId) + ";COMMIT;";
+        if ((rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
+            return FailWith(db, rc);
+        }
+    }
+    return {OpenOutcome::Opened, db, {}};
+}
+
+std::string Stamp(const Clock& clock) {
+    const CivilTime t = ToCivil(clock.LocalNowTicks());
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d_%02d_%02d_%02d_%02d_%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
+    return text;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+// Moves the file and its log files aside under a name no file has yet; never replaces anything.
+bool MoveAside(const std::filesystem::path& file, const Clock& clock, std::filesystem::path& moved) {
+    const std::string base = file.string() + ".broken-" + Stamp(clock);
+    moved = base;
+    for (int n = 2; Exists(moved) || Exists(moved.string() + "-wal") || Exists(moved.string() + "-shm");
+         ++n) {
+        moved = base + "-" + std::to_string(n);
+    }
+    std::error_code ec;
+    std::filesystem::rename(file, moved, ec);
+    if (ec) {
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::filesystem::path side = file.string() + suffix;
+        if (Exists(side)) {
+            std::filesystem::rename(side, moved.string() + suffix, ec);
+            if (ec) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 PreferencesStore::PreferencesStore() = default;
-PreferencesStore::~PreferencesStore() = default;
 
-std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path&) {
+PreferencesStore::PreferencesStore(sqlite3* db) : m_Db(db) {}
+
+PreferencesStore::~PreferencesStore() {
+    Commit();
+    CloseDb();
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& file) {
+    return Open(file, Clock());
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& file,
+                                                         const Clock& clock) {
+    std::error_code ec;
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        OpenResult result = OpenDatabase(file);
+        std::unique_ptr<PreferencesStore> store;
+        if (result.outcome == OpenOutcome::Opened) {
+            store.reset(new PreferencesStore(result.db));
+            int code = SQLITE_OK;
+            bool ready = store->Prepare();
+            if (!ready) {
+                code = sqlite3_extended_errcode(store->m_Db);
+                result.reason = sqlite3_errmsg(store->m_Db);
+            } else {
+                ready = store->Load(result.reason, code);
+            }
+            if (ready) {
+                return store;
+            }
+            // Only what the file holds makes it broken; a lock or a failing disk leaves it be.
+            result.outcome = IsPassing(code) ? OpenOutcome::Failed : OpenOutcome::NotAStore;
+            store->m_Values.clear();
+            store->CloseDb();
+        }
+        if (result.outcome == OpenOutcome::Failed || attempt > 0) {
+            ConsolePrint(ConsoleLevel::Error, "Cannot open the preferences store " + file.string() + ": " +
+                                                  result.reason + "; values are kept in memory only.");
+            return std::make_unique<PreferencesStore>();
+        }
+        std::filesystem::path moved;
+        if (!MoveAside(file, clock, moved)) {
+            ConsolePrint(ConsoleLevel::Error,
+                         "The preferences store " + file.string() + " is broken (" + result.reason +
+                             ") and cannot be moved aside; values are kept in memory only.");
+            return std::make_unique<PreferencesStore>();
+        }
+        ConsolePrint(ConsoleLevel::Error, "The preferences store " + file.string() + " is broken (" +
+                                              result.reason + "); moved it to " + moved.string() +
+                                              " and started a new one.");
+    }
     return std::make_unique<PreferencesStore>();
 }
 
-int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
-    auto it = m_Values.find(key);
-    if (it == m_Values.end()) {
-        return defaultValue;
+bool PreferencesStore::Prepare() {
+    const auto prepare = [this](const char* sql, sqlite3_stmt** stmt) {
+        return sqlite3_prepare_v3(m_Db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK;
+    };
+    return prepare("BEGIN IMMEDIATE", &m_Begin) && prepare("COMMIT", &m_CommitTx) &&
+           prepare("ROLLBACK", &m_Rollback) &&
+           prepare("INSERT INTO Preferences(Key, Kind, Value) VALUES(?1, ?2, ?3)"
+                   " ON CONFLICT(Key) DO UPDATE SET Kind = excluded.Kind, Value = excluded.Value",
+                   &m_Upsert) &&
+           prepare("DELETE FROM Preferences WHERE Key = ?1", &m_Delete) &&
+           prepare("DELETE FROM Preferences", &m_Clear);
+}
+
+bool PreferencesStore::Load(std::string& reason, int& code) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_Db, "SELECT Key, Kind, Value FROM Preferences", -1, &stmt, nullptr) !=
+        SQLITE_OK) {
+        return false;
     }
-    const int* v = std::get_if<int>(&it->second);
-    return v != nullptr ? *v : defaultValue;
+    bool ok = true;
+    int rc = SQLITE_OK;
+    while (ok && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        std::string key(keyText != nullptr ? keyText : "",
+                        static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+        const int type = sqlite3_column_type(stmt, 2);
+        Value value;
+        switch (static_cast<Kind>(sqlite3_column_int(stmt, 1))) {
+        case Kind::Int: {
+            const sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+            ok = type == SQLITE_INTEGER && v >= std::numeric_limits<int>::min() &&
+                 v <= std::numeric_limits<int>::max();
+            value = static_cast<int>(v);
+            break;
+        }
+        case Kind::Float:
+            // SQLite keeps a NaN as NULL.
+            ok = type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL;
+            value = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                        : static_cast<float>(sqlite3_column_double(stmt, 2));
+            break;
+        case Kind::Text: {
+            ok = type == SQLITE_BLOB || type == SQLITE_TEXT;
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, 2));
+            value = std::string(bytes != nullptr ? bytes : "",
+                                static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)));
+            break;
+        }
+        default:
+            ok = false;
+        }
+        if (ok) {
+            m_Values.insert_or_assign(std::move(key), Entry{std::move(value)});
+        }
+    }
+    if (!ok) {
+        reason = "a value of an unknown kind";
+    } else if (rc != SQLITE_DONE) {
+        code = rc;
+        reason = sqlite3_errmsg(m_Db);
+    }
+    sqlite3_finalize(stmt);
+    return ok && rc == SQLITE_DONE;
+}
+
+void PreferencesStore::CloseDb() {
+    for (sqlite3_stmt* stmt : {m_Begin, m_CommitTx, m_Rollback, m_Upsert, m_Delete, m_Clear}) {
+        sqlite3_finalize(stmt);
+    }
+    m_Begin = m_CommitTx = m_Rollback = m_Upsert = m_Delete = m_Clear = nullptr;
+    sqlite3_close_v2(m_Db);
+    m_Db = nullptr;
+}
+
+const PreferencesStore::Value* PreferencesStore::Find(std::string_view key) const {
+    auto it = m_Values.find(key);
+    return it != m_Values.end() && it->second.present ? &it->second.value : nullptr;
+}
+
+int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
+    const Value* v = Find(key);
+    const int* i = v != nullptr ? std::get_if<int>(v) : nullptr;
+    return i != nullptr ? *i : defaultValue;
 }
 
 float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const {
-    auto it = m_Values.find(key);
-    if (it == m_Values.end()) {
-        return defaultValue;
-    }
-    const float* v = std::get_if<float>(&it->second);
-    return v != nullptr ? *v : defaultValue;
+    const Value* v = Find(key);
+    const float* f = v != nullptr ? std::get_if<float>(v) : nullptr;
+    return f != nullptr ? *f : defaultValue;
 }
 
 std::string PreferencesStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const Value* v = Find(key);
+    const std::string* s = v != nullptr ? std::get_if<std::string>(v) : nullptr;
+    return s != nullptr ? *s : std::string(defaultValue);
+}
+
+template <typename T>
+void PreferencesStore::Set(std::string_view key, T value) {
     auto it = m_Values.find(key);
     if (it == m_Values.end()) {
-        return std::string(defaultValue);
+        if constexpr (std::is_same_v<T, std::string_view>) {
+            it = m_Values.emplace(std::string(key), Entry{Value(std::string(value))}).first;
+        } else {
+            it = m_Values.emplace(std::string(key), Entry{Value(value)}).first;
+        }
+    } else {
+        Value& stored = it->second.value;
+        if constexpr (std::is_same_v<T, std::string_view>) {
+            // Keeps the text's buffer, so that rewriting a value every frame allocates nothing.
+            if (auto* text = std::get_if<std::string>(&stored)) {
+                text->assign(value);
+            } else {
+                stored = std::string(value);
+            }
+        } else {
+            stored = value;
+        }
+        it->second.present = true;
     }
-    const std::string* v = std::get_if<std::string>(&it->second);
-    return v != nullptr ? *v : std::string(defaultValue);
+    if (!it->second.dirty) {
+        it->second.dirty = true;
+        m_Dirty.push_back(it);
+    }
 }
 
 void PreferencesStore::SetInt(std::string_view key, int value) {
-    m_Values.insert_or_assign(std::string(key), value);
+    Set(key, value);
 }
+
 void PreferencesStore::SetFloat(std::string_view key, float value) {
-    m_Values.insert_or_assign(std::string(key), value);
+    Set(key, value);
 }
+
 void PreferencesStore::SetString(std::string_view key, std::string_view value) {
-    m_Values.insert_or_assign(std::string(key), std::string(value));
+    Set(key, value);
 }
+
 bool PreferencesStore::HasKey(std::string_view key) const {
-    return m_Values.find(key) != m_Values.end();
+    return Find(key) != nullptr;
 }
+
 void PreferencesStore::DeleteKey(std::string_view key) {
-    if (auto it = m_Values.find(key); it != m_Values.end()) {
-        m_Values.erase(it);
+    auto it = m_Values.find(key);
+    if (it == m_Values.end() || !it->second.present) {
+        return;
+    }
+    it->second.present = false;
+    if (!it->second.dirty) {
+        it->second.dirty = true;
+        m_Dirty.push_back(it);
     }
 }
+
 void PreferencesStore::DeleteAll() {
+    m_Dirty.clear();
     m_Values.clear();
+    m_DeleteAll = true;
 }
-void PreferencesStore::Save() {}
-void PreferencesStore::Commit() {}
+
+void PreferencesStore::Save() {
+    Commit();
+}
+
+bool PreferencesStore::Write() {
+    const auto run = [](sqlite3_stmt* stmt) {
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        return rc == SQLITE_DONE;
+    };
+    if (!run(m_Begin)) {
+        m_WriteError = sqlite3_errmsg(m_Db);
+        return false;
+    }
+    bool ok = !m_DeleteAll || run(m_Clear);
+    for (auto it = m_Dirty.begin(); ok && it != m_Dirty.end(); ++it) {
+        const std::string& key = (*it)->first;
+        const Entry& entry = (*it)->second;
+        sqlite3_stmt* stmt = entry.present ? m_Upsert : m_Delete;
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (entry.present) {
+            if (const int* i = std::get_if<int>(&entry.value)) {
+                sqlite3_bind_int(stmt, 2, static_cast<int>(Kind::Int));
+                sqlite3_bind_int(stmt, 3, *i);
+            } else if (const float* f = std::get_if<float>(&entry.value)) {
+                sqlite3_bind_int(stmt, 2, static_cast<int>(Kind::Float));
+                sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+            } else {
+                const std::string& text = std::get<std::string>(entry.value);
+                sqlite3_bind_int(stmt, 2, static_cast<int>(Kind::Text));
+                sqlite3_bind_blob(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            }
+        }
+        ok = run(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+    if (ok && run(m_CommitTx)) {
+        return true;
+    }
+    m_WriteError = sqlite3_errmsg(m_Db);
+    run(m_Rollback);
+    return false;
+}
+
+void PreferencesStore::Commit() {
+    if (m_Dirty.empty() && !m_DeleteAll) {
+        return;
+    }
+    if (m_Db != nullptr && !Write()) {
+        // The values stay in memory and marked, so the next commit tries them again.
+        if (!m_WriteFailed) {
+            m_WriteFailed = true;
+            ConsolePrint(ConsoleLevel::Error, "Cannot write the preferences store (" + m_WriteError +
+                                                  "); trying again next frame.");
+        }
+        return;
+    }
+    m_WriteFailed = false;
+    for (auto it : m_Dirty) {
+        if (it->second.present) {
+            it->second.dirty = false;
+        } else {
+            m_Values.erase(it);
+        }
+    }
+    m_Dirty.clear();
+    m_DeleteAll = false;
+}
 
 } // namespace brumbix::host

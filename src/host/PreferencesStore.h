@@ -6,12 +6,18 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace brumbix::host {
 
+class Clock;
+
 // Typed int, float and text values by key, kept in the writable folder. A value written is read back at
 // once; Commit (once per frame, by the frame loop) makes every write since the last commit durable
-// together, so the writes of one frame land all or none.
+// together, so the writes of one frame land all or none. Main thread only.
 class PreferencesStore {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -22,8 +28,11 @@ public:
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;
 
-    // The store in `file`, created when missing.
+    // The store in `file`, created when missing. A file that is not a store is moved aside, stamped with
+    // the local time of `clock`, and a new one is started; when no file can be opened at all the store
+    // keeps its values in memory only. Either way an Error line goes to the console.
     static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& file);
+    static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& file, const Clock& clock);
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -39,8 +48,39 @@ public:
     // The end-of-frame commit.
     void Commit();
 
+    // True when the values live in a file (false for the in-memory store and after a failed open).
+    bool IsPersistent() const { return m_Db != nullptr; }
+
 private:
-    std::map<std::string, Value, std::less<>> m_Values;
+    struct Entry {
+        Value value;
+        bool present = true; // false: deleted, kept until the delete is committed
+        bool dirty = false;
+    };
+    using Entries = std::map<std::string, Entry, std::less<>>;
+
+    explicit PreferencesStore(sqlite3* db);
+    // False with the reason, and SQLite's code when a read failed, when the rows are not a store's.
+    bool Load(std::string& reason, int& code);
+    bool Prepare();
+    void CloseDb();
+    const Value* Find(std::string_view key) const;
+    template <typename T>
+    void Set(std::string_view key, T value);
+    bool Write();
+
+    Entries m_Values;
+    std::vector<Entries::iterator> m_Dirty; // entries changed since the last commit, each once
+    bool m_DeleteAll = false;               // DeleteAll since the last commit
+    sqlite3* m_Db = nullptr;
+    sqlite3_stmt* m_Begin = nullptr;
+    sqlite3_stmt* m_CommitTx = nullptr;
+    sqlite3_stmt* m_Rollback = nullptr;
+    sqlite3_stmt* m_Upsert = nullptr;
+    sqlite3_stmt* m_Delete = nullptr;
+    sqlite3_stmt* m_Clear = nullptr;
+    bool m_WriteFailed = false; // reported once until a commit succeeds again
+    std::string m_WriteError;
 };
 
 } // namespace brumbix::host

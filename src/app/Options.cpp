@@ -1,0 +1,175 @@
+#include "app/Options.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace brumbix {
+namespace {
+
+// About a hundred years either way: enough for any test of the calendar, far from the clock's limits.
+constexpr double kMaxClockOffset = 100.0 * 365.25 * 86400.0;
+
+bool ParseNumber(std::string_view text, double& out) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool ParseCount(std::string_view text, std::int64_t& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+using Apply = std::string (*)(Options&, std::string_view);
+
+struct Spec {
+    std::string_view name;
+    std::string_view value; // what the value is called in the help; empty for a switch
+    std::string_view help;
+    std::string_view byDefault;
+    Apply apply;
+};
+
+constexpr std::array kSpecs{
+    Spec{"--headless", "", "no window and no sound device; runs as fast as it can on a fixed frame time",
+         "a window",
+         [](Options& o, std::string_view) {
+             o.headless = true;
+             return std::string();
+         }},
+    Spec{"--frames", "N", "stop after N frames", "run until quit",
+         [](Options& o, std::string_view v) {
+             if (!ParseCount(v, o.frames) || o.frames < 1) {
+                 return "--frames: " + Quoted(v) + " is not a whole number of at least 1";
+             }
+             return std::string();
+         }},
+    Spec{"--seconds", "S", "stop after S seconds of frame time", "run until quit",
+         [](Options& o, std::string_view v) {
+             if (!ParseNumber(v, o.seconds) || o.seconds <= 0.0) {
+                 return "--seconds: " + Quoted(v) + " is not a number of seconds above 0";
+             }
+             return std::string();
+         }},
+    Spec{"--dt", "SECONDS", "frame time of a headless run", "1/45 = 0.0222",
+         [](Options& o, std::string_view v) {
+             if (!ParseNumber(v, o.dt) || o.dt <= 0.0 || o.dt > 1.0) {
+                 return "--dt: " + Quoted(v) + " is not a number of seconds above 0 and at most 1";
+             }
+             return std::string();
+         }},
+    Spec{"--data-dir", "DIR", "writable folder for saves and logs",
+         "$XDG_DATA_HOME/brumbix, else ~/.local/share/brumbix",
+         [](Options& o, std::string_view v) {
+             if (v.empty()) {
+                 return std::string("--data-dir: the folder name is empty");
+             }
+             o.dataDir = std::filesystem::path(v);
+             return std::string();
+         }},
+    Spec{"--clock-offset", "SECONDS", "shift the wall clock by SECONDS, forward or back", "0",
+         [](Options& o, std::string_view v) {
+             if (!ParseNumber(v, o.clockOffset) || std::abs(o.clockOffset) > kMaxClockOffset) {
+                 return "--clock-offset: " + Quoted(v) + " is not a number of seconds within 100 years";
+             }
+             return std::string();
+         }},
+    Spec{"--help", "", "show this list and exit", "",
+         [](Options& o, std::string_view) {
+             o.help = true;
+             return std::string();
+         }},
+};
+
+std::string Check(const Options& o, bool dtGiven) {
+    if (o.frames > 0 && o.seconds > 0.0) {
+        return "--frames and --seconds cannot be used together";
+    }
+    if (dtGiven && !o.headless) {
+        return "--dt needs --headless (a window runs on the real clock)";
+    }
+    return {};
+}
+
+} // namespace
+
+OptionsResult ParseOptions(const std::vector<std::string_view>& args) {
+    OptionsResult result;
+    bool dtGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view name = arg;
+        std::string_view value;
+        bool inlineValue = false;
+        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            inlineValue = true;
+        }
+        const Spec* spec = nullptr;
+        for (const Spec& s : kSpecs) {
+            if (s.name == name) {
+                spec = &s;
+            }
+        }
+        if (spec == nullptr) {
+            result.error = arg.rfind("-", 0) == 0 ? "unknown option " + Quoted(name)
+                                                  : "unexpected argument " + Quoted(arg);
+            return result;
+        }
+        if (spec->value.empty() && inlineValue) {
+            result.error = "option " + Quoted(name) + " takes no value";
+            return result;
+        }
+        if (!spec->value.empty() && !inlineValue) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                result.error = "option " + Quoted(name) + " needs a value (" + std::string(spec->value) + ")";
+                return result;
+            }
+            value = args[++i];
+        }
+        dtGiven = dtGiven || spec->name == "--dt";
+        result.error = spec->apply(result.options, value);
+        if (!result.error.empty()) {
+            return result;
+        }
+    }
+    result.error = Check(result.options, dtGiven);
+    return result;
+}
+
+OptionsResult ParseOptions(int argc, const char* const* argv) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    return ParseOptions(args);
+}
+
+std::string OptionsHelp() {
+    std::string text = "Usage: brumbix [options]\n\nOptions:\n";
+    for (const Spec& s : kSpecs) {
+        std::string left = "  " + std::string(s.name);
+        if (!s.value.empty()) {
+            left += " " + std::string(s.value);
+        }
+        left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
+        text += left + std::string(s.help);
+        if (!s.byDefault.empty()) {
+            text += " (default: " + std::string(s.byDefault) + ")";
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+} // namespace brumbix

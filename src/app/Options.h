@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brumbix {
+
+// The game's command line.
+struct Options {
+    bool headless = false;
+    std::int64_t frames = 0;       // 0: run until quit
+    double seconds = 0.0;          // 0: run until quit
+    double dt = 1.0 / 45.0;        // frame time when headless
+    std::filesystem::path dataDir; // empty: the default writable folder
+    double clockOffset = 0.0;      // seconds added to the wall clock
+    bool help = false;
+};
+
+struct OptionsResult {
+    Options options;
+    std::string error; // empty when the command line is good
+};
+
+// Reads the arguments after the program's name. Options take their value as the next argument or after
+// "=" ("--frames 90", "--frames=90").
+OptionsResult ParseOptions(const std::vector<std::string_view>& args);
+OptionsResult ParseOptions(int argc, const char* const* argv);
+
+// The --help text: every option with its default.
+std::string OptionsHelp();
+
+} // namespace brumbix
