@@ -6,9 +6,9 @@
 
 namespace brumbix {
 
-// The number and boolean forms of a table field. Empty text reads as 0 or false; integers take decimal
-// digits with an optional sign and white space around them; the real forms also take "." as the decimal
-// point, an exponent and "," group separators in the whole part. Anything else has no value.
+// The number and boolean forms of a table field: the text conversions of ExtendsBasetype, with no value
+// where those fail (text that is not a number of the type, or out of its range). Empty text reads as 0 or
+// false.
 class TableCell final {
 public:
     TableCell() = delete;

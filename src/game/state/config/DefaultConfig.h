@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/services/localization/LanguageType.h"
+#include "game/state/enums/LanguageType.h"
 
 #include <string_view>
 

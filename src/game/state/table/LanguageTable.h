@@ -3,10 +3,11 @@
 #include "framework/core/table/TableData.h"
 #include "framework/core/table/TableLoader.h"
 #include "framework/core/utility/TextFormat.h"
-#include "framework/services/localization/LanguageType.h"
+#include "game/state/enums/LanguageType.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -46,7 +47,12 @@ class Language_TableLoader final : public TableLoader<Tab_Language> {
 public:
     std::string GetTableName() const override { return "Tables/Language.txt"; }
 
-    // The row's text in the localization module's current language.
+    // Where the current language comes from: the localization module's language once it is wired in;
+    // until then simplified Chinese, the column every language without its own falls back to.
+    using LanguageSource = std::function<LanguageType()>;
+    void SetLanguageSource(LanguageSource source) { m_LanguageSource = std::move(source); }
+
+    // The row's text in the current language.
     const std::string& GetLanguage(const Tab_Language& row) const;
     // The row's text in a language: the languages with a column give their own, every other language
     // (simplified Chinese included) the simplified-Chinese column.
@@ -62,6 +68,9 @@ public:
         const std::string texts[] = {ToText(args)...};
         return GetString(id, std::span<const std::string>(texts, sizeof...(Args)));
     }
+
+private:
+    LanguageSource m_LanguageSource;
 };
 
 } // namespace brumbix

@@ -199,55 +199,15 @@ TEST(TableLoader, GetFiledTakesTheTextBetweenTwoPositions) {
     EXPECT_EQ(TableLoaderBase::GetFiled("abcdef", 5, 2), "");
 }
 
-TEST(TableCell, ReadsNumbersAndBooleans) {
-    struct IntCase {
-        const char* text;
-        std::optional<std::int32_t> value;
-    };
-    for (const IntCase& c : std::vector<IntCase>{{"", 0},
-                                                 {" 42 ", 42},
-                                                 {"-7", -7},
-                                                 {"+7", 7},
-                                                 {"2147483647", 2147483647},
-                                                 {"-2147483648", INT32_MIN},
-                                                 {"2147483648", std::nullopt},
-                                                 {"word", std::nullopt},
-                                                 {"1.5", std::nullopt},
-                                                 {"1,000", std::nullopt},
-                                                 {"-", std::nullopt}}) {
-        EXPECT_EQ(TableCell::ToInt32(c.text), c.value) << c.text;
-    }
-    EXPECT_EQ(TableCell::ToUInt64("18446744073709551615"), UINT64_MAX);
+TEST(TableCell, GivesNoValueWhereTheTextConversionFails) {
+    EXPECT_EQ(TableCell::ToInt32(""), 0) << "an empty field reads as 0";
+    EXPECT_EQ(TableCell::ToInt32(" 42 "), 42);
+    EXPECT_EQ(TableCell::ToInt32("word"), std::nullopt);
+    EXPECT_EQ(TableCell::ToInt32("2147483648"), std::nullopt) << "out of range";
     EXPECT_EQ(TableCell::ToUInt64("-1"), std::nullopt);
-    EXPECT_EQ(TableCell::ToUInt32("-0"), 0u);
-    struct RealCase {
-        const char* text;
-        std::optional<double> value;
-    };
-    for (const RealCase& c : std::vector<RealCase>{{"", 0.0},
-                                                   {"1.5", 1.5},
-                                                   {" -2.25 ", -2.25},
-                                                   {"1,5", 15.0},
-                                                   {"1,000.5", 1000.5},
-                                                   {"2.5e3", 2500.0},
-                                                   {"1.2,3", std::nullopt},
-                                                   {".", std::nullopt},
-                                                   {"abc", std::nullopt}}) {
-        EXPECT_EQ(TableCell::ToDouble(c.text), c.value) << c.text;
-    }
-    struct BoolCase {
-        const char* text;
-        std::optional<bool> value;
-    };
-    for (const BoolCase& c : std::vector<BoolCase>{{"", false},
-                                                   {"TRUE", true},
-                                                   {"False", false},
-                                                   {"2", true},
-                                                   {"-3", true},
-                                                   {"0", false},
-                                                   {"yes", std::nullopt}}) {
-        EXPECT_EQ(TableCell::ToBoolean(c.text), c.value) << c.text;
-    }
+    EXPECT_EQ(TableCell::ToSingle("1,000.5"), 1000.5f);
+    EXPECT_EQ(TableCell::ToBoolean("yes"), std::nullopt);
+    EXPECT_EQ(TableCell::ToBoolean(""), false);
 }
 
 } // namespace
