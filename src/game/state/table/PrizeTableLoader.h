@@ -47,6 +47,13 @@ public:
     }
     std::int64_t TotalWeight() const { return Draw().Total(); }
 
+    void Clear() override {
+        dic_reward.clear();
+        m_RewardsBuilt = false;
+        arr_weight.reset();
+        TableLoader<T>::Clear();
+    }
+
 private:
     // Built on first use in file order; the table is never read again.
     const WeightedDraw& Draw() const {

@@ -17,7 +17,6 @@ public:
     static void ReadTable(const TableRow& row, TableMap<Tab_Reward>& tableMap);
 
     std::int32_t Day() const { return m_Day; }
-    std::int32_t Id() const { return m_Day; }
     const std::string& Reward() const { return m_Reward; }
 
 private:

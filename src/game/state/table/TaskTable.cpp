@@ -38,6 +38,13 @@ void Task_TableLoader::ParseFinish() {
     }
 }
 
+void Task_TableLoader::Clear() {
+    achieveBeginId.clear();
+    dic_BackTask.clear();
+    dic_rewards.clear();
+    TableLoader<Tab_Task>::Clear();
+}
+
 std::int32_t Task_TableLoader::GetBackTask(std::int32_t taskId) const {
     const auto it = dic_BackTask.find(taskId);
     return it == dic_BackTask.end() ? 0 : it->second;

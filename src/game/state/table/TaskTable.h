@@ -51,6 +51,8 @@ public:
     // Parses one reward text as GetReward does: the item id and count, or false.
     static bool ParseReward(std::string_view text, std::int32_t& itemId, std::uint64_t& count);
 
+    void Clear() override;
+
     // The first task of every achievement chain, in file order.
     std::vector<std::int32_t> achieveBeginId;
 

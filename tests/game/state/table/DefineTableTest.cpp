@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "TableText.h"
 #include "game/state/config/DefaultConfig.h"
+#include "game/state/config/DeviceModelConfig.h"
 #include "host/CivilTime.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,21 @@ TEST(DefaultConfigTest, MapsTheSystemLanguageToAGameLanguage) {
                                            {"ar", false, L::English}}) {
         EXPECT_EQ(DefaultConfig::GetLanguageTypeBySystem(c.tag, c.simplified), c.language) << c.tag;
     }
+}
+
+TEST(DeviceModelConfigTest, AddsRemovesAndFindsModelsByName) {
+    DeviceModelConfig config;
+    config.Add().m_DeviceName = "Pixel 7";
+    DeviceModel& second = config.Add();
+    second.m_DeviceName = "Pixel 7";
+    second.m_PixelType = EPixelType::For_720P;
+    config.Add().m_DeviceName = "Desk";
+    EXPECT_EQ(config.Find("Pixel 7"), &config.GetDeviceModels()[0]) << "the first entry of the name";
+    EXPECT_EQ(config.Find("Phone"), nullptr);
+    config.Remove(0);
+    config.Remove(9);
+    ASSERT_EQ(config.GetDeviceModels().size(), 2u);
+    EXPECT_EQ(config.Find("Pixel 7")->m_PixelType, EPixelType::For_720P);
 }
 
 } // namespace
