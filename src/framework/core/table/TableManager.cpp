@@ -4,7 +4,6 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableLog.h"
 #include "framework/core/typelookup/TypeRegistry.h"
-#include "host/HostServices.h"
 
 #include <string>
 
@@ -33,8 +32,8 @@ TableManager::TableManager() {
             TableLog::Error("Can not create table loader '" + std::string(LoaderNames()[i]) + "'.");
         }
     }
-    if (GameEntry::Exists() && !GameEntry::Host().Paths().package.empty()) {
-        SetTextSource(FolderTextSource(GameEntry::Host().Paths().package));
+    if (const auto maker = TypeRegistry<TableTextSourceMaker>::Create("AssetTableTextSource")) {
+        SetTextSource(maker->Make());
     }
 }
 

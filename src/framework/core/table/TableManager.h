@@ -48,7 +48,7 @@ public:
     void LoadAllTables(const std::function<void()>& callback);
     int GetTableCount() const { return static_cast<int>(kTableCount); }
 
-    // Where the loaders get their files' text; a folder of the package by default.
+    // Where the loaders get their files' text; the asset module by default (when the game registers it).
     void SetTextSource(const TableTextSource& source);
 
     // The loader of a table by load-order index, or null when its class is not registered.

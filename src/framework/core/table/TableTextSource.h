@@ -14,4 +14,12 @@ using TableTextSource = std::function<void(const std::string& assetPath, const T
 // Reads "<folder>/<asset path>" at once; a file that cannot be read is logged and answers null.
 TableTextSource FolderTextSource(std::filesystem::path folder);
 
+// Makes the text source the tables module starts with. The game registers one under the name
+// "AssetTableTextSource" (a closed registry of this base): it asks the asset module for each table.
+class TableTextSourceMaker {
+public:
+    virtual ~TableTextSourceMaker() = default;
+    virtual TableTextSource Make() const = 0;
+};
+
 } // namespace brumbix

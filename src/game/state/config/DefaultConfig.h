@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/state/enums/LanguageType.h"
+#include "framework/services/localization/LanguageType.h"
 
 #include <string_view>
 

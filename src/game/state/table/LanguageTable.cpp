@@ -1,6 +1,8 @@
 #include "game/state/table/LanguageTable.h"
 
+#include "framework/core/registry/GameEntry.h"
 #include "framework/core/typelookup/TypeRegistry.h"
+#include "framework/services/localization/LocalizationManager.h"
 
 #include <memory>
 
@@ -49,7 +51,10 @@ const std::string& Language_TableLoader::GetLanguage(const Tab_Language& row, La
 }
 
 const std::string& Language_TableLoader::GetLanguage(const Tab_Language& row) const {
-    return GetLanguage(row, m_LanguageSource ? m_LanguageSource() : LanguageType::ChineseSimplified);
+    const LanguageType language = GameEntry::HasSlot(ModuleSlot::Localization)
+                                      ? GameEntry::Localization().Language()
+                                      : LanguageType::ChineseSimplified;
+    return GetLanguage(row, language);
 }
 
 std::string Language_TableLoader::GetString(std::int32_t id) const {

@@ -3,11 +3,10 @@
 #include "framework/core/table/TableData.h"
 #include "framework/core/table/TableLoader.h"
 #include "framework/core/utility/TextFormat.h"
-#include "game/state/enums/LanguageType.h"
+#include "framework/services/localization/LanguageType.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 
@@ -47,12 +46,8 @@ class Language_TableLoader final : public TableLoader<Tab_Language> {
 public:
     std::string GetTableName() const override { return "Tables/Language.txt"; }
 
-    // Where the current language comes from: the localization module's language once it is wired in;
-    // until then simplified Chinese, the column every language without its own falls back to.
-    using LanguageSource = std::function<LanguageType()>;
-    void SetLanguageSource(LanguageSource source) { m_LanguageSource = std::move(source); }
-
-    // The row's text in the current language.
+    // The row's text in the localization module's current language (simplified Chinese while there is
+    // no localization module).
     const std::string& GetLanguage(const Tab_Language& row) const;
     // The row's text in a language: the languages with a column give their own, every other language
     // (simplified Chinese included) the simplified-Chinese column.
@@ -68,9 +63,6 @@ public:
         const std::string texts[] = {ToText(args)...};
         return GetString(id, std::span<const std::string>(texts, sizeof...(Args)));
     }
-
-private:
-    LanguageSource m_LanguageSource;
 };
 
 } // namespace brumbix

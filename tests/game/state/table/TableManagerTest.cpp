@@ -1,10 +1,14 @@
 #include "framework/core/table/TableManager.h"
 
 #include "LogCapture.h"
+#include "framework/services/localization/LocalizationManager.h"
+#include "framework/services/resource/ResourceManager.h"
 #include "game/state/table/DefineTable.h"
 #include "game/state/table/ItemTable.h"
+#include "game/state/table/LanguageTable.h"
 #include "support/FrameworkFixture.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -69,6 +73,26 @@ TEST_F(TableManagerTest, TheFolderSourceReadsTablesFromAFolder) {
     EXPECT_EQ(tables.Item().GetCount(), 1u);
     EXPECT_EQ(tables.Define().GetCount(), 0u);
     EXPECT_EQ(log.warnings.size(), 17u) << "one line for each file that could not be read";
+}
+
+TEST_F(TableManagerTest, ByDefaultTheTablesComeThroughTheAssetModule) {
+    test::LogCapture log;
+    const char* source = std::getenv("BRUMBIX_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    // The built-in resources: content/ read in place.
+    GameEntry::Localization().SetResourceMode(EResourceMode::Resources);
+    GameEntry::Resource().SetContentFolder(std::filesystem::path(source) / "content");
+    GameEntry::Resource().Initialize(EResourceMode::Resources);
+    int calls = 0;
+    GameEntry::Table().LoadAllTables([&] { ++calls; });
+    for (int frame = 0; frame < 200 && calls < 18; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(calls, 18);
+    EXPECT_GT(GameEntry::Table().Language().GetCount(), 100u);
+    GameEntry::Localization().SetLanguageType(LanguageType::German);
+    EXPECT_EQ(GameEntry::Table().Language().GetString(403001), "Abbrechen");
+    EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "LogCapture.h"
 #include "TableText.h"
+#include "framework/services/localization/LocalizationManager.h"
 #include "game/state/table/GuideTable.h"
 #include "game/state/table/InformationTable.h"
 #include "game/state/table/LanguageTable.h"
 #include "game/state/table/MobileTypeTable.h"
 #include "game/state/table/SoundTable.h"
+#include "support/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -49,17 +51,17 @@ TEST(LanguageTableTest, EachLanguageReadsItsColumnAndTheRestSimplifiedChinese) {
     }
 }
 
-TEST(LanguageTableTest, GetStringFollowsTheCurrentLanguage) {
+using LanguageCurrentTest = test::FrameworkFixture;
+
+TEST_F(LanguageCurrentTest, GetStringFollowsTheLocalizationModule) {
     test::LogCapture log;
     Language_TableLoader texts;
     test::LoadText(texts, kLanguageText);
-    EXPECT_EQ(texts.GetString(6), "zh") << "before a language source is set";
-    LanguageType current = LanguageType::German;
-    texts.SetLanguageSource([&] { return current; });
+    GameEntry::Localization().SetLanguageType(LanguageType::German);
     EXPECT_EQ(texts.GetString(6), "de");
     EXPECT_EQ(texts.GetString(5, 42), "de 42");
     EXPECT_EQ(texts.GetString(5, std::string("{1}")), "de {1}") << "an argument is never read as a format";
-    current = LanguageType::Japanese;
+    GameEntry::Localization().SetLanguageType(LanguageType::Japanese);
     EXPECT_EQ(texts.GetString(5, "x"), "ja x");
     EXPECT_EQ(texts.GetString(5), "ja {0}");
     EXPECT_EQ(texts.GetString(404), "404") << "a missing text gives its id";
