@@ -1193,11 +1193,17 @@ private:
                 Problem("Devices", At("MobileType", row->Id(), 6) +
                                        ": the resolution level is 0, 640, 720, 840, 960 or 1080");
             }
-            desktop = desktop || row->GPU() == "llvmpipe" || row->GPU() == "software";
+            desktop = desktop || row->DeviceModel() == "PC";
         }
         if (!desktop) {
             Problem("Devices",
-                    "MobileType.txt: no row matches this desktop's graphics device (llvmpipe or software)");
+                    "MobileType.txt: no row for a desktop that names no model (DeviceModel \"PC\")");
+        }
+        for (const char* gpu : {"llvmpipe", "software"}) {
+            if (m_Mobile.GetDeviceModelByGPUName(gpu) == nullptr) {
+                Problem("Devices",
+                        std::string("MobileType.txt: no row for the desktop graphics device ") + gpu);
+            }
         }
     }
 
