@@ -228,8 +228,24 @@ void View3D::DrawCamera(SDL_Renderer& renderer, const Camera& camera, int width,
         return x.depth != y.depth ? x.depth > y.depth : x.order < y.order;
     });
 
+    // Opaque runs are drawn without blending, which the software rasteriser does about twice as fast.
+    std::size_t runStart = 0;
+    bool runOpaque = true;
+    const auto flush = [&] {
+        const auto count = static_cast<int>(m_Vertices.size() - runStart);
+        if (count > 0) {
+            SDL_SetRenderDrawBlendMode(&renderer, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(&renderer, nullptr, m_Vertices.data() + runStart, count, nullptr, 0);
+        }
+        runStart = m_Vertices.size();
+    };
     m_Vertices.clear();
     for (const Face& face : m_Faces) {
+        const bool opaque = face.color.a == 255;
+        if (opaque != runOpaque) {
+            flush();
+            runOpaque = opaque;
+        }
         const Point* corner = &m_Points[face.first];
         for (std::uint32_t i = 1; i + 1 < face.count; ++i) {
             for (const Point* p : {&corner[0], &corner[i], &corner[i + 1]}) {
@@ -237,12 +253,7 @@ void View3D::DrawCamera(SDL_Renderer& renderer, const Camera& camera, int width,
             }
         }
     }
-    if (m_Vertices.empty()) {
-        return;
-    }
-    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(&renderer, nullptr, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr,
-                       0);
+    flush();
     m_TrianglesDrawn += m_Vertices.size() / 3;
 }
 
