@@ -29,8 +29,6 @@ struct View3D::Pass {
     ViewProjection projection;
     float nearClip = 0.0f;
     float farClip = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
     Vector3 ambient;
 };
 
@@ -55,8 +53,12 @@ struct Corner {
     float height = 0.0f;
 };
 
-// Three planes each add at most one corner to a triangle.
-constexpr int kMaxCorners = 8;
+// Seven planes (near, far, four sides, build-up) each add at most one corner to a triangle.
+constexpr int kMaxCorners = 10;
+
+// Pixels beyond the target's edges that a polygon may reach: clipping at the sides keeps the
+// rasteriser's coordinates small however close a triangle comes.
+constexpr float kGuardPixels = 2.0f;
 
 struct Polygon {
     Corner corners[kMaxCorners];
@@ -206,8 +208,6 @@ void View3D::DrawCamera(SDL_Renderer& renderer, const Camera& camera, int width,
                     ViewProjection(camera, width, height),
                     camera.NearClipPlane(),
                     std::max(camera.FarClipPlane(), camera.NearClipPlane() * 1.001f),
-                    static_cast<float>(width),
-                    static_cast<float>(height),
                     {m_Settings.ambientLight.x, m_Settings.ambientLight.y, m_Settings.ambientLight.z}};
     m_Shines.clear();
     for (const Light* light : m_Lights) {
@@ -310,6 +310,22 @@ void View3D::AddItemFaces(const Item& item, const Pass& pass) {
         if (cutting && (ha > cut || hb > cut || hc > cut)) {
             Clip(polygon, [&](const Corner& c) { return cut - c.height; });
         }
+        // The sides, each only when some corner lies beyond it.
+        const float s = pass.projection.Scale();
+        const float w = pass.projection.HalfWidth() + kGuardPixels;
+        const float h = pass.projection.HalfHeight() + kGuardPixels;
+        const auto side = [&](auto distance) {
+            for (int i = 0; i < polygon.count; ++i) {
+                if (distance(polygon.corners[i]) < 0.0f) {
+                    Clip(polygon, distance);
+                    return;
+                }
+            }
+        };
+        side([&](const Corner& c) { return c.view.x * s + w * c.view.z; });
+        side([&](const Corner& c) { return w * c.view.z - c.view.x * s; });
+        side([&](const Corner& c) { return c.view.y * s + h * c.view.z; });
+        side([&](const Corner& c) { return h * c.view.z - c.view.y * s; });
         if (polygon.count < 3) {
             continue;
         }
@@ -338,18 +354,9 @@ void View3D::AddItemFaces(const Item& item, const Pass& pass) {
         }
 
         const auto first = static_cast<std::uint32_t>(m_Points.size());
-        bool left = true, right = true, above = true, below = true;
         for (int i = 0; i < polygon.count; ++i) {
             const Vector3 pixel = pass.projection.ToPixel(polygon.corners[i].view);
             m_Points.push_back({pixel.x, pixel.y});
-            left = left && pixel.x < 0.0f;
-            right = right && pixel.x > pass.width;
-            above = above && pixel.y < 0.0f;
-            below = below && pixel.y > pass.height;
-        }
-        if (left || right || above || below) {
-            m_Points.resize(first);
-            continue;
         }
         Face face;
         face.depth = depth;

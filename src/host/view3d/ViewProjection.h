@@ -19,12 +19,16 @@ public:
         return {m_HalfWidth + view.x * m_Scale / z, m_HalfHeight - view.y * m_Scale / z, view.z};
     }
 
+    float HalfWidth() const { return m_HalfWidth; }
+    float HalfHeight() const { return m_HalfHeight; }
+    // Pixels per unit of x / z (and of y / z).
+    float Scale() const { return m_Scale; }
+
 private:
     static constexpr float kTiny = 1e-6f;
 
     float m_HalfWidth = 0.0f;
     float m_HalfHeight = 0.0f;
-    // Pixels per unit of x / z (and of y / z).
     float m_Scale = 0.0f;
 };
 

@@ -262,15 +262,27 @@ TEST_F(View3DDrawTest, PlacementsTurnMirrorAndNestBoxes) {
     }
 }
 
-TEST_F(View3DDrawTest, TrianglesCrossingTheNearPlaneAreCutThere) {
-    // A floor under the camera, reaching from behind it to far ahead.
-    AddBox("Floor", {0, -1, 0}, {20, 0.1f, 20}, MakeMaterial(kGreen));
-    Draw();
-    EXPECT_EQ(Pixel(kWidth / 2, kHeight - 2), (Rgb{0, 255, 0}));
-    EXPECT_EQ(Pixel(kWidth / 2, kHeight / 2 + 4), (Rgb{0, 255, 0}));
-    EXPECT_EQ(Pixel(kWidth / 2, 2), kBlack);
-    EXPECT_EQ(Pixel(kWidth / 2, kHeight / 2 - 2), kBlack);
-    EXPECT_GE(view.TrianglesDrawn(), 2u);
+TEST_F(View3DDrawTest, TrianglesCrossingTheNearPlaneOrTheSidesAreCutThere) {
+    // A floor under the camera, reaching from behind it to far ahead: small, then far wider than the view
+    // (cut only at the near plane, its corners would lie 10^4 to 10^5 pixels away, beyond what the
+    // software rasteriser draws right).
+    struct Case {
+        float size;
+        float below;
+    };
+    for (const Case c : {Case{20, 1}, Case{1900, 94}, Case{3000, 60}}) {
+        SCOPED_TRACE(c.size);
+        Reset();
+        AddBox("Floor", {0, -c.below, 0}, {c.size, 0.1f, c.size}, MakeMaterial(kGreen));
+        Draw();
+        for (const int x : {1, kWidth / 2, kWidth - 2}) {
+            EXPECT_EQ(Pixel(x, kHeight - 2), (Rgb{0, 255, 0}));
+            EXPECT_EQ(Pixel(x, kHeight / 2 + 4), (Rgb{0, 255, 0}));
+            EXPECT_EQ(Pixel(x, 2), kBlack);
+            EXPECT_EQ(Pixel(x, kHeight / 2 - 2), kBlack);
+        }
+        EXPECT_GE(view.TrianglesDrawn(), 2u);
+    }
 }
 
 TEST_F(View3DDrawTest, CamerasDrawInRisingDepth) {
