@@ -2,6 +2,7 @@
 #include "host/view3d/Camera.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace brumbix::host {
 
