@@ -7,6 +7,7 @@
 #include "host/PreferencesStore.h"
 #include "host/SystemInfo.h"
 #include "host/scene/World.h"
+#include "host/view3d/View3D.h"
 
 #include <memory>
 
@@ -34,6 +35,9 @@ public:
     SystemInfo& System() { return m_System; }
     // The scene objects: the persistent root and every loaded scene.
     World& SceneWorld() { return m_World; }
+    // The 3D pass over the scene objects and its render settings; the frame's render calls its Render
+    // before the widgets.
+    View3D& View() { return m_View; }
 
 private:
     Folders m_Folders;
@@ -43,6 +47,7 @@ private:
     SystemInfo m_System;
     std::unique_ptr<PreferencesStore> m_Preferences;
     World m_World;
+    View3D m_View;
 };
 
 } // namespace brumbix::host
