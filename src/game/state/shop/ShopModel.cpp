@@ -14,6 +14,7 @@
 #include "game/state/config/DefaultConfig.h"
 #include "game/state/event/EventID.h"
 #include "game/state/item/EItemSource.h"
+#include "game/state/shop/ShopPlatform.h"
 #include "game/state/table/DefineTable.h"
 #include "game/state/table/ShopTable.h"
 
@@ -33,7 +34,7 @@ constexpr std::int32_t kLaterDaysSecondsDefine = 33;
 
 } // namespace
 
-ShopModel::ShopModel() = default;
+ShopModel::ShopModel() : m_Platform(std::make_unique<ShopPlatform>()) {}
 ShopModel::~ShopModel() = default;
 
 void ShopModel::OnInitData(std::string_view jsonStr) {
