@@ -4,6 +4,8 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "game/state/event/EventID.h"
+#include "game/state/game/GameModel.h"
+#include "game/state/game/IStateServices.h"
 
 namespace brumbix {
 
@@ -11,10 +13,16 @@ BRUMBIX_REGISTER_TYPE(ModelBase, RefitModel);
 
 void RefitModel::OnInit() {
     ModelBaseInt<RefitData>::OnInit();
+    if (IStateServices* services = GameModel::CurrentServices()) {
+        services->EnterControl(ModuleType());
+    }
 }
 
 void RefitModel::OnDeInit() {
     ModelBaseInt<RefitData>::OnDeInit();
+    if (IStateServices* services = GameModel::CurrentServices()) {
+        services->ExitControl(ModuleType());
+    }
 }
 
 std::vector<RefitData*> RefitModel::GetRefitsByRoleId(std::int32_t roleId) const {
@@ -45,6 +53,14 @@ std::vector<RefitData*> RefitModel::GetRefitsUnlock() const {
         }
     }
     return owned;
+}
+
+double RefitModel::GetRefitsUnlockProduce() const {
+    double produce = 0.0;
+    for (const RefitData* refit : GetRefitsUnlock()) {
+        produce += refit->GetProduce();
+    }
+    return produce;
 }
 
 void RefitModel::EquipRefit(RefitData* refitData) {

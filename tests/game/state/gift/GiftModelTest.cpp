@@ -127,7 +127,7 @@ TEST_F(GiftModelTest, AnOpenGiftShowsForItsTimeLimitThenRunsOutAtTheFirstCheckAf
     EXPECT_TRUE(wheel.IsShow()) << "600 s is still in time";
     Frame();
 
-    test::EventLog events(UIEvent::RefreshLimitGift, UIEvent::RefreshLimitGiftTime);
+    test::RecordedEvents events(UIEvent::RefreshLimitGift, UIEvent::RefreshLimitGiftTime);
     AdvanceTicks(1);
     RunFor(1000);
     EXPECT_EQ(wheel.GiftStatus(), EGiftStatus::OutTime);
@@ -189,7 +189,7 @@ TEST_F(GiftModelTest, TheOneSecondClockEndsWithTheModelAndEachInitialisationRuns
     Load();
     Get(20001).Unlock(701);
     Frame();
-    test::EventLog events(UIEvent::RefreshLimitGiftTime);
+    test::RecordedEvents events(UIEvent::RefreshLimitGiftTime);
     RunFor(3000);
     EXPECT_GE(events.Count(UIEvent::RefreshLimitGiftTime), 3);
     EXPECT_LE(events.Count(UIEvent::RefreshLimitGiftTime), 4);

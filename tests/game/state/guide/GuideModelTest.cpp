@@ -110,7 +110,7 @@ TEST_F(GuideModelTest, ForcedStepsRunInGroupOrderAndAfterTheTutorialOnlyLateStep
     EXPECT_EQ(Stored("Brumbix.ModuleData.16.1"),
               R"({"Id":1,"IsFinish":false,"IsOpen":true,"IsUpdate":true})");
 
-    test::EventLog events(UIEvent::GuideFinish);
+    test::RecordedEvents events(UIEvent::GuideFinish);
     for (int id : {1, 2, 3}) {
         ASSERT_EQ(Guide().GetGuideData(), &Get(id));
         EXPECT_TRUE(Guide().IsHaveForceGuide());
@@ -153,7 +153,7 @@ TEST_F(GuideModelTest, AGroupResumesAtItsResumePointAfterARestartElseReplaysFrom
 }
 
 TEST_F(GuideModelTest, AStepWithAConditionOpensWhenItIsMetAndOpensAgainAfterItIsDone) {
-    test::EventLog events(UIEvent::GuideStart, UIEvent::GuideCloseUI);
+    test::RecordedEvents events(UIEvent::GuideStart, UIEvent::GuideCloseUI);
     EnergyNotEnough();
     GuideData& weak = Get(10);
     EXPECT_TRUE(weak.IsOpen());

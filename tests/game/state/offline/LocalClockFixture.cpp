@@ -8,7 +8,7 @@
 
 namespace brumbix::test {
 
-void EventLog::On(ObjectRef sender, const GameEventArgs& e) {
+void RecordedEvents::On(ObjectRef sender, const GameEventArgs& e) {
     Entry entry{e.Id(), sender, {}};
     if (const auto* one = dynamic_cast<const EventData<int>*>(&e)) {
         entry.values = {one->Data};

@@ -70,7 +70,7 @@ protected:
 
 // Records the events of some ids as they are dispatched: the id, the sender and, for the payload shapes
 // the state's events use (one or two ints; an item grant), the values as integers.
-class EventLog {
+class RecordedEvents {
 public:
     struct Entry {
         int id = 0;
@@ -79,12 +79,12 @@ public:
     };
 
     template <class... Ids>
-    explicit EventLog(Ids... ids) {
-        (GameEntry::Event().Subscribe(ids, EventHandler::Of<&EventLog::On>(this)), ...);
+    explicit RecordedEvents(Ids... ids) {
+        (GameEntry::Event().Subscribe(ids, EventHandler::Of<&RecordedEvents::On>(this)), ...);
     }
-    ~EventLog() { GameEntry::Event().UnsubscribeOwner(ObjectRef(this)); }
-    EventLog(const EventLog&) = delete;
-    EventLog& operator=(const EventLog&) = delete;
+    ~RecordedEvents() { GameEntry::Event().UnsubscribeOwner(ObjectRef(this)); }
+    RecordedEvents(const RecordedEvents&) = delete;
+    RecordedEvents& operator=(const RecordedEvents&) = delete;
 
     template <class Id>
     int Count(Id id) const {

@@ -2,6 +2,8 @@
 
 #include "game/state/event/EventID.h"
 #include "game/state/event/UIEvent.h"
+#include "game/state/fixture/StateFixture.h"
+#include "game/state/game/GameModel.h"
 #include "game/state/offline/LocalClockFixture.h"
 #include "game/state/table/RemouldTable.h"
 
@@ -39,14 +41,19 @@ protected:
         LoadTable(Tables().Remould(),
                   {Refit(1, 1, 101, "1.5", 0), Refit(2, 1, 101, "2", 1), Refit(3, 1, 101, "4", 3),
                    Refit(4, 1, 0, "0.25", 1), Refit(5, 2, 101, "8", 1)});
-        const std::vector<std::string> names = {"RefitModel"};
+        const std::vector<std::string> names = {"GameModel", "RefitModel"};
         Models().Initialize(names);
+        Models().GetModel<GameModel>()->SetServices(&m_Services);
         Models().InitModelData(EModuleType::Refit);
         // What the refit creation does for roles 1 and 2.
         for (int id = 1; id <= 5; ++id) {
             Models().UpdateModelData(EModuleType::Refit,
                                      R"({"Id":)" + std::to_string(id) + R"(,"RefitStatus":1,"Current":0})");
         }
+    }
+    void TearDown() override {
+        Models().GetModel<GameModel>()->SetServices(nullptr);
+        LocalClockFixture::TearDown();
     }
     RefitModel& Refits() { return *Models().GetModel<RefitModel>(); }
     RefitData& Get(int id) { return *Refits().Get(id); }
@@ -57,6 +64,8 @@ protected:
             }
         }
     }
+
+    test::RecordingServices m_Services;
 };
 
 TEST_F(RefitModelTest, ARefitIsOwnedOnceBoughtItsNeedCountOfTimes) {
@@ -67,7 +76,7 @@ TEST_F(RefitModelTest, ARefitIsOwnedOnceBoughtItsNeedCountOfTimes) {
     for (const Case& c : {Case{1, 1}, Case{2, 1}, Case{3, 3}}) {
         RefitData& refit = Get(c.id);
         EXPECT_EQ(refit.GetNeedCount(), c.needCount);
-        test::EventLog events(UIEvent::RefitBuyCount, UIEvent::RefitStatus);
+        test::RecordedEvents events(UIEvent::RefitBuyCount, UIEvent::RefitStatus);
         for (int bought = 1; bought <= c.needCount; ++bought) {
             EXPECT_EQ(refit.RefitStatus(), ERefitStatus::Lock) << c.id;
             refit.AddBuyCount();
@@ -91,7 +100,7 @@ TEST_F(RefitModelTest, FittingARefitTakesOffTheOneOnTheSamePartOnly) {
     Refits().EquipRefit(&Get(5));
     ASSERT_EQ(Refits().TryGetRefitData(1, 101), &Get(1));
 
-    test::EventLog events(UIEvent::RefitStatus, EventID::RefitPartEquip);
+    test::RecordedEvents events(UIEvent::RefitStatus, EventID::RefitPartEquip);
     Refits().EquipRefit(&Get(2));
     EXPECT_EQ(Get(1).RefitStatus(), ERefitStatus::Unload);
     EXPECT_EQ(Get(2).RefitStatus(), ERefitStatus::Equip);
@@ -112,7 +121,7 @@ TEST_F(RefitModelTest, FittingARefitTakesOffTheOneOnTheSamePartOnly) {
 TEST_F(RefitModelTest, TakingARefitOffLeavesItOwnedAndTheRoleAndPartWithoutAFittedOne) {
     Own({2});
     Refits().EquipRefit(&Get(2));
-    test::EventLog events(UIEvent::RefitStatus, EventID::RefitPartUnload);
+    test::RecordedEvents events(UIEvent::RefitStatus, EventID::RefitPartUnload);
     Refits().UnloadRefit(&Get(2));
     Refits().UnloadRefit(nullptr);
     EXPECT_EQ(Get(2).RefitStatus(), ERefitStatus::Unload);
@@ -122,17 +131,16 @@ TEST_F(RefitModelTest, TakingARefitOffLeavesItOwnedAndTheRoleAndPartWithoutAFitt
 
     // Owned refits add their coins per second, fitted or not; locked ones do not.
     Own({4});
-    double produce = 0.0;
-    for (const RefitData* refit : Refits().GetRefitsUnlock()) {
-        produce += refit->GetProduce();
-    }
-    EXPECT_DOUBLE_EQ(produce, 2.25);
+    EXPECT_EQ(Refits().GetRefitsUnlock().size(), 2u);
+    EXPECT_DOUBLE_EQ(Refits().GetRefitsUnlockProduce(), 2.25);
     EXPECT_EQ(Refits().GetRefitsByRoleId(1).size(), 4u);
 }
 
-TEST_F(RefitModelTest, APrestigeKeepsNoRefit) {
+TEST_F(RefitModelTest, APrestigeKeepsNoRefitAndTheRefitControlRunsWithTheModel) {
     Own({2});
     PrestigeOrReset(EBackupType::Prestige, {EModuleType::Refit});
+    EXPECT_EQ(m_Services.entered, (std::vector<EModuleType>{EModuleType::Refit, EModuleType::Refit}));
+    EXPECT_EQ(m_Services.exited, std::vector<EModuleType>{EModuleType::Refit});
     EXPECT_TRUE(Refits().GetAll().empty());
     EXPECT_EQ(Stored("Brumbix.ModuleData.20.2"), "");
     EXPECT_EQ(Stored("Brumbix.Module.20"), "[]");

@@ -146,7 +146,7 @@ TEST_F(ShopModelTest, LimitedPurchasesComeBackAfterAPrestigeOrAResetAndGrantThei
         const std::uint64_t kept = m_NextUid;
         Buy(10002);
         Buy(10005);
-        test::EventLog events(EventID::AddItem);
+        test::RecordedEvents events(EventID::AddItem);
         PrestigeOrReset(type, {EModuleType::Shop});
         Frame();
         ASSERT_EQ(Shop().GetAll().size(), 1u);
@@ -188,7 +188,7 @@ TEST_P(InterstitialIntervalTest, TheIntervalIsTheFirstOrLaterDaysValueOfTheRemot
     Start(c.config);
     EXPECT_EQ(Shop().InterstitialOn(), c.on);
     EXPECT_EQ(Shop().InterstitialInterval(), c.interval);
-    test::EventLog events(EventID::PlayInterstitialAd);
+    test::RecordedEvents events(EventID::PlayInterstitialAd);
     RunFor(3 * c.interval + c.interval / 2);
     EXPECT_EQ(events.Count(EventID::PlayInterstitialAd), c.on ? 3 : 0);
 }
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShopModelTest, TheInterstitialClockEndsWithTheModelAndTheNoAdsPurchaseEndsItForGood) {
     Start({{"chapingad_day1", 1}});
-    test::EventLog events(EventID::PlayInterstitialAd);
+    test::RecordedEvents events(EventID::PlayInterstitialAd);
     RunFor(2500);
     EXPECT_EQ(events.Count(EventID::PlayInterstitialAd), 2);
 

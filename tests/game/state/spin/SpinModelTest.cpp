@@ -58,7 +58,7 @@ TEST_F(SpinModelTest, ASpinTakesAFreeSpinFirstThenAnExtraOneAndNothingWithoutEit
     for (const Case& c : {Case{0, 2, 0, 1, 1}, Case{1, 2, 0, 2, 1}, Case{0, 0, 0, 0, 0}}) {
         Store(c.free, c.extra, 0, 0, "2026-03-11T00:00:00+08:00");
         Frame();
-        test::EventLog events(UIEvent::RefreshSpinCount);
+        test::RecordedEvents events(UIEvent::RefreshSpinCount);
         Spin().SpendCount();
         Frame();
         const SpinData* wheel = Spin().GetSpinData();
