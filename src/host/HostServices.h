@@ -6,6 +6,7 @@
 #include "host/FrameTime.h"
 #include "host/PreferencesStore.h"
 #include "host/SystemInfo.h"
+#include "host/audio/AudioMixer.h"
 
 #include <memory>
 
@@ -31,6 +32,8 @@ public:
     const Folders& Paths() const { return m_Folders; }
     AppSettings& Settings() { return m_Settings; }
     SystemInfo& System() { return m_System; }
+    // Silent until the app opens a sound device for it (AudioSystem).
+    AudioMixer& Audio() { return m_Audio; }
 
 private:
     Folders m_Folders;
@@ -38,6 +41,7 @@ private:
     Clock m_Clock;
     FrameTime m_Time;
     SystemInfo m_System;
+    AudioMixer m_Audio;
     std::unique_ptr<PreferencesStore> m_Preferences;
 };
 
