@@ -4,6 +4,7 @@
 #include "host/Console.h"
 #include "host/Folders.h"
 #include "host/HostServices.h"
+#include "host/audio/AudioSystem.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,11 +46,17 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
+    host::AudioSystem audio(host->Audio());
+    audio.Open(app.IsHeadless());
+
     GameManager game(*host);
     host::AppCallbacks callbacks;
     callbacks.awake = [&game] { game.Awake(); };
     callbacks.start = [&game] { game.Start(); };
-    callbacks.update = [&game] { game.Update(); };
+    callbacks.update = [&game, &audio, &host] {
+        audio.Update(host->Time().UnscaledDeltaTime());
+        game.Update();
+    };
     // The scene-object world plugs in here: its per-frame updates and its end-of-frame destruction.
     callbacks.componentUpdate = nullptr;
     callbacks.endOfFrame = nullptr;
