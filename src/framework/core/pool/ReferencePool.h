@@ -1,74 +1,68 @@
 #pragma once
 
 #include "framework/core/pool/IReference.h"
+#include "framework/core/pool/ReferencePoolInfo.h"
+#include "framework/core/pool/ReferenceType.h"
 
-#include <concepts>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace brumbix {
 
-struct ReferencePoolInfo {
-    std::string TypeName;
-    int UnusedReferenceCount = 0;
-    int UsingReferenceCount = 0;
-    int AcquireReferenceCount = 0;
-    int ReleaseReferenceCount = 0;
-    int AddReferenceCount = 0;
-    int RemoveReferenceCount = 0;
-};
-
-template <class T>
-concept Poolable =
-    std::derived_from<T, IReference> && std::default_initializable<T> && !std::is_abstract_v<T>;
-
 // Process-wide pools of reusable objects, one per exact type. An acquired object belongs to the caller
-// until it is released; an idle one belongs to the pool. Safe from any thread.
+// until it is released; an idle one belongs to the pool. Safe from any thread. Misuse throws
+// GameException with the message of the broken rule.
 class ReferencePool final {
 public:
     ReferencePool() = delete;
 
     template <Poolable T>
     static T* Acquire() {
-        return static_cast<T*>(CollectionOf(typeid(T), &Make<T>).Acquire());
+        return static_cast<T*>(AcquireOf(ReferenceType::Of<T>()));
     }
+    static IReference* Acquire(const ReferenceType* type);
 
-    // Clears the object and holds it in the pool of its own run-time type.
+    // Clears the object and holds it in the pool of its own run-time type, whatever type the caller
+    // knows it by.
     static void Release(IReference* reference);
 
     template <Poolable T>
     static void Add(int count) {
-        CollectionOf(typeid(T), &Make<T>).Add(count);
+        AddOf(ReferenceType::Of<T>(), count);
     }
+    static void Add(const ReferenceType* type, int count);
+
     template <Poolable T>
     static void Remove(int count) {
-        CollectionOf(typeid(T), &Make<T>).Remove(count);
+        RemoveOf(ReferenceType::Of<T>(), count < 0 ? 0 : count);
     }
+    static void Remove(const ReferenceType* type, int count);
+
     template <Poolable T>
     static void RemoveAll() {
-        CollectionOf(typeid(T), &Make<T>).RemoveAll();
+        RemoveOf(ReferenceType::Of<T>(), -1);
     }
+    static void RemoveAll(const ReferenceType* type);
 
+    // Drops every idle object and forgets every pool with its counters.
     static void ClearAll();
     static int Count();
     static std::vector<ReferencePoolInfo> GetAllReferencePoolInfos();
 
 private:
-    using Factory = IReference* (*)();
-
-    template <class T>
-    static IReference* Make() {
-        return new T();
-    }
-
     class Collection;
-    static std::map<std::type_index, std::unique_ptr<Collection>>& Collections();
-    static Collection& CollectionOf(const std::type_index& type, Factory factory);
+    struct Pools;
+    static Pools& AllPools();
+    static Collection& CollectionOf(const ReferenceType& type);
+    static Collection& CollectionOf(const std::type_info& type);
+    static const ReferenceType& Checked(const ReferenceType* type);
+    static IReference* AcquireOf(const ReferenceType& type);
+    static void AddOf(const ReferenceType& type, int count);
+    // A negative count removes every idle object.
+    static void RemoveOf(const ReferenceType& type, int count);
 };
 
 } // namespace brumbix

@@ -1,9 +1,12 @@
 #include "framework/core/registry/GameEntry.h"
 
 #include "framework/core/log/LoggerManager.h"
+#include "framework/core/utility/TextFormat.h"
+#include "framework/core/utility/TypeName.h"
 #include "host/Console.h"
 
 #include <string>
+#include <typeinfo>
 
 namespace brumbix {
 
@@ -49,8 +52,9 @@ void GameEntry::Destroy() {
 }
 
 void GameEntry::Update(float elapseSeconds, float realElapseSeconds) {
-    for (const auto& module : s_Modules) {
-        module->Update(elapseSeconds, realElapseSeconds);
+    // By index: a module registered during the pass is visited in the same pass, as the list's tail.
+    for (std::size_t i = 0; i < s_Modules.size(); ++i) {
+        s_Modules[i]->Update(elapseSeconds, realElapseSeconds);
     }
 }
 
@@ -80,8 +84,8 @@ void GameEntry::RegisterComponent(std::unique_ptr<GameModule> module) {
         return;
     }
     if (Find(typeid(*module)) != nullptr) {
-        ReportError("Game Framework component type '" + std::string(typeid(*module).name()) +
-                    "' is already exist.");
+        ReportError(
+            Format("Game Framework component type '{0}' is already exist.", FullTypeName(typeid(*module))));
         return;
     }
     s_Modules.push_back(std::move(module));

@@ -4,6 +4,7 @@
 #include "framework/core/registry/ModuleSlot.h"
 
 #include <array>
+#include <concepts>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -83,8 +84,10 @@ public:
     static UIManager& UI();
     static WebManager& Web();
 
-    // The registered module whose exact type is T; created and registered when there is none.
+    // The registered module whose exact type is T; created and registered when there is none. Only
+    // modules can be asked for: any other type is refused when the program is built.
     template <class T>
+    requires std::derived_from<T, GameModule> && std::default_initializable<T>
     static T& GetComponent() {
         if (GameModule* found = Find(typeid(T))) {
             return static_cast<T&>(*found);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/state/enums/EResourceMode.h"
+#include "game/state/enums/LanguageType.h"
+
+namespace brumbix {
+
+// What the start-up object writes to the game-side resource component it carries.
+class IResourceComponent {
+public:
+    virtual ~IResourceComponent() = default;
+    // Stores the mode only: the asset module is not initialised again.
+    virtual void SetResourceMode(EResourceMode mode) = 0;
+};
+
+// What the start-up object writes to the game-side localization component it carries.
+class ILocalizationComponent {
+public:
+    virtual ~ILocalizationComponent() = default;
+    virtual void SetResourceMode(EResourceMode mode) = 0;
+    virtual void SetLanguage(LanguageType language) = 0;
+};
+
+} // namespace brumbix
