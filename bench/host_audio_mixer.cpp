@@ -16,7 +16,8 @@ using namespace brumbix::host;
 void BM_MixerRenderOneBuffer(benchmark::State& state) {
     AudioMixer mixer;
     AudioMixerGroup* group = mixer.AddGroup("Master/Sound/0");
-    auto clip = std::make_shared<AudioClip>("noise", std::vector<float>(2 * kAudioSampleRate, 0.1f));
+    auto clip =
+        std::make_shared<AudioClip>(kAudioSampleRate, 2, std::vector<float>(2 * kAudioSampleRate, 0.1f));
     std::vector<std::unique_ptr<AudioSource>> sources;
     for (int i = 0; i < state.range(0); ++i) {
         sources.push_back(std::make_unique<AudioSource>(mixer));

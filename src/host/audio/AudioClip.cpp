@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <cstring>
 
 namespace brumbix::host {
@@ -13,13 +14,15 @@ bool StartsWith(std::span<const std::uint8_t> bytes, const char (&magic)[5]) {
     return bytes.size() >= 4 && std::memcmp(bytes.data(), magic, 4) == 0;
 }
 
-// Converts raw PCM of any SDL format to the mixer's, in one pass over the whole clip (an SDL audio stream
-// would drop the resampler's tail). False, with the reason, when SDL cannot.
+// Converts raw PCM of any SDL format to float in at most two channels, at the same rate: the mixer
+// resamples as it plays. False, with the reason, when SDL cannot.
 bool Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length, std::vector<float>& r_samples,
              std::string& r_error) {
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, AUDIO_F32SYS, kAudioChannels,
-                          kAudioSampleRate) < 0) {
+    const Uint8 channels = std::min<Uint8>(from.channels, kAudioChannels);
+    if (from.channels == 0 || from.freq <= 0 ||
+        SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, AUDIO_F32SYS, channels, from.freq) <
+            0) {
         r_error = std::string("unsupported sample format: ") + SDL_GetError();
         return false;
     }
@@ -43,62 +46,65 @@ bool Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length, std::v
     return true;
 }
 
-bool DecodeWav(std::span<const std::uint8_t> bytes, std::vector<float>& r_samples, std::string& r_error) {
+bool DecodeWav(std::span<const std::uint8_t> bytes, SDL_AudioSpec& r_spec, std::vector<float>& r_samples,
+               std::string& r_error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &data, &length) == nullptr) {
+    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &r_spec, &data, &length) == nullptr) {
         r_error = std::string("not a readable WAV file: ") + SDL_GetError();
         return false;
     }
-    const bool ok = Convert(spec, data, length, r_samples, r_error);
+    const bool ok = Convert(r_spec, data, length, r_samples, r_error);
     SDL_FreeWAV(data);
     return ok;
 }
 
 // SDL_mixer decodes into the open device's format only, so Ogg needs the device.
-bool DecodeOgg(std::span<const std::uint8_t> bytes, std::vector<float>& r_samples, std::string& r_error) {
-    SDL_AudioSpec spec{};
+bool DecodeOgg(std::span<const std::uint8_t> bytes, SDL_AudioSpec& r_spec, std::vector<float>& r_samples,
+               std::string& r_error) {
     int channels = 0;
-    if (Mix_QuerySpec(&spec.freq, &spec.format, &channels) == 0) {
+    if (Mix_QuerySpec(&r_spec.freq, &r_spec.format, &channels) == 0) {
         r_error = "an Ogg clip can only be decoded while a sound device is open; store it as WAV";
         return false;
     }
-    spec.channels = static_cast<Uint8>(channels);
+    r_spec.channels = static_cast<Uint8>(channels);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (chunk == nullptr) {
         r_error = std::string("not a readable Ogg file: ") + Mix_GetError();
         return false;
     }
-    const bool ok = Convert(spec, chunk->abuf, chunk->alen, r_samples, r_error);
+    const bool ok = Convert(r_spec, chunk->abuf, chunk->alen, r_samples, r_error);
     Mix_FreeChunk(chunk);
     return ok;
 }
 
 } // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples)
-    : m_Name(std::move(name)), m_Samples(std::move(samples)) {
-    m_Samples.resize(m_Samples.size() / 2 * 2);
+AudioClip::AudioClip(int frequency, int channels, std::vector<float> samples)
+    : m_Frequency(frequency >= 1 ? frequency : kAudioSampleRate), m_Channels(channels >= 1 ? channels : 1),
+      m_Samples(std::move(samples)) {
+    m_Samples.resize(m_Samples.size() / static_cast<std::size_t>(m_Channels) *
+                     static_cast<std::size_t>(m_Channels));
 }
 
 float AudioClip::Length() const {
-    return static_cast<float>(static_cast<double>(Frames()) / kAudioSampleRate);
+    return static_cast<float>(static_cast<double>(FrameCount()) / m_Frequency);
 }
 
-std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::span<const std::uint8_t> bytes,
+std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, std::span<const std::uint8_t> bytes,
                                              std::string& r_error) {
+    SDL_AudioSpec spec{};
     std::vector<float> samples;
     std::string reason;
     bool ok = false;
     if (bytes.size() > static_cast<std::size_t>(SDL_MAX_SINT32)) {
         reason = "the file is too large";
     } else if (StartsWith(bytes, "RIFF")) {
-        ok = DecodeWav(bytes, samples, reason);
+        ok = DecodeWav(bytes, spec, samples, reason);
     } else if (StartsWith(bytes, "OggS")) {
-        ok = DecodeOgg(bytes, samples, reason);
+        ok = DecodeOgg(bytes, spec, samples, reason);
     } else {
         reason = "neither a WAV nor an Ogg file";
     }
@@ -106,7 +112,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::span<const s
         r_error = "Cannot decode the audio clip '" + name + "': " + reason;
         return nullptr;
     }
-    return std::make_shared<AudioClip>(std::move(name), std::move(samples));
+    return std::make_shared<AudioClip>(spec.freq, std::min<int>(spec.channels, kAudioChannels),
+                                       std::move(samples));
 }
 
 } // namespace brumbix::host

@@ -8,26 +8,30 @@
 
 namespace brumbix::host {
 
-// A decoded sound: interleaved stereo float samples at the mixer's rate. Shared by the asset that loaded
-// it and every source that plays it.
+// A decoded sound: interleaved float samples at the clip's own rate, in one channel or more (the mixer
+// plays the first two; one plays on both sides). Shared by whatever loaded it and every source playing it.
 class AudioClip {
 public:
-    // `samples` are interleaved stereo at kAudioSampleRate; an odd last value is dropped.
-    AudioClip(std::string name, std::vector<float> samples);
+    // A rate below 1 reads as the mixer's rate, a channel count below 1 as one; a last partial frame is
+    // dropped.
+    AudioClip(int frequency, int channels, std::vector<float> samples);
 
     // Decodes a WAV file (any rate, width and channel count SDL reads), or an Ogg Vorbis file while a
-    // sound device is open. None, with the reason in `r_error`, when the bytes cannot be decoded.
-    static std::shared_ptr<AudioClip> Decode(std::string name, std::span<const std::uint8_t> bytes,
+    // sound device is open, keeping its rate and up to two channels. None, with the reason in `r_error`
+    // (naming the clip by `name`), when the bytes cannot be decoded.
+    static std::shared_ptr<AudioClip> Decode(const std::string& name, std::span<const std::uint8_t> bytes,
                                              std::string& r_error);
 
-    const std::string& Name() const { return m_Name; }
-    std::int64_t Frames() const { return static_cast<std::int64_t>(m_Samples.size()) / 2; }
+    int Frequency() const { return m_Frequency; }
+    int Channels() const { return m_Channels; }
+    std::span<const float> Samples() const { return m_Samples; }
+    std::int64_t FrameCount() const { return static_cast<std::int64_t>(m_Samples.size()) / m_Channels; }
     // Seconds.
     float Length() const;
-    std::span<const float> Samples() const { return m_Samples; }
 
 private:
-    std::string m_Name;
+    int m_Frequency;
+    int m_Channels;
     std::vector<float> m_Samples;
 };
 

@@ -1,6 +1,5 @@
 #include "host/audio/AudioMixer.h"
 
-#include "host/audio/AudioFormat.h"
 #include "host/audio/AudioSource.h"
 
 #include <algorithm>
@@ -79,7 +78,7 @@ void AudioMixer::Advance(double seconds) {
     }
     const std::lock_guard lock(m_Mutex);
     for (AudioSource* source : m_Sources) {
-        source->AdvanceBy(seconds * kAudioSampleRate);
+        source->AdvanceBy(seconds);
     }
 }
 

@@ -53,7 +53,7 @@ void AudioSource::SetOutput(AudioMixerGroup* group) {
 
 float AudioSource::Time() const {
     const auto lock = Lock();
-    return static_cast<float>(m_Position / kAudioSampleRate);
+    return m_Clip != nullptr ? static_cast<float>(m_Position / m_Clip->Frequency()) : 0.0f;
 }
 
 void AudioSource::SetTime(float seconds) {
@@ -61,8 +61,8 @@ void AudioSource::SetTime(float seconds) {
     if (m_Clip == nullptr || std::isnan(seconds)) {
         return;
     }
-    const double frames = static_cast<double>(m_Clip->Frames());
-    m_Position = std::clamp(static_cast<double>(seconds) * kAudioSampleRate, 0.0, frames);
+    const auto frames = static_cast<double>(m_Clip->FrameCount());
+    m_Position = std::clamp(static_cast<double>(seconds) * m_Clip->Frequency(), 0.0, frames);
 }
 
 void AudioSource::SetLoop(bool loop) {
@@ -132,18 +132,24 @@ void AudioSource::EndLocked() {
     m_Position = 0.0;
 }
 
+double AudioSource::StepLocked() const {
+    return static_cast<double>(m_Pitch) * m_Clip->Frequency() / kAudioSampleRate;
+}
+
 void AudioSource::MixInto(std::span<float> out) {
     if (!m_Playing || m_Paused || m_Clip == nullptr) {
         return;
     }
     const std::span<const float> samples = m_Clip->Samples();
-    const auto frames = static_cast<double>(m_Clip->Frames());
-    const std::size_t last = static_cast<std::size_t>(m_Clip->Frames()) - 1;
-    const float gain =
-        m_Mute ? 0.0f : m_Volume * (m_Output != nullptr ? m_Output->Gain() : m_Mixer->Master().Gain());
+    const auto channels = static_cast<std::size_t>(m_Clip->Channels());
+    const std::size_t rightOffset = channels > 1 ? 1 : 0;
+    const auto frames = static_cast<double>(m_Clip->FrameCount());
+    const auto last = static_cast<std::size_t>(m_Clip->FrameCount()) - 1;
+    const AudioMixerGroup& output = m_Output != nullptr ? *m_Output : m_Mixer->Master();
+    const float gain = m_Mute ? 0.0f : m_Volume * output.Gain();
     const float left = gain * (m_PanStereo > 0.0f ? 1.0f - m_PanStereo : 1.0f);
     const float right = gain * (m_PanStereo < 0.0f ? 1.0f + m_PanStereo : 1.0f);
-    const double step = m_Pitch;
+    const double step = StepLocked();
     for (std::size_t f = 0; f < out.size() / 2; ++f) {
         if (m_Position >= frames) {
             if (!m_Loop || frames == 0.0) {
@@ -157,10 +163,10 @@ void AudioSource::MixInto(std::span<float> out) {
         const auto i = static_cast<std::size_t>(m_Position);
         const std::size_t next = i < last ? i + 1 : (m_Loop ? 0 : last);
         const auto t = static_cast<float>(m_Position - static_cast<double>(i));
-        const float l = samples[2 * i] + (samples[2 * next] - samples[2 * i]) * t;
-        const float r = samples[2 * i + 1] + (samples[2 * next + 1] - samples[2 * i + 1]) * t;
-        out[2 * f] += l * left;
-        out[2 * f + 1] += r * right;
+        const float* a = &samples[i * channels];
+        const float* b = &samples[next * channels];
+        out[2 * f] += (a[0] + (b[0] - a[0]) * t) * left;
+        out[2 * f + 1] += (a[rightOffset] + (b[rightOffset] - a[rightOffset]) * t) * right;
         m_Position += step;
     }
     // A sound that ends exactly on the last frame of the buffer reads as ended now, not a buffer later.
@@ -169,12 +175,12 @@ void AudioSource::MixInto(std::span<float> out) {
     }
 }
 
-void AudioSource::AdvanceBy(double frames) {
+void AudioSource::AdvanceBy(double seconds) {
     if (!m_Playing || m_Paused || m_Clip == nullptr) {
         return;
     }
-    const auto length = static_cast<double>(m_Clip->Frames());
-    m_Position += frames * m_Pitch;
+    const auto length = static_cast<double>(m_Clip->FrameCount());
+    m_Position += seconds * m_Pitch * m_Clip->Frequency();
     if (m_Position < length) {
         return;
     }

@@ -69,13 +69,15 @@ private:
     std::unique_lock<std::mutex> Lock() const;
     // On the mixer thread, under the mixer's lock.
     void MixInto(std::span<float> out);
-    void AdvanceBy(double frames);
+    void AdvanceBy(double seconds);
     void EndLocked();
+    // Clip frames per output frame.
+    double StepLocked() const;
 
     AudioMixer* m_Mixer;
     std::shared_ptr<const AudioClip> m_Clip;
     AudioMixerGroup* m_Output = nullptr;
-    double m_Position = 0.0; // frames
+    double m_Position = 0.0; // in frames of the clip
     bool m_Playing = false;
     bool m_Paused = false;
     bool m_Loop = false;

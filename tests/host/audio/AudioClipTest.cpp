@@ -2,6 +2,7 @@
 
 #include "host/audio/AudioFormat.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
@@ -42,7 +43,7 @@ std::vector<std::uint8_t> Wav(int rate, int channels, int bits, int frames, doub
     return bytes;
 }
 
-TEST(AudioClipTest, DecodesWavOfAnyRateWidthAndChannelsToStereoAtTheMixerRate) {
+TEST(AudioClipTest, DecodesWavOfAnyRateAndWidthToFloatInUpToTwoChannels) {
     const struct {
         int rate;
         int channels;
@@ -50,7 +51,7 @@ TEST(AudioClipTest, DecodesWavOfAnyRateWidthAndChannelsToStereoAtTheMixerRate) {
         int frames;
     } cases[] = {
         {44100, 2, 16, 4410}, {44100, 1, 16, 4410}, {22050, 1, 8, 2205},
-        {48000, 2, 16, 4800}, {11025, 2, 8, 1103},
+        {48000, 2, 16, 4800}, {11025, 4, 8, 1103},
     };
     for (const auto& c : cases) {
         const std::string what = std::to_string(c.rate) + " Hz, " + std::to_string(c.channels) + " ch, " +
@@ -59,13 +60,12 @@ TEST(AudioClipTest, DecodesWavOfAnyRateWidthAndChannelsToStereoAtTheMixerRate) {
         const auto clip =
             AudioClip::Decode("Sound/click", Wav(c.rate, c.channels, c.bits, c.frames, 0.5), error);
         ASSERT_NE(clip, nullptr) << what << ": " << error;
-        EXPECT_EQ(clip->Name(), "Sound/click");
-        EXPECT_NEAR(clip->Length(), static_cast<float>(c.frames) / static_cast<float>(c.rate), 2e-3) << what;
-        ASSERT_GT(clip->Frames(), 100) << what;
-        // Away from the edges, where resampling filters ring, both channels hold the value.
-        const auto middle = static_cast<std::size_t>(clip->Frames() / 2) * 2;
-        EXPECT_NEAR(clip->Samples()[middle], 0.5f, 0.02f) << what;
-        EXPECT_NEAR(clip->Samples()[middle + 1], 0.5f, 0.02f) << what;
+        EXPECT_EQ(clip->Frequency(), c.rate) << what;
+        EXPECT_EQ(clip->Channels(), std::min(c.channels, 2)) << what;
+        EXPECT_EQ(clip->FrameCount(), c.frames) << what;
+        for (const float sample : clip->Samples()) {
+            ASSERT_NEAR(sample, 0.5f, 0.01f) << what;
+        }
     }
 }
 
@@ -92,11 +92,15 @@ TEST(AudioClipTest, RefusesWhatItCannotDecodeWithTheClipsName) {
     }
 }
 
-TEST(AudioClipTest, KeepsWholeFramesOfTheSamplesGiven) {
-    const AudioClip clip("odd", std::vector<float>(2 * kAudioSampleRate + 1, 0.1f));
-    EXPECT_EQ(clip.Frames(), kAudioSampleRate);
-    EXPECT_EQ(clip.Samples().size(), static_cast<std::size_t>(2 * kAudioSampleRate));
-    EXPECT_FLOAT_EQ(clip.Length(), 1.0f);
+TEST(AudioClipTest, KeepsWholeFramesAndMakesSenseOfABadRateOrChannelCount) {
+    const AudioClip odd(22050, 2, std::vector<float>(2 * 22050 + 1, 0.1f));
+    EXPECT_EQ(odd.FrameCount(), 22050);
+    EXPECT_EQ(odd.Samples().size(), static_cast<std::size_t>(2 * 22050));
+    EXPECT_FLOAT_EQ(odd.Length(), 1.0f);
+    const AudioClip bad(0, 0, std::vector<float>(kAudioSampleRate, 0.1f));
+    EXPECT_EQ(bad.Frequency(), kAudioSampleRate);
+    EXPECT_EQ(bad.Channels(), 1);
+    EXPECT_FLOAT_EQ(bad.Length(), 1.0f);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace {
 // A clip whose every frame holds the same value on both channels.
 std::shared_ptr<AudioClip> Constant(double seconds, float value = 0.5f) {
     const auto frames = static_cast<std::size_t>(seconds * kAudioSampleRate);
-    return std::make_shared<AudioClip>("constant", std::vector<float>(frames * 2, value));
+    return std::make_shared<AudioClip>(kAudioSampleRate, 2, std::vector<float>(frames * 2, value));
 }
 
 // Frame i holds i / 1000 on the left and -i / 1000 on the right.
@@ -26,7 +26,7 @@ std::shared_ptr<AudioClip> Ramp(int frames) {
         samples.push_back(static_cast<float>(i) / 1000.0f);
         samples.push_back(-static_cast<float>(i) / 1000.0f);
     }
-    return std::make_shared<AudioClip>("ramp", std::move(samples));
+    return std::make_shared<AudioClip>(kAudioSampleRate, 2, std::move(samples));
 }
 
 std::vector<float> Render(AudioMixer& mixer, int frames) {
@@ -108,6 +108,37 @@ TEST(AudioMixerTest, PitchResamplesWithLinearInterpolation) {
             EXPECT_NEAR(out[2 * f], c.left[f], 1e-6) << "pitch " << c.pitch << " frame " << f;
             EXPECT_NEAR(out[2 * f + 1], -c.left[f], 1e-6) << "pitch " << c.pitch << " frame " << f;
         }
+    }
+}
+
+TEST(AudioMixerTest, ClipsPlayAtTheirOwnRateAndMonoOnBothSides) {
+    const struct {
+        int frequency;
+        int channels;
+        std::vector<float> samples;
+        std::vector<float> heard; // left, right of the first two frames
+    } cases[] = {
+        {kAudioSampleRate, 1, {0.1f, 0.2f, 0.3f}, {0.1f, 0.1f, 0.2f, 0.2f}},
+        {kAudioSampleRate / 2, 2, {0.1f, -0.1f, 0.2f, -0.2f}, {0.1f, -0.1f, 0.15f, -0.15f}},
+        {kAudioSampleRate * 2, 1, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f}, {0.1f, 0.1f, 0.3f, 0.3f}},
+        // Channels past the second are not heard.
+        {kAudioSampleRate,
+         3,
+         {0.1f, 0.2f, 0.9f, 0.3f, 0.4f, 0.9f, 0.5f, 0.6f, 0.9f},
+         {0.1f, 0.2f, 0.3f, 0.4f}},
+    };
+    for (const auto& c : cases) {
+        AudioMixer mixer;
+        AudioSource source(mixer);
+        source.SetClip(std::make_shared<AudioClip>(c.frequency, c.channels, c.samples));
+        source.Play();
+        std::vector<float> out(c.heard.size(), 7.0f);
+        mixer.Render(out);
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            EXPECT_NEAR(out[i], c.heard[i], 1e-6)
+                << c.frequency << " Hz, " << c.channels << " ch, value " << i;
+        }
+        EXPECT_NEAR(source.Time(), 2.0f / kAudioSampleRate, 1e-7) << c.frequency << " Hz: the clip's seconds";
     }
 }
 

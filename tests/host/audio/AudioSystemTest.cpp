@@ -27,7 +27,8 @@ protected:
                 m_Warnings.emplace_back(text);
             }
         });
-        m_Source.SetClip(std::make_shared<AudioClip>("one second", std::vector<float>(2 * kAudioSampleRate)));
+        m_Source.SetClip(
+            std::make_shared<AudioClip>(kAudioSampleRate, 2, std::vector<float>(2 * kAudioSampleRate)));
         m_Source.Play();
     }
     void TearDown() override { SetConsoleSink(nullptr); }
@@ -53,7 +54,8 @@ TEST_F(AudioSystemTest, InAWindowTheDeviceMovesThePlayHeadsNotTheFrameTime) {
     ASSERT_TRUE(audio.Open(false)) << "the dummy driver opens";
     EXPECT_TRUE(audio.Open(false)) << "opening twice keeps the device";
     // The device mixes in real time, far less than the frame time handed to Update here.
-    m_Source.SetClip(std::make_shared<AudioClip>("long", std::vector<float>(2 * 30 * kAudioSampleRate)));
+    m_Source.SetClip(
+        std::make_shared<AudioClip>(kAudioSampleRate, 1, std::vector<float>(30 * kAudioSampleRate)));
     m_Source.Play();
     audio.Update(60.0f);
     EXPECT_TRUE(m_Source.IsPlaying());
