@@ -10,6 +10,11 @@
 namespace brumbix::host {
 namespace {
 
+std::span<const float> WholeFrames(std::span<const float> samples, int channels) {
+    return samples.first(samples.size() / static_cast<std::size_t>(channels) *
+                         static_cast<std::size_t>(channels));
+}
+
 bool StartsWith(std::span<const std::uint8_t> bytes, const char (&magic)[5]) {
     return bytes.size() >= 4 && std::memcmp(bytes.data(), magic, 4) == 0;
 }
@@ -83,11 +88,15 @@ bool DecodeOgg(std::span<const std::uint8_t> bytes, SDL_AudioSpec& r_spec, std::
 } // namespace
 
 AudioClip::AudioClip(int frequency, int channels, std::vector<float> samples)
-    : m_Frequency(frequency >= 1 ? frequency : kAudioSampleRate), m_Channels(channels >= 1 ? channels : 1),
-      m_Samples(std::move(samples)) {
-    m_Samples.resize(m_Samples.size() / static_cast<std::size_t>(m_Channels) *
-                     static_cast<std::size_t>(m_Channels));
+    : AudioClip(frequency, channels, std::span<const float>(), nullptr) {
+    m_Own = std::move(samples);
+    m_Samples = WholeFrames(m_Own, m_Channels);
 }
+
+AudioClip::AudioClip(int frequency, int channels, std::span<const float> samples,
+                     std::shared_ptr<const void> owner)
+    : m_Frequency(frequency >= 1 ? frequency : kAudioSampleRate), m_Channels(channels >= 1 ? channels : 1),
+      m_Owner(std::move(owner)), m_Samples(WholeFrames(samples, m_Channels)) {}
 
 float AudioClip::Length() const {
     return static_cast<float>(static_cast<double>(FrameCount()) / m_Frequency);

@@ -15,6 +15,10 @@ public:
     // A rate below 1 reads as the mixer's rate, a channel count below 1 as one; a last partial frame is
     // dropped.
     AudioClip(int frequency, int channels, std::vector<float> samples);
+    // Samples held elsewhere (by a loaded asset), kept alive by `owner` as long as the clip lives.
+    AudioClip(int frequency, int channels, std::span<const float> samples, std::shared_ptr<const void> owner);
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
 
     // Decodes a WAV file (any rate, width and channel count SDL reads), or an Ogg Vorbis file while a
     // sound device is open, keeping its rate and up to two channels. None, with the reason in `r_error`
@@ -32,7 +36,9 @@ public:
 private:
     int m_Frequency;
     int m_Channels;
-    std::vector<float> m_Samples;
+    std::vector<float> m_Own;
+    std::shared_ptr<const void> m_Owner;
+    std::span<const float> m_Samples; // whole frames of m_Own or of the owner's
 };
 
 } // namespace brumbix::host

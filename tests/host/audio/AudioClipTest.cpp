@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,16 @@ TEST(AudioClipTest, KeepsWholeFramesAndMakesSenseOfABadRateOrChannelCount) {
     EXPECT_EQ(bad.Frequency(), kAudioSampleRate);
     EXPECT_EQ(bad.Channels(), 1);
     EXPECT_FLOAT_EQ(bad.Length(), 1.0f);
+}
+
+TEST(AudioClipTest, SharesSamplesHeldElsewhereAndKeepsTheirOwnerAlive) {
+    auto held = std::make_shared<std::vector<float>>(std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f});
+    const std::weak_ptr<std::vector<float>> watch = held;
+    const AudioClip clip(kAudioSampleRate, 2, *held, held);
+    held.reset();
+    ASSERT_FALSE(watch.expired());
+    EXPECT_EQ(clip.FrameCount(), 2);
+    EXPECT_EQ(clip.Samples()[3], 0.4f);
 }
 
 } // namespace
