@@ -53,13 +53,14 @@ int main(int argc, char** argv) {
     host::AppCallbacks callbacks;
     callbacks.awake = [&game] { game.Awake(); };
     callbacks.start = [&game] { game.Start(); };
-    callbacks.update = [&game, &audio, &host] {
-        audio.Update(host->Time().UnscaledDeltaTime());
+    host::World& world = host->SceneWorld();
+    host::FrameTime& time = host->Time();
+    callbacks.update = [&game, &audio, &time] {
+        audio.Update(time.UnscaledDeltaTime());
         game.Update();
     };
-    // The scene-object world plugs in here: its per-frame updates and its end-of-frame destruction.
-    callbacks.componentUpdate = nullptr;
-    callbacks.endOfFrame = nullptr;
+    callbacks.componentUpdate = [&world, &time] { world.Update(time.DeltaTime(), time.UnscaledDeltaTime()); };
+    callbacks.endOfFrame = [&world] { world.EndOfFrame(); };
     callbacks.pause = [&game](bool paused) { game.OnApplicationPause(paused); };
     callbacks.focus = [&game](bool focused) { game.OnApplicationFocus(focused); };
     callbacks.quit = [&game] { game.OnApplicationQuit(); };

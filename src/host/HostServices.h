@@ -7,6 +7,7 @@
 #include "host/PreferencesStore.h"
 #include "host/SystemInfo.h"
 #include "host/audio/AudioMixer.h"
+#include "host/scene/World.h"
 
 #include <memory>
 
@@ -34,6 +35,8 @@ public:
     SystemInfo& System() { return m_System; }
     // Silent until the app opens a sound device for it (AudioSystem).
     AudioMixer& Audio() { return m_Audio; }
+    // The scene objects: the persistent root and every loaded scene.
+    World& SceneWorld() { return m_World; }
 
 private:
     Folders m_Folders;
@@ -43,6 +46,7 @@ private:
     SystemInfo m_System;
     AudioMixer m_Audio;
     std::unique_ptr<PreferencesStore> m_Preferences;
+    World m_World;
 };
 
 } // namespace brumbix::host
