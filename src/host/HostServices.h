@@ -7,6 +7,7 @@
 #include "host/PreferencesStore.h"
 #include "host/SystemInfo.h"
 #include "host/audio/AudioMixer.h"
+#include "host/render/RenderSettings.h"
 #include "host/scene/World.h"
 
 #include <memory>
@@ -35,6 +36,8 @@ public:
     SystemInfo& System() { return m_System; }
     // Silent until the app opens a sound device for it (AudioSystem).
     AudioMixer& Audio() { return m_Audio; }
+    // The lighting the renderer shows: skybox, ambient light, fog, lightmaps.
+    RenderSettings& Render() { return m_Render; }
     // The scene objects: the persistent root and every loaded scene.
     World& SceneWorld() { return m_World; }
 
@@ -45,6 +48,7 @@ private:
     FrameTime m_Time;
     SystemInfo m_System;
     AudioMixer m_Audio;
+    RenderSettings m_Render;
     std::unique_ptr<PreferencesStore> m_Preferences;
     World m_World;
 };
