@@ -31,16 +31,18 @@ SoundAgentHelper* SoundGroupAgent::FirstIdleAgent() const {
 }
 
 void SoundGroupAgent::StopPlayingAgents() const {
-    for (SoundAgentHelper* agent : Agents()) {
-        if (agent->IsPlaying()) {
-            agent->Stop();
+    for (const auto& agent : m_Agents) {
+        if (SoundAgentHelper* live = agent.Get(); live != nullptr && live->IsPlaying()) {
+            live->Stop();
         }
     }
 }
 
 void SoundGroupAgent::SetVolume(float volume) const {
-    for (SoundAgentHelper* agent : Agents()) {
-        agent->SetVolume(volume);
+    for (const auto& agent : m_Agents) {
+        if (SoundAgentHelper* live = agent.Get()) {
+            live->SetVolume(volume);
+        }
     }
 }
 
