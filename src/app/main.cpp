@@ -50,9 +50,10 @@ int main(int argc, char** argv) {
     callbacks.awake = [&game] { game.Awake(); };
     callbacks.start = [&game] { game.Start(); };
     callbacks.update = [&game] { game.Update(); };
-    // The scene-object world plugs in here: its per-frame updates and its end-of-frame destruction.
-    callbacks.componentUpdate = nullptr;
-    callbacks.endOfFrame = nullptr;
+    host::World& world = host->SceneWorld();
+    host::FrameTime& time = host->Time();
+    callbacks.componentUpdate = [&world, &time] { world.Update(time.DeltaTime(), time.UnscaledDeltaTime()); };
+    callbacks.endOfFrame = [&world] { world.EndOfFrame(); };
     callbacks.pause = [&game](bool paused) { game.OnApplicationPause(paused); };
     callbacks.focus = [&game](bool focused) { game.OnApplicationFocus(focused); };
     callbacks.quit = [&game] { game.OnApplicationQuit(); };

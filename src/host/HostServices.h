@@ -6,6 +6,7 @@
 #include "host/FrameTime.h"
 #include "host/PreferencesStore.h"
 #include "host/SystemInfo.h"
+#include "host/scene/World.h"
 
 #include <memory>
 
@@ -31,6 +32,8 @@ public:
     const Folders& Paths() const { return m_Folders; }
     AppSettings& Settings() { return m_Settings; }
     SystemInfo& System() { return m_System; }
+    // The scene objects: the persistent root and every loaded scene.
+    World& SceneWorld() { return m_World; }
 
 private:
     Folders m_Folders;
@@ -39,6 +42,7 @@ private:
     FrameTime m_Time;
     SystemInfo m_System;
     std::unique_ptr<PreferencesStore> m_Preferences;
+    World m_World;
 };
 
 } // namespace brumbix::host

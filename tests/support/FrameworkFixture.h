@@ -23,10 +23,12 @@ protected:
         m_Host.reset();
     }
 
-    // Runs one frame: the host's clock, then the registry's update.
+    // Runs one frame as the application does: the clock, the registry, the scene objects, end of frame.
     void Frame() {
         m_Host->Time().BeginFrame();
         GameEntry::Update(m_Host->Time().DeltaTime(), m_Host->Time().UnscaledDeltaTime());
+        m_Host->SceneWorld().Update(m_Host->Time().DeltaTime(), m_Host->Time().UnscaledDeltaTime());
+        m_Host->SceneWorld().EndOfFrame();
     }
 
     host::HostServices& Host() { return *m_Host; }

@@ -103,7 +103,11 @@ TEST_F(GameManagerTest, StartAppliesTheDefaultSettings) {
     EXPECT_EQ(m_Localization.language, LanguageType::German); // the language is not pushed at start
     EXPECT_EQ(m_Game->StartTime(), m_Clock->UtcTicks());
     m_Game->OnDisable();
-    EXPECT_EQ(LogText(), "[08:00:00:000]:Info目标帧率 45\n");
+    // With no scene or procedure configured yet the launch is logged as refused.
+    EXPECT_EQ(LogText(), "[08:00:00:000]:Info目标帧率 45\n"
+                         "[08:00:00:000]:ErrorEntrance procedure is invalid.\n"
+                         "[08:00:00:000]:ErrorEntrance Scene is invalid.\n"
+                         "[08:00:00:000]:ErrorYou must initialize scene first.\n");
 }
 
 TEST_F(GameManagerTest, AModeSetWithTheSceneSurvivesStartAndTheComponentsKeepTheirs) {

@@ -8,4 +8,15 @@ EventManager& GameEntry::Event() {
     return static_cast<EventManager&>(Slot(ModuleSlot::Event));
 }
 
+EventManager::EventManager()
+    : m_EventPool(EventPoolMode::AllowNoHandler | EventPoolMode::AllowMultiHandler) {}
+
+void EventManager::Update(float, float) {
+    m_EventPool.Update();
+}
+
+void EventManager::Shutdown() {
+    m_EventPool.Shutdown();
+}
+
 } // namespace brumbix

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,34 +31,31 @@ public:
     }
 
     IReference* Acquire() {
-        m_Using.fetch_add(1, std::memory_order_relaxed);
-        m_AcquireCount.fetch_add(1, std::memory_order_relaxed);
         {
             std::lock_guard lock(m_Mutex);
+            ++m_Using;
+            ++m_AcquireCount;
             if (m_Size > 0) {
                 IReference* r = m_Ring[m_Head];
-                m_Head = (m_Head + 1) % m_Ring.size();
+                m_Head = (m_Head + 1) & (m_Ring.size() - 1);
                 --m_Size;
+                r->m_Idle = false;
                 return r;
             }
+            ++m_AddCount;
         }
-        m_AddCount.fetch_add(1, std::memory_order_relaxed);
         return m_Factory.load(std::memory_order_acquire)();
     }
 
     void Release(IReference* reference) {
         reference->Clear();
-        {
-            std::lock_guard lock(m_Mutex);
-            for (std::size_t i = 0; i < m_Size; ++i) {
-                if (m_Ring[(m_Head + i) % m_Ring.size()] == reference) {
-                    throw GameException("The reference has been released.");
-                }
-            }
-            Push(reference);
+        std::lock_guard lock(m_Mutex);
+        if (reference->m_Idle) {
+            throw GameException("The reference has been released.");
         }
-        m_ReleaseCount.fetch_add(1, std::memory_order_relaxed);
-        m_Using.fetch_sub(1, std::memory_order_relaxed);
+        Push(reference);
+        ++m_ReleaseCount;
+        --m_Using;
     }
 
     void Add(int count) {
@@ -66,7 +64,7 @@ public:
         }
         const Factory factory = m_Factory.load(std::memory_order_acquire);
         std::lock_guard lock(m_Mutex);
-        m_AddCount.fetch_add(count, std::memory_order_relaxed);
+        m_AddCount += count;
         for (int i = 0; i < count; ++i) {
             Push(factory());
         }
@@ -75,44 +73,42 @@ public:
     void Remove(int count) {
         std::lock_guard lock(m_Mutex);
         count = std::clamp(count, 0, static_cast<int>(m_Size));
-        m_RemoveCount.fetch_add(count, std::memory_order_relaxed);
+        m_RemoveCount += count;
         for (int i = 0; i < count; ++i) {
             delete m_Ring[m_Head];
-            m_Head = (m_Head + 1) % m_Ring.size();
+            m_Head = (m_Head + 1) & (m_Ring.size() - 1);
             --m_Size;
         }
     }
 
-    void RemoveAll() { Remove(static_cast<int>(Size())); }
+    void RemoveAll() { Remove(std::numeric_limits<int>::max()); }
 
     ReferencePoolInfo Info() const {
         ReferencePoolInfo info;
         info.TypeName = m_TypeName;
-        info.UnusedReferenceCount = static_cast<int>(Size());
-        info.UsingReferenceCount = m_Using.load(std::memory_order_relaxed);
-        info.AcquireReferenceCount = m_AcquireCount.load(std::memory_order_relaxed);
-        info.ReleaseReferenceCount = m_ReleaseCount.load(std::memory_order_relaxed);
-        info.AddReferenceCount = m_AddCount.load(std::memory_order_relaxed);
-        info.RemoveReferenceCount = m_RemoveCount.load(std::memory_order_relaxed);
+        std::lock_guard lock(m_Mutex);
+        info.UnusedReferenceCount = static_cast<int>(m_Size);
+        info.UsingReferenceCount = m_Using;
+        info.AcquireReferenceCount = m_AcquireCount;
+        info.ReleaseReferenceCount = m_ReleaseCount;
+        info.AddReferenceCount = m_AddCount;
+        info.RemoveReferenceCount = m_RemoveCount;
         return info;
     }
 
 private:
-    std::size_t Size() const {
-        std::lock_guard lock(m_Mutex);
-        return m_Size;
-    }
-
+    // The ring's size is a power of two, so positions wrap with a mask.
     void Push(IReference* reference) {
         if (m_Size == m_Ring.size()) {
             std::vector<IReference*> grown(std::max<std::size_t>(8, m_Ring.size() * 2));
             for (std::size_t i = 0; i < m_Size; ++i) {
-                grown[i] = m_Ring[(m_Head + i) % m_Ring.size()];
+                grown[i] = m_Ring[(m_Head + i) & (m_Ring.size() - 1)];
             }
             m_Ring.swap(grown);
             m_Head = 0;
         }
-        m_Ring[(m_Head + m_Size) % m_Ring.size()] = reference;
+        m_Ring[(m_Head + m_Size) & (m_Ring.size() - 1)] = reference;
+        reference->m_Idle = true;
         ++m_Size;
     }
 
@@ -122,12 +118,12 @@ private:
     std::vector<IReference*> m_Ring;
     std::size_t m_Head = 0;
     std::size_t m_Size = 0;
-    // Statistics only: updated outside the lock, so a snapshot taken under contention may be a step off.
-    std::atomic<int> m_Using{0};
-    std::atomic<int> m_AcquireCount{0};
-    std::atomic<int> m_ReleaseCount{0};
-    std::atomic<int> m_AddCount{0};
-    std::atomic<int> m_RemoveCount{0};
+    // Statistics, kept under the ring's lock.
+    int m_Using = 0;
+    int m_AcquireCount = 0;
+    int m_ReleaseCount = 0;
+    int m_AddCount = 0;
+    int m_RemoveCount = 0;
 };
 
 struct ReferencePool::Pools {
@@ -142,7 +138,38 @@ ReferencePool::Pools& ReferencePool::AllPools() {
     return pools;
 }
 
+namespace {
+
+// Bumped by ClearAll; a thread's cached lookups of an older generation are not used.
+std::atomic<std::uint64_t> s_Generation{1};
+
+// A small per-thread cache of type -> collection, so that a warm acquire or release takes no global lock.
+struct LookupCache {
+    static constexpr std::size_t kSlots = 16;
+    struct Slot {
+        const std::type_info* type = nullptr;
+        void* collection = nullptr;
+        std::uint64_t generation = 0;
+    };
+    Slot slots[kSlots];
+
+    static std::size_t Index(const std::type_info& type) {
+        return (reinterpret_cast<std::uintptr_t>(&type) >> 4) & (kSlots - 1);
+    }
+};
+
+thread_local LookupCache t_Cache;
+
+} // namespace
+
 ReferencePool::Collection& ReferencePool::CollectionOf(const ReferenceType& type) {
+    LookupCache::Slot& slot = t_Cache.slots[LookupCache::Index(*type.Info)];
+    const std::uint64_t generation = s_Generation.load(std::memory_order_acquire);
+    if (slot.type == type.Info && slot.generation == generation) {
+        auto& collection = *static_cast<Collection*>(slot.collection);
+        collection.SetFactoryIfMissing(type.Factory);
+        return collection;
+    }
     Pools& pools = AllPools();
     std::lock_guard lock(pools.mutex);
     auto it = pools.collections.find(*type.Info);
@@ -152,16 +179,23 @@ ReferencePool::Collection& ReferencePool::CollectionOf(const ReferenceType& type
     } else {
         it->second->SetFactoryIfMissing(type.Factory);
     }
+    slot = {type.Info, it->second.get(), generation};
     return *it->second;
 }
 
 ReferencePool::Collection& ReferencePool::CollectionOf(const std::type_info& type) {
+    LookupCache::Slot& slot = t_Cache.slots[LookupCache::Index(type)];
+    const std::uint64_t generation = s_Generation.load(std::memory_order_acquire);
+    if (slot.type == &type && slot.generation == generation) {
+        return *static_cast<Collection*>(slot.collection);
+    }
     Pools& pools = AllPools();
     std::lock_guard lock(pools.mutex);
     auto it = pools.collections.find(type);
     if (it == pools.collections.end()) {
         it = pools.collections.emplace(type, std::make_unique<Collection>(type, nullptr)).first;
     }
+    slot = {&type, it->second.get(), generation};
     return *it->second;
 }
 
@@ -225,6 +259,7 @@ void ReferencePool::ClearAll() {
         pools.retired.push_back(std::move(collection));
     }
     pools.collections.clear();
+    s_Generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
 int ReferencePool::Count() {

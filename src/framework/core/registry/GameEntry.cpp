@@ -1,9 +1,11 @@
 #include "framework/core/registry/GameEntry.h"
 
 #include "framework/core/log/LoggerManager.h"
+#include "framework/core/registry/OwnerLifetime.h"
 #include "framework/core/utility/TextFormat.h"
 #include "framework/core/utility/TypeName.h"
 #include "host/Console.h"
+#include "host/HostServices.h"
 
 #include <string>
 #include <typeinfo>
@@ -11,6 +13,7 @@
 namespace brumbix {
 
 host::HostServices* GameEntry::s_Host = nullptr;
+int GameEntry::s_OwnerLifetimeToken = -1;
 std::vector<std::unique_ptr<GameModule>> GameEntry::s_Modules;
 std::vector<std::unique_ptr<GameModule>> GameEntry::s_Retired;
 std::array<GameModule*, kModuleSlotCount> GameEntry::s_Slots{};
@@ -38,9 +41,16 @@ void GameEntry::Create(ModuleFactory factory, host::HostServices& host) {
         s_Slots[i] = module.get();
         s_Modules.push_back(std::move(module));
     }
+    s_OwnerLifetimeToken = BindOwnerLifetime(host.SceneWorld());
 }
 
 void GameEntry::Destroy() {
+    if (s_Host != nullptr) {
+        // Scene objects go first, while the modules their last hooks reach are still there.
+        s_Host->SceneWorld().Clear();
+        UnbindOwnerLifetime(s_Host->SceneWorld(), s_OwnerLifetimeToken);
+        s_OwnerLifetimeToken = -1;
+    }
     // Modules may reach one another while they go, so every one stays reachable until all are gone.
     for (auto it = s_Modules.rbegin(); it != s_Modules.rend(); ++it) {
         it->reset();

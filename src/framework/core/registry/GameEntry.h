@@ -112,6 +112,7 @@ private:
     static GameModule* Find(const std::type_info& type);
 
     static host::HostServices* s_Host;
+    static int s_OwnerLifetimeToken;
     static std::vector<std::unique_ptr<GameModule>> s_Modules;
     static std::vector<std::unique_ptr<GameModule>> s_Retired;
     static std::array<GameModule*, kModuleSlotCount> s_Slots;

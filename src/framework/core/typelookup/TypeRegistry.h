@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,10 +34,29 @@ public:
 
     static std::vector<std::string> Names() {
         std::vector<std::string> names;
-        for (const auto& [name, factory] : Entries()) {
-            names.push_back(name);
-        }
+        GetTypes(names);
         return names;
+    }
+
+    // The factory of the named class, or null when none has that name. The registry is the only place
+    // searched: a name outside it never resolves. An empty name is refused.
+    static Factory GetType(std::string_view typeName) {
+        if (typeName.empty()) {
+            throw std::invalid_argument("Type name is invalid.");
+        }
+        const auto& entries = Entries();
+        auto it = entries.find(typeName);
+        return it == entries.end() ? nullptr : it->second;
+    }
+
+    // Every registered name, in name order.
+    static std::vector<std::string> GetTypes() { return Names(); }
+    // Empties results, then fills it with every registered name.
+    static void GetTypes(std::vector<std::string>& results) {
+        results.clear();
+        for (const auto& [name, factory] : Entries()) {
+            results.push_back(name);
+        }
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/services/registry/FrameworkModules.h"
+#include "framework/services/scene/GameFlowLaunch.h"
 #include "host/CivilTime.h"
 #include "host/HostServices.h"
 
@@ -27,6 +28,7 @@ void GameManager::Start() {
     InitConfig();
     GameEntry::Logger().Info("目标帧率 {0}", m_Host.Settings().targetFrameRate);
     // The scene state machine starts here, at the launch scene.
+    LaunchGameFlow({});
     m_startTime = m_Host.WallClock().LocalNowTicks();
     m_Started = true;
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/scene/Vector2.h"
+#include "host/scene/Vector3.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brumbix::host {
+
+// One component's entry of a template, for its ReadSettings. Each getter gives the fallback when the key
+// is absent; a value of the wrong kind records an error (naming the key) and the template does not load.
+class ComponentSettings {
+public:
+    ComponentSettings(const nlohmann::json& json, std::string where);
+
+    bool Has(std::string_view key) const;
+    bool Bool(std::string_view key, bool fallback);
+    int Int(std::string_view key, int fallback);
+    float Float(std::string_view key, float fallback);
+    std::string String(std::string_view key, std::string fallback = {});
+    Vector2 Vec2(std::string_view key, Vector2 fallback = {});
+    Vector3 Vec3(std::string_view key, Vector3 fallback = {});
+    std::vector<std::string> Strings(std::string_view key);
+
+    // The whole entry, for settings of a shape of their own.
+    const nlohmann::json& Json() const { return m_Json; }
+    // Records an error in the component's own words; the first one is kept.
+    void Fail(std::string_view message);
+    bool Ok() const { return m_Error.empty(); }
+    const std::string& Error() const { return m_Error; }
+
+private:
+    const nlohmann::json* Find(std::string_view key) const;
+    void WrongKind(std::string_view key, std::string_view wanted);
+
+    const nlohmann::json& m_Json;
+    std::string m_Where;
+    std::string m_Error;
+};
+
+} // namespace brumbix::host
