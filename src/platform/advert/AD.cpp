@@ -21,7 +21,8 @@ bool AD::IsRewardReady() {
     return TopOnManager::GetInstance().IsRewardReady();
 }
 
-bool AD::PlayReward(ObjectRef userData, TopOnManager::RewardCallback callback, const std::string& cpCustomId) {
+bool AD::PlayReward(ObjectRef userData, TopOnManager::RewardCallback callback,
+                    const std::string& cpCustomId) {
     std::int64_t open = 0;
     PlatformManager::GetInstance().TryGetRemoteConfigValueByLong("jiliad_open", open);
     if (open > 0) {

@@ -25,7 +25,8 @@ public:
     static void InitAD();
     static bool IsRewardReady();
     // With the remote value "jiliad_open" at 0 or less the callback gets LoadFailure at once.
-    static bool PlayReward(ObjectRef userData, TopOnManager::RewardCallback callback, const std::string& cpCustomId);
+    static bool PlayReward(ObjectRef userData, TopOnManager::RewardCallback callback,
+                           const std::string& cpCustomId);
     static bool PlayInterstitialAd(const std::string& cpCustomId);
     static void ShowBanner(int iType, const std::string& cpPlaceId);
     static bool HideBanner(int iType);

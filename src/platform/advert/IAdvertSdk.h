@@ -21,12 +21,14 @@ public:
     virtual void onRewardedVideoAdLoaded(const std::string& placementId) = 0;
     virtual void onRewardedVideoAdLoadFail(const std::string& placementId, const std::string& code,
                                            const std::string& message) = 0;
-    virtual void onRewardedVideoAdPlayStart(const std::string& placementId, const std::string& adSourceId) = 0;
+    virtual void onRewardedVideoAdPlayStart(const std::string& placementId,
+                                            const std::string& adSourceId) = 0;
     virtual void onRewardedVideoAdPlayEnd(const std::string& placementId, const std::string& adSourceId) = 0;
     virtual void onRewardedVideoAdPlayFail(const std::string& placementId, const std::string& code,
                                            const std::string& message) = 0;
     virtual void onRewardedVideoAdPlayClosed(const std::string& placementId, bool isReward) = 0;
-    virtual void onRewardedVideoAdPlayClicked(const std::string& placementId, const std::string& adSourceId) = 0;
+    virtual void onRewardedVideoAdPlayClicked(const std::string& placementId,
+                                              const std::string& adSourceId) = 0;
     virtual void onReward(const std::string& placementId, const std::string& adSourceId) = 0;
 };
 
@@ -50,7 +52,8 @@ class IBannerListener {
 public:
     virtual ~IBannerListener() = default;
     virtual void onAdLoad(const std::string& unitId) = 0;
-    virtual void onAdLoadFail(const std::string& unitId, const std::string& code, const std::string& message) = 0;
+    virtual void onAdLoadFail(const std::string& unitId, const std::string& code,
+                              const std::string& message) = 0;
     virtual void onAdImpress(const std::string& unitId) = 0;
     virtual void onAdClick(const std::string& unitId) = 0;
     virtual void onAdAutoRefresh(const std::string& unitId) = 0;
@@ -68,7 +71,8 @@ public:
     virtual void SetChannel(const std::string& channel) = 0;
     virtual void SetSubChannel(const std::string& subChannel) = 0;
     virtual void SetLogDebug(bool debug) = 0;
-    virtual void InitSDK(const std::string& appId, const std::string& appKey, IAdvertInitListener* listener) = 0;
+    virtual void InitSDK(const std::string& appId, const std::string& appKey,
+                         IAdvertInitListener* listener) = 0;
 
     virtual void SetRewardVideoListener(IRewardVideoListener* listener) = 0;
     virtual void LoadRewardVideo(const std::string& placementId, const AdvertExtras& extras) = 0;

@@ -67,7 +67,9 @@ public:
     void onRewardedVideoAdPlayClicked(const std::string& id, const std::string& source) override {
         Send(Kind::RewardPlayClicked, id, source);
     }
-    void onReward(const std::string& id, const std::string& source) override { Send(Kind::Reward, id, source); }
+    void onReward(const std::string& id, const std::string& source) override {
+        Send(Kind::Reward, id, source);
+    }
 
 private:
     void Send(Kind kind, const std::string& id, const std::string& source = {}) {
@@ -85,7 +87,9 @@ public:
         m_Owner.Report({Kind::InterstitialLoadFail, id, code, message, {}, false});
     }
     void onInterstitialAdShow(const std::string& id) override { Send(Kind::InterstitialShow, id); }
-    void onInterstitialAdFailedToShow(const std::string& id) override { Send(Kind::InterstitialFailedToShow, id); }
+    void onInterstitialAdFailedToShow(const std::string& id) override {
+        Send(Kind::InterstitialFailedToShow, id);
+    }
     void onInterstitialAdClose(const std::string& id) override { Send(Kind::InterstitialClose, id); }
     void onInterstitialAdClick(const std::string& id) override { Send(Kind::InterstitialClick, id); }
     void onInterstitialAdStartPlayingVideo(const std::string& id) override {
@@ -114,7 +118,8 @@ public:
     void onAdImpress(const std::string& id) override { Send(Kind::BannerImpress, id); }
     void onAdClick(const std::string& id) override { Send(Kind::BannerClick, id); }
     void onAdAutoRefresh(const std::string& id) override { Send(Kind::BannerAutoRefresh, id); }
-    void onAdAutoRefreshFail(const std::string& id, const std::string& code, const std::string& message) override {
+    void onAdAutoRefreshFail(const std::string& id, const std::string& code,
+                             const std::string& message) override {
         m_Owner.Report({Kind::BannerAutoRefreshFail, id, code, message, {}, false});
     }
     void onAdClose(const std::string& id) override { Send(Kind::BannerClose, id); }
@@ -131,7 +136,8 @@ TopOnManager& TopOnManager::GetInstance() {
 
 TopOnManager::TopOnManager() {
     if (EventsReady()) {
-        GameEntry::Event().Subscribe(PlatformEvent::AdvertReport, EventHandler::Of<&TopOnManager::OnReport>(this));
+        GameEntry::Event().Subscribe(PlatformEvent::AdvertReport,
+                                     EventHandler::Of<&TopOnManager::OnReport>(this));
         m_Subscribed = true;
     }
 }
@@ -149,16 +155,19 @@ bool TopOnManager::Init() {
     }
     m_Sdk = sdk;
     PlatformManager& platform = PlatformManager::GetInstance();
-    rewardAdId = platform.GetDefaultDataString(PlatformDefine::CUSTOM_TOPON_REWARDID, PlatformDefine::TopOnRewardAdId());
+    rewardAdId = platform.GetDefaultDataString(PlatformDefine::CUSTOM_TOPON_REWARDID,
+                                               PlatformDefine::TopOnRewardAdId());
     interstitialAdId = platform.GetDefaultDataString(PlatformDefine::CUSTOM_TOPON_INTERSTITIALID,
                                                      PlatformDefine::TopOnInterstitialAdId());
-    bannerAdId = platform.GetDefaultDataString(PlatformDefine::CUSTOM_TOPON_BANNERID, PlatformDefine::TopOnBannerAdId());
+    bannerAdId = platform.GetDefaultDataString(PlatformDefine::CUSTOM_TOPON_BANNERID,
+                                               PlatformDefine::TopOnBannerAdId());
     GameEntry::Logger().Info("TopOn rewardAdId:" + rewardAdId + ", interstitialAdId:" + interstitialAdId +
                              ", bannerAdId:" + bannerAdId);
 
     const std::string name = EPlatformChannelName(platform.GetCurrentChannl());
     const std::string channel = platform.GetDefaultDataString(PlatformDefine::CUSTOM_TOPON_CHANNEL, name);
-    const std::string subChannel = platform.GetDefaultDataString(PlatformDefine::CUSTOM_TOPON_SUBCHANNEL, name);
+    const std::string subChannel =
+        platform.GetDefaultDataString(PlatformDefine::CUSTOM_TOPON_SUBCHANNEL, name);
     GameEntry::Logger().Info("TopOn Init channel:" + channel + ", subchannel:" + subChannel);
     m_Sdk->SetChannel(channel);
     m_Sdk->SetSubChannel(subChannel);
@@ -167,7 +176,8 @@ bool TopOnManager::Init() {
     GameEntry::Logger().Info(std::string("TopOn Debug Model:") + TrueFalse(debug));
     m_Sdk->SetLogDebug(debug);
 
-    const std::string appId = platform.GetDefaultDataString(PlatformDefine::CUSTOM_TOPON_APPID, PlatformDefine::TopOnAppID());
+    const std::string appId =
+        platform.GetDefaultDataString(PlatformDefine::CUSTOM_TOPON_APPID, PlatformDefine::TopOnAppID());
     const std::string appKey =
         platform.GetDefaultDataString(PlatformDefine::CUSTOM_TOPON_APPKEY, PlatformDefine::TopOnAppKey());
     GameEntry::Logger().Info("TopOn App Id:" + appId);
@@ -240,11 +250,13 @@ void TopOnManager::ShowRewardVideo(const std::string& cpCustomId) {
 }
 
 bool TopOnManager::InterstitialOn() const {
-    return PlatformManager::GetInstance().GetDefaultDataBool(PlatformDefine::CUSTOM_TOPON_ENABLE_INTERSTITIALAD, false);
+    return PlatformManager::GetInstance().GetDefaultDataBool(
+        PlatformDefine::CUSTOM_TOPON_ENABLE_INTERSTITIALAD, false);
 }
 
 bool TopOnManager::BannerOn() const {
-    return PlatformManager::GetInstance().GetDefaultDataBool(PlatformDefine::CUSTOM_TOPON_ENABLE_BANNERAD, false);
+    return PlatformManager::GetInstance().GetDefaultDataBool(PlatformDefine::CUSTOM_TOPON_ENABLE_BANNERAD,
+                                                             false);
 }
 
 void TopOnManager::LoadInterstitialAd() {
@@ -338,7 +350,8 @@ void TopOnManager::OnApplicationPause(bool isPaused) {
 
 void TopOnManager::Report(AdvertReport report) {
     if (!m_Subscribed || !EventsReady()) {
-        host::ConsolePrint(host::ConsoleLevel::Error, "[TopOnManager] no event system: advert report dropped");
+        host::ConsolePrint(host::ConsoleLevel::Error,
+                           "[TopOnManager] no event system: advert report dropped");
         return;
     }
     GameEntry::Event().Fire(this, PlatformEvent::AdvertReport, std::move(report));
@@ -398,7 +411,8 @@ void TopOnManager::ApplyReward(const AdvertReport& r) {
         }
         break;
     case Kind::RewardLoadFail:
-        GameEntry::Logger().Info("Developer onRewardedVideoAdLoadFail------:code" + r.code + "--message:" + r.message);
+        GameEntry::Logger().Info("Developer onRewardedVideoAdLoadFail------:code" + r.code +
+                                 "--message:" + r.message);
         platform.LogEventAdLoadFailed(userdata);
         Result(eADRewardResult::eADR_LoadFailure);
         ClearData();
@@ -413,7 +427,8 @@ void TopOnManager::ApplyReward(const AdvertReport& r) {
         platform.LogEventRewardAdFinish(userdata);
         break;
     case Kind::RewardPlayFail:
-        GameEntry::Logger().Info("Developer onRewardedVideoAdPlayFail------code:" + r.code + "---message:" + r.message);
+        GameEntry::Logger().Info("Developer onRewardedVideoAdPlayFail------code:" + r.code +
+                                 "---message:" + r.message);
         platform.LogEventAdCancel(userdata);
         platform.LogEventRewardADShow_ReYun("topOn", rewardAdId, "0");
         Result(eADRewardResult::eADR_Abandon);
@@ -443,10 +458,15 @@ void TopOnManager::ApplyReward(const AdvertReport& r) {
 }
 
 void TopOnManager::ApplyInterstitial(const AdvertReport& r) {
-    static constexpr const char* kNames[] = {
-        "onInterstitialAdLoad",         "onInterstitialAdLoadFail",          "onInterstitialAdShow",
-        "onInterstitialAdFailedToShow", "onInterstitialAdClose",             "onInterstitialAdClick",
-        "onInterstitialAdStartPlayingVideo", "onInterstitialAdEndPlayingVideo", "onInterstitialAdFailedToPlayVideo"};
+    static constexpr const char* kNames[] = {"onInterstitialAdLoad",
+                                             "onInterstitialAdLoadFail",
+                                             "onInterstitialAdShow",
+                                             "onInterstitialAdFailedToShow",
+                                             "onInterstitialAdClose",
+                                             "onInterstitialAdClick",
+                                             "onInterstitialAdStartPlayingVideo",
+                                             "onInterstitialAdEndPlayingVideo",
+                                             "onInterstitialAdFailedToPlayVideo"};
     const auto index = static_cast<std::size_t>(r.kind) - static_cast<std::size_t>(Kind::InterstitialLoad);
     std::string line = std::string("Developer callback ") + kNames[index] + " :" + r.unitId;
     if (r.kind == Kind::InterstitialLoadFail || r.kind == Kind::InterstitialFailedToPlayVideo) {

@@ -2,7 +2,7 @@
 
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/registry/GameEntry.h"
-#include "host/HostServices.h"
+#include "framework/core/setting/SettingManagerExtend.h"
 #include "platform/bridge/EPlatformChannel.h"
 #include "platform/config/PlatformDefine.h"
 #include "platform/facade/PlatformManager.h"
@@ -11,13 +11,6 @@
 #include <stdexcept>
 
 namespace brumbix {
-namespace {
-
-// The player settings' key of the account (the enumerator name of UserAccount under the settings'
-// prefix).
-constexpr std::string_view kUserAccountKey = "Brumbix.Virure.UserAccount";
-
-} // namespace
 
 UMengManager& UMengManager::GetInstance() {
     return PlatformManager::GetInstance().UMeng();
@@ -48,7 +41,7 @@ void UMengManager::Init() {
 }
 
 std::string UMengManager::GetAccountID() const {
-    return GameEntry::Host().Preferences().GetString(kUserAccountKey, "-1");
+    return SettingManagerExtend::GetString(GameEntry::Setting(), EGameConfig::UserAccount, "-1");
 }
 
 std::string UMengManager::GetAdFrom(ObjectRef userData) const {

@@ -129,8 +129,9 @@ void AdjustManager::AdjustIapSuccess(float price, const std::string& currency, c
     if (m_Sdk == nullptr) {
         return;
     }
-    GameEntry::Logger().Info("adjust 内购成功后点击，token:" + std::string(", 订单号:") + LogMask::Id(orderId) +
-                             ", 币种:" + currency + ", price:" + fmt::format("{}", price));
+    GameEntry::Logger().Info("adjust 内购成功后点击，token:" + std::string(", 订单号:") +
+                             LogMask::Id(orderId) + ", 币种:" + currency +
+                             ", price:" + fmt::format("{}", price));
     AdjustEvent event;
     event.token = iap_success_event_token;
     event.revenue = std::make_pair(static_cast<double>(price), currency);

@@ -13,7 +13,8 @@ enum class AdjustLogLevel : int { Verbose = 1, Suppress = 7 };
 
 // What the attribution SDK reports back, each field present or not.
 struct AdjustAttribution {
-    std::optional<std::string> trackerName, trackerToken, network, campaign, adgroup, creative, clickLabel, adid;
+    std::optional<std::string> trackerName, trackerToken, network, campaign, adgroup, creative, clickLabel,
+        adid;
 };
 struct AdjustEventReport {
     std::optional<std::string> message, timestamp, adid, eventToken, callbackId, jsonResponse;

@@ -30,7 +30,8 @@ int AndroidNative::AndroidNativeIntMethod(INativePlatformManager* javaObj, const
     return Refused(javaObj, parameter) ? 0 : AndroidNativeBridge::NativeIntMethod(javaObj, parameter);
 }
 
-std::int64_t AndroidNative::AndroidNativeLongMethod(INativePlatformManager* javaObj, const std::string& parameter) {
+std::int64_t AndroidNative::AndroidNativeLongMethod(INativePlatformManager* javaObj,
+                                                    const std::string& parameter) {
     return Refused(javaObj, parameter) ? 0 : AndroidNativeBridge::NativeLongMethod(javaObj, parameter);
 }
 

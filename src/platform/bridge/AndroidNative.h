@@ -18,7 +18,8 @@ public:
 
     static void AndroidNativeVoidMethod(INativePlatformManager* javaObj, const std::string& parameter);
     static int AndroidNativeIntMethod(INativePlatformManager* javaObj, const std::string& parameter);
-    static std::int64_t AndroidNativeLongMethod(INativePlatformManager* javaObj, const std::string& parameter);
+    static std::int64_t AndroidNativeLongMethod(INativePlatformManager* javaObj,
+                                                const std::string& parameter);
     static bool AndroidNativeBoolMethod(INativePlatformManager* javaObj, const std::string& parameter);
     static std::optional<std::string> AndroidNativeStringMethod(INativePlatformManager* javaObj,
                                                                 const std::string& parameter);

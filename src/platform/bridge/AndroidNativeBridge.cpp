@@ -12,7 +12,8 @@ bool Refused(const INativePlatformManager* javaObj, std::string_view method) {
     if (javaObj != nullptr) {
         return false;
     }
-    host::ConsolePrint(host::ConsoleLevel::Error, "[AndroidNativeBridge] " + std::string(method) + " javaObj is null!");
+    host::ConsolePrint(host::ConsoleLevel::Error,
+                       "[AndroidNativeBridge] " + std::string(method) + " javaObj is null!");
     return true;
 }
 
@@ -33,7 +34,8 @@ int AndroidNativeBridge::NativeIntMethod(INativePlatformManager* javaObj, const 
     return Refused(javaObj, "NativeIntMethod") ? 0 : javaObj->IntMethod(parameter);
 }
 
-std::int64_t AndroidNativeBridge::NativeLongMethod(INativePlatformManager* javaObj, const std::string& parameter) {
+std::int64_t AndroidNativeBridge::NativeLongMethod(INativePlatformManager* javaObj,
+                                                   const std::string& parameter) {
     return Refused(javaObj, "NativeLongMethod") ? 0 : javaObj->LongMethod(parameter);
 }
 
@@ -49,7 +51,8 @@ std::optional<std::string> AndroidNativeBridge::NativeStringMethod(INativePlatfo
     return javaObj->StringMethod(parameter);
 }
 
-void AndroidNativeBridge::NativeVoidCallbackMethod(INativePlatformManager* javaObj, const std::string& parameter,
+void AndroidNativeBridge::NativeVoidCallbackMethod(INativePlatformManager* javaObj,
+                                                   const std::string& parameter,
                                                    PlatformCallbackWithVoid callback) {
     if (Refused(javaObj, "NativeVoidCallbackMethod")) {
         return;
@@ -59,7 +62,8 @@ void AndroidNativeBridge::NativeVoidCallbackMethod(INativePlatformManager* javaO
     javaObj->VoidCallbackMethod(parameter, target);
 }
 
-void AndroidNativeBridge::NativeIntCallbackMethod(INativePlatformManager* javaObj, const std::string& parameter,
+void AndroidNativeBridge::NativeIntCallbackMethod(INativePlatformManager* javaObj,
+                                                  const std::string& parameter,
                                                   PlatformCallbackWithInt callback) {
     if (Refused(javaObj, "NativeIntCallbackMethod")) {
         return;
@@ -69,7 +73,8 @@ void AndroidNativeBridge::NativeIntCallbackMethod(INativePlatformManager* javaOb
     javaObj->IntCallbackMethod(parameter, target);
 }
 
-void AndroidNativeBridge::NativeBoolCallbackMethod(INativePlatformManager* javaObj, const std::string& parameter,
+void AndroidNativeBridge::NativeBoolCallbackMethod(INativePlatformManager* javaObj,
+                                                   const std::string& parameter,
                                                    PlatformCallbackWithBool callback) {
     if (Refused(javaObj, "NativeBoolCallbackMethod")) {
         return;
@@ -79,7 +84,8 @@ void AndroidNativeBridge::NativeBoolCallbackMethod(INativePlatformManager* javaO
     javaObj->BoolCallbackMethod(parameter, target);
 }
 
-void AndroidNativeBridge::NativeStringCallbackMethod(INativePlatformManager* javaObj, const std::string& parameter,
+void AndroidNativeBridge::NativeStringCallbackMethod(INativePlatformManager* javaObj,
+                                                     const std::string& parameter,
                                                      PlatformCallbackWithString callback) {
     if (Refused(javaObj, "NativeStringCallbackMethod")) {
         return;

@@ -41,9 +41,12 @@ AndroidNativeCallback::AndroidNativeCallback() {
         return;
     }
     EventManager& events = GameEntry::Event();
-    events.Subscribe(PlatformEvent::NativeVoidReply, EventHandler::Of<&AndroidNativeCallback::OnVoidReply>(this));
-    events.Subscribe(PlatformEvent::NativeIntReply, EventHandler::Of<&AndroidNativeCallback::OnIntReply>(this));
-    events.Subscribe(PlatformEvent::NativeBoolReply, EventHandler::Of<&AndroidNativeCallback::OnBoolReply>(this));
+    events.Subscribe(PlatformEvent::NativeVoidReply,
+                     EventHandler::Of<&AndroidNativeCallback::OnVoidReply>(this));
+    events.Subscribe(PlatformEvent::NativeIntReply,
+                     EventHandler::Of<&AndroidNativeCallback::OnIntReply>(this));
+    events.Subscribe(PlatformEvent::NativeBoolReply,
+                     EventHandler::Of<&AndroidNativeCallback::OnBoolReply>(this));
     events.Subscribe(PlatformEvent::NativeStringReply,
                      EventHandler::Of<&AndroidNativeCallback::OnStringReply>(this));
     m_Subscribed = true;

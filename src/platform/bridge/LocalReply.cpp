@@ -31,7 +31,8 @@ std::string LocalReply::NotSupport(int channel) {
 }
 
 std::string LocalReply::NoPlatformMgr(int channel) {
-    return Make(SDKErrorCode::ErrorCode_ErrorNoPlatform, "error m_platformMgr is null!", std::to_string(channel));
+    return Make(SDKErrorCode::ErrorCode_ErrorNoPlatform, "error m_platformMgr is null!",
+                std::to_string(channel));
 }
 
 std::string LocalReply::Failed(int channel) {

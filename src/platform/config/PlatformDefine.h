@@ -27,7 +27,8 @@ public:
     static constexpr std::string_view CUSTOM_ENABLE_UMENGSOCIAL = "CUSTOM_ENABLE_UMENGSOCIAL";
     static constexpr std::string_view CUSTOM_ENABLE_CHUANSHANJIA_FULLSCREENAD =
         "CUSTOM_ENABLE_CHUANSHANJIA_FULLSCREENAD";
-    static constexpr std::string_view CUSTOM_CHUANSHANJIA_REWARDAD_CODEID = "CUSTOM_CHUANSHANJIA_REWARDAD_CODEID";
+    static constexpr std::string_view CUSTOM_CHUANSHANJIA_REWARDAD_CODEID =
+        "CUSTOM_CHUANSHANJIA_REWARDAD_CODEID";
     static constexpr std::string_view CUSTOM_CHUANSHANJIA_FULLSCREENAD_CODEID =
         "CUSTOM_CHUANSHANJIA_FULLSCREENAD_CODEID";
     static constexpr std::string_view CUSTOM_IRONSOURCE_APPID = "CUSTOM_IRONSOURCE_APPID";
@@ -37,7 +38,8 @@ public:
     static constexpr std::string_view CUSTOM_TOPON_APPID = "CUSTOM_TOPON_APPID";
     static constexpr std::string_view CUSTOM_TOPON_APPKEY = "CUSTOM_TOPON_APPKEY";
     static constexpr std::string_view CUSTOM_TOPON_REWARDID = "CUSTOM_TOPON_REWARDID";
-    static constexpr std::string_view CUSTOM_TOPON_ENABLE_INTERSTITIALAD = "CUSTOM_TOPON_ENABLE_INTERSTITIALAD";
+    static constexpr std::string_view CUSTOM_TOPON_ENABLE_INTERSTITIALAD =
+        "CUSTOM_TOPON_ENABLE_INTERSTITIALAD";
     static constexpr std::string_view CUSTOM_TOPON_INTERSTITIALID = "CUSTOM_TOPON_INTERSTITIALID";
     static constexpr std::string_view CUSTOM_TOPON_ENABLE_BANNERAD = "CUSTOM_TOPON_ENABLE_BANNERAD";
     static constexpr std::string_view CUSTOM_TOPON_BANNERID = "CUSTOM_TOPON_BANNERID";

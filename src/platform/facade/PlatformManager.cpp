@@ -145,29 +145,33 @@ bool PlatformManager::GetDefaultDataBool(std::string_view dataName, bool default
     if (mActivity == nullptr) {
         InitActivity();
     }
-    return mActivity != nullptr ? mActivity->GetDefaultDataBool(std::string(dataName), defaultValue) : defaultValue;
+    return mActivity != nullptr ? mActivity->GetDefaultDataBool(std::string(dataName), defaultValue)
+                                : defaultValue;
 }
 
 std::string PlatformManager::GetDefaultDataString(std::string_view dataName, std::string_view defaultValue) {
     if (mActivity == nullptr) {
         InitActivity();
     }
-    return mActivity != nullptr ? mActivity->GetDefaultDataString(std::string(dataName), std::string(defaultValue))
-                                : std::string(defaultValue);
+    return mActivity != nullptr
+               ? mActivity->GetDefaultDataString(std::string(dataName), std::string(defaultValue))
+               : std::string(defaultValue);
 }
 
 int PlatformManager::GetDefaultDataInt(std::string_view dataName, int defaultValue) {
     if (mActivity == nullptr) {
         InitActivity();
     }
-    return mActivity != nullptr ? mActivity->GetDefaultDataInt(std::string(dataName), defaultValue) : defaultValue;
+    return mActivity != nullptr ? mActivity->GetDefaultDataInt(std::string(dataName), defaultValue)
+                                : defaultValue;
 }
 
 bool PlatformManager::GetDebugModel() {
     return GetDefaultDataBool(PlatformDefine::CUSTOM_DEBUG, false);
 }
 
-bool PlatformManager::TryGetRemoteConfigValueByLong(std::optional<std::string_view> key, std::int64_t& lvalue) {
+bool PlatformManager::TryGetRemoteConfigValueByLong(std::optional<std::string_view> key,
+                                                    std::int64_t& lvalue) {
     if (!key) {
         lvalue = 1;
     } else if (*key == "chapingad_open") {
@@ -184,8 +188,8 @@ bool PlatformManager::TryGetRemoteConfigValueByLong(std::optional<std::string_vi
     return true;
 }
 
-void PlatformManager::SetNotifaction(int type, int delayMs, const std::string& title, const std::string& subtext,
-                                     const std::string& content) {
+void PlatformManager::SetNotifaction(int type, int delayMs, const std::string& title,
+                                     const std::string& subtext, const std::string& content) {
     if (mActivity != nullptr) {
         mActivity->SetNotifaction(type, delayMs, title, subtext, content, false);
     }
@@ -266,7 +270,8 @@ void PlatformManager::LogEventLogin(const std::string&) {
 
 void PlatformManager::LogEventPay(const std::string&) {}
 
-void PlatformManager::LogEventIapSuccess(float price, const std::string& currency, const std::string& orderId) {
+void PlatformManager::LogEventIapSuccess(float price, const std::string& currency,
+                                         const std::string& orderId) {
     if (mAdjustMgr != nullptr) {
         mAdjustMgr->AdjustIapSuccess(price, currency, orderId);
     }

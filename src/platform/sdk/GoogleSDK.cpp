@@ -14,7 +14,8 @@
 namespace brumbix {
 
 GoogleSDK::GoogleSDK(INativePlatformManager* platformMgr)
-    : PlatformSDK(EPlatformChannel::GOOGLE, platformMgr), m_Payments(static_cast<int>(EPlatformChannel::GOOGLE)) {}
+    : PlatformSDK(EPlatformChannel::GOOGLE, platformMgr),
+      m_Payments(static_cast<int>(EPlatformChannel::GOOGLE)) {}
 
 void GoogleSDK::SDKInit(PlatformCallbackWithString callback, SDKInitInfoBase* initInfo) {
     initCallback = std::move(callback);
@@ -53,7 +54,8 @@ void GoogleSDK::SDKPay(PlatformCallbackWithString callback, SDKPayInfoBase* payI
         return;
     }
     if (!m_Payments.Begin(google->getCpOrderId(), google->getProductId(), callback)) {
-        GameEntry::Logger().Error("Google payment refused: an order id and a product id are needed, once each");
+        GameEntry::Logger().Error(
+            "Google payment refused: an order id and a product id are needed, once each");
         ParamError(callback);
         return;
     }

@@ -13,8 +13,8 @@ bool LoginReplyCheck::IsValidAccount(std::string_view account) {
         return false;
     }
     for (char c : account) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '.' || c == ':' || c == '-';
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '.' || c == ':' || c == '-';
         if (!ok) {
             return false;
         }

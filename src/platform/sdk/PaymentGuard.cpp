@@ -77,7 +77,8 @@ void PaymentGuard::OnReply(const std::string& reply) {
                                     LogMask::Id(*orderId), LogMask::Reply(reply));
         return;
     }
-    GameEntry::Logger().Info("Payment reply for order {0}: {1}", LogMask::Id(*orderId), LogMask::Reply(reply));
+    GameEntry::Logger().Info("Payment reply for order {0}: {1}", LogMask::Id(*orderId),
+                             LogMask::Reply(reply));
     Finish(index, reply);
 }
 

@@ -24,7 +24,8 @@ public:
     PaymentGuard& operator=(const PaymentGuard&) = delete;
 
     // False (nothing waits) for an empty order id, one already waiting, or an empty product id.
-    bool Begin(const std::string& cpOrderId, const std::string& productId, PlatformCallbackWithString callback);
+    bool Begin(const std::string& cpOrderId, const std::string& productId,
+               PlatformCallbackWithString callback);
     // The reader of every payment reply of the native side.
     void OnReply(const std::string& reply);
 

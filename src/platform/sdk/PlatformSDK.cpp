@@ -103,7 +103,8 @@ bool PlatformSDK::BoolMethod(INativePlatformManager* javaObj, const std::string&
     return AndroidNative::AndroidNativeBoolMethod(javaObj, parameter);
 }
 
-std::optional<std::string> PlatformSDK::StringMethod(INativePlatformManager* javaObj, const std::string& parameter) {
+std::optional<std::string> PlatformSDK::StringMethod(INativePlatformManager* javaObj,
+                                                     const std::string& parameter) {
     return AndroidNative::AndroidNativeStringMethod(javaObj, parameter);
 }
 

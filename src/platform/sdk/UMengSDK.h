@@ -7,7 +7,8 @@ namespace brumbix {
 // The analytics channel: every operation goes to the native side.
 class UMengSDK final : public PlatformSDK {
 public:
-    explicit UMengSDK(INativePlatformManager* platformMgr) : PlatformSDK(EPlatformChannel::UMENG, platformMgr) {}
+    explicit UMengSDK(INativePlatformManager* platformMgr)
+        : PlatformSDK(EPlatformChannel::UMENG, platformMgr) {}
 
     void SDKComment() override;
 };
