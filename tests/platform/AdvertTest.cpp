@@ -42,7 +42,7 @@ protected:
 
     std::vector<std::string> AnalyticsEvents() const {
         std::vector<std::string> names;
-        for (const nlohmann::json& line : AnalyticsLines()) {
+        for (const nlohmann::ordered_json& line : AnalyticsLines()) {
             names.push_back(line.contains("event") ? line["event"].get<std::string>()
                                                    : "token " + line["token"].get<std::string>());
         }

@@ -209,11 +209,12 @@ protected:
     }
 
     std::filesystem::path AnalyticsFile() const { return m_Folder.Path() / "Logs" / "analytics.jsonl"; }
-    std::vector<nlohmann::json> AnalyticsLines() const {
-        std::vector<nlohmann::json> lines;
+    // The file's lines, each object's keys in the order written.
+    std::vector<nlohmann::ordered_json> AnalyticsLines() const {
+        std::vector<nlohmann::ordered_json> lines;
         std::ifstream in(AnalyticsFile());
         for (std::string line; std::getline(in, line);) {
-            lines.push_back(nlohmann::json::parse(line));
+            lines.push_back(nlohmann::ordered_json::parse(line));
         }
         return lines;
     }

@@ -196,7 +196,7 @@ TEST(LocalReplyTest, HasTheCodeMessageAndChannelFirst) {
 
 TEST(LogMaskTest, KeepsFourCharactersAndTheLength) {
     EXPECT_EQ(LogMask::Id("638400000000000000"), "6384\u2026(18)");
-    EXPECT_EQ(LogMask::Id("ab"), "ab\u2026(2)");
+    EXPECT_EQ(LogMask::Id("-1"), "-1");
     EXPECT_EQ(LogMask::Id("\u00e9\u00e9\u00e9\u00e9\u00e9"), "\u00e9\u00e9\u00e9\u00e9\u2026(10)");
     EXPECT_EQ(LogMask::Json(FlatJson{{"msg_id", "500"}, {"cpOrderId", "123456789"}, {"account", "abcdefgh"}}),
               "{\"msg_id\":\"500\",\"cpOrderId\":\"1234\u2026(9)\",\"account\":\"abcd\u2026(8)\"}");

@@ -7,6 +7,9 @@
 namespace brumbix {
 
 std::string LogMask::Id(std::string_view text) {
+    if (text.size() <= 4) {
+        return std::string(text); // the masked form would show it all anyway
+    }
     // Cut on a character boundary so that the line stays valid UTF-8.
     std::size_t cut = 0;
     int kept = 0;

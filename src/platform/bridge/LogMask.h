@@ -8,7 +8,8 @@ namespace brumbix {
 class FlatJson;
 
 // Log forms of identifiers that must not be written in clear: accounts, order ids, tokens and
-// advertising ids keep their first 4 characters and their length ("ab12…(36)").
+// advertising ids keep their first 4 characters and their length ("ab12…(36)"); up to 4 bytes show as they
+// are.
 class LogMask final {
 public:
     LogMask() = delete;
