@@ -15,7 +15,9 @@ class Clock;
 
 // Stands for the analytics and attribution services: every event is appended as one JSON line to the
 // file (Logs/analytics.jsonl in the writable folder) and never sent. Accounts, order ids and event
-// tokens are written masked, as in the log.
+// tokens are written masked, as in the log. A line is {"timeMs", "service": "analytics", "event",
+// "attributes"} or {"timeMs", "service": "attribution", "token", ["revenue", "currency"],
+// ["transactionId"], ["callbackParameters"]}.
 class AnalyticsRecorder final : public IAnalyticsSdk, public IAttributionSdk {
 public:
     AnalyticsRecorder(std::filesystem::path file, const host::Clock& clock)

@@ -19,7 +19,7 @@ class HostServices;
 
 // The desktop's native side, in place of the phone's: while it lives, the game finds its activity class,
 // platform manager, test store, test advert network and analytics recorder as it would find the phone's.
-// Make it on the main thread after the framework's registry, and free it before the platform facade.
+// Make it on the main thread, and free it before the platform facade and the framework's registry.
 class DesktopNative {
 public:
     DesktopNative(host::HostServices& host, DesktopNativeSettings settings);

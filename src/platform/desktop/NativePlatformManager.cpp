@@ -31,6 +31,7 @@ void NativePlatformManager::BoolCallbackMethod(const std::string&, INativeCallba
 }
 
 void NativePlatformManager::StringCallbackMethod(const std::string& parameter, INativeCallback& callback) {
+    m_Store.Attach();
     m_Worker.Post([this, parameter, &callback] {
         std::string reply = Answer(parameter);
         if (!reply.empty()) {

@@ -66,7 +66,11 @@ TestStore::TestStore(const std::filesystem::path& catalogFile, host::Preferences
         }
     }
     LoadLedger(m_Preferences.GetString(kLedgerKey));
-    if (EventsReady()) {
+    Attach();
+}
+
+void TestStore::Attach() {
+    if (!m_Subscribed && EventsReady()) {
         GameEntry::Event().Subscribe(DesktopEvent::StoreLedgerChanged,
                                      EventHandler::Of<&TestStore::OnLedgerChanged>(this));
         m_Subscribed = true;

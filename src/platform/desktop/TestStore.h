@@ -5,6 +5,7 @@
 #include "platform/bridge/FlatJson.h"
 #include "platform/desktop/DesktopNativeSettings.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -22,6 +23,10 @@ class PreferencesStore;
 // or cancelled by a setting, and a ledger of every purchase, kept in the preferences store, that the
 // consume and purchase-history requests answer from. Requests run on the native side's thread; the
 // ledger is handed to the main thread to be kept.
+//
+// store.json: {"currency": "USD", "products": [{"shopId": 10003, "productId": "com.zentiplay.10003",
+// "price": "2.99", "priceText": "Test $2.99"}, ...]}. A price reply maps each asked shop id the store
+// sells to its price text; a history reply maps each purchase's time to its shop id, consumed or not.
 class TestStore {
 public:
     static constexpr std::string_view kLedgerKey = "Platform.TestStore.Ledger";
@@ -50,6 +55,10 @@ public:
     TestStore(const TestStore&) = delete;
     TestStore& operator=(const TestStore&) = delete;
 
+    // Main thread, before each request: joins the event system once it is there, so that the ledger's
+    // changes can be handed to the main thread.
+    void Attach();
+
     // The replies, each a JSON text; a consume needs none. Any thread.
     std::string Pay(const FlatJson& request);
     void Consume(const FlatJson& request);
@@ -76,7 +85,7 @@ private:
     std::vector<Product> m_Products;
     mutable std::mutex m_LedgerLock;
     std::vector<Purchase> m_Ledger;
-    bool m_Subscribed = false;
+    std::atomic<bool> m_Subscribed{false};
 };
 
 } // namespace brumbix
