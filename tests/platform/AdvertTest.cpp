@@ -165,6 +165,9 @@ TEST_F(AdvertTest, WithoutTheNetworkTheStartIsLoggedAsAFailure) {
     Caller caller;
     EXPECT_FALSE(AD::PlayReward(&caller, caller.Callback(), "s"));
     EXPECT_EQ(caller.results, (std::vector<R>{R::eADR_InitFailure}));
+    ClearConsole();
+    EXPECT_FALSE(AD::IsRewardReady());
+    EXPECT_TRUE(Logged("广告初始化失败:the advert SDK is not present"));
 }
 
 TEST_F(AdvertTest, AnInterstitialPlaysWithAttributionBeforeAnalytics) {

@@ -159,5 +159,51 @@ TEST_F(ChannelTest, OnlyAWellFormedLoginSuccessReachesTheReader) {
     EXPECT_FALSE(Logged("a1_b")) << "refusals log the kind and code only";
 }
 
+class GoogleTablesTest : public PlatformFixture {
+protected:
+    void SetUp() override {
+        PlatformFixture::SetUp();
+        m_Activity.platformMgr = &m_Manager;
+        InstallScripted(m_Activity);
+        PlatformSDKManager::GetInstance().SetShopCatalog([] {
+            return std::vector<ShopCatalogRow>{{10003, ""}, {7, ""}};
+        });
+        PlatformManager::GetInstance().Init();
+        m_Google = dynamic_cast<GoogleSDK*>(PlatformManager::GetInstance().GetSDK());
+        ASSERT_NE(m_Google, nullptr);
+    }
+    ScriptedActivity m_Activity;
+    ScriptedPlatformManager m_Manager;
+    GoogleSDK* m_Google = nullptr;
+};
+
+TEST_F(GoogleTablesTest, APriceReplyStoresItsOwnKeysOnlyOnSuccessThenAsksTheHistory) {
+    struct Case {
+        std::string reply;
+        std::string table;
+    };
+    const std::vector<Case> cases{
+        {R"({"errorCode":"2","10003":"$1"})", "{}"},
+        {R"({"errorCode":"0","errorMessage":"ok","msg_id":"900","10003":"$2","msg_channel":"215","":"x"})",
+         R"({"10003":"$2","msg_channel":"215"})"},
+        {"", R"({"10003":"$2","msg_channel":"215"})"},
+        {R"({"msg_id":"900","10003":"$3"})", R"({"10003":"$2","msg_channel":"215"})"},
+        {"{broken", R"({"10003":"$2","msg_channel":"215"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        const std::size_t before = m_Manager.requests.size();
+        PlatformManager::GetInstance().SDKQuerySkuDetails();
+        ASSERT_EQ(m_Manager.requests.size(), before + 1);
+        EXPECT_EQ(m_Manager.requests.back().json,
+                  R"({"msg_channel":"215","msg_id":"900","pIdList":"10003,7"})");
+        m_Manager.Reply(c.reply);
+        Frame();
+        EXPECT_EQ(m_Google->GetSkuLists().Write(), c.table);
+        ASSERT_EQ(m_Manager.requests.size(), before + 2) << "the history is asked whatever the reply";
+        EXPECT_EQ(m_Manager.requests.back().json, R"({"msg_channel":"215","msg_id":"1000","msg_method":""})");
+    }
+}
+
 } // namespace
 } // namespace brumbix::test

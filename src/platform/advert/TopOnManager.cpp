@@ -13,6 +13,7 @@
 #include "platform/facade/PlatformManager.h"
 #include "platform/native/NativeRuntime.h"
 
+#include <exception>
 #include <stdexcept>
 
 namespace brumbix {
@@ -191,7 +192,12 @@ bool TopOnManager::Init() {
 bool TopOnManager::IsRewardReady() {
     if (!bisInit) {
         GameEntry::Logger().Info("TopOn 广告初始化失败，需要重新初始化.");
-        Init();
+        // The game asks this from its windows, which must not see the start's failure.
+        try {
+            Init();
+        } catch (const std::exception& ex) {
+            GameEntry::Logger().Error(std::string("广告初始化失败:") + ex.what());
+        }
         return false;
     }
     if (bisRewardAdLoaded) {
