@@ -4,6 +4,8 @@
 #include "host/Console.h"
 #include "host/Folders.h"
 #include "host/HostServices.h"
+#include "host/audio/AudioSystem.h"
+#include "platform/desktop/DesktopNative.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,13 +47,23 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
+    host::AudioSystem audio(host->Audio());
+    audio.Open(app.IsHeadless());
+
     GameManager game(*host);
+    // Declared after the game so that it goes first: the native thread stops before the registry does.
+    DesktopNative native(*host, {*DesktopNativeSettings::ParseStore(options.store),
+                                 *DesktopNativeSettings::ParseAdverts(options.adverts),
+                                 {}});
     host::AppCallbacks callbacks;
     callbacks.awake = [&game] { game.Awake(); };
     callbacks.start = [&game] { game.Start(); };
-    callbacks.update = [&game] { game.Update(); };
     host::World& world = host->SceneWorld();
     host::FrameTime& time = host->Time();
+    callbacks.update = [&game, &audio, &time] {
+        audio.Update(time.UnscaledDeltaTime());
+        game.Update();
+    };
     callbacks.componentUpdate = [&world, &time] { world.Update(time.DeltaTime(), time.UnscaledDeltaTime()); };
     callbacks.endOfFrame = [&world] { world.EndOfFrame(); };
     callbacks.pause = [&game](bool paused) { game.OnApplicationPause(paused); };
