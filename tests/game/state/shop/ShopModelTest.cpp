@@ -5,6 +5,7 @@
 #include "game/state/offline/LocalClockFixture.h"
 #include "game/state/table/DefineTable.h"
 #include "game/state/table/ShopTable.h"
+#include "platform/facade/PlatformManager.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -84,6 +85,15 @@ protected:
     FakeShopPlatform* m_Platform = nullptr;
     std::uint64_t m_NextUid = 639'000'000'000'000'000;
 };
+
+TEST_F(ShopModelTest, ByDefaultTheShopAsksThePlatformFacade) {
+    // Without a native side the facade answers the built-in intervals and switches interstitials off.
+    Load();
+    EXPECT_FALSE(Shop().InterstitialOn());
+    EXPECT_EQ(Shop().InterstitialInterval(), 420'000u);
+    EXPECT_TRUE(Shop().GetIdsCanRestore().empty()) << "no store SDK";
+    PlatformManager::DestroyInstance();
+}
 
 TEST_F(ShopModelTest, APurchaseIsStoredUnderItsIdAndGivesACopyOfTheRowsGoods) {
     Start();
