@@ -20,8 +20,9 @@ std::optional<std::vector<std::string>> ShopPlatform::GetPurchaseHistory() {
         dynamic_cast<const AppleStoreSDK*>(sdk) == nullptr) {
         return std::nullopt;
     }
+    const FlatJson history = sdk->GetPurchaseHistory();
     std::vector<std::string> shopIds;
-    for (const auto& [purchaseTime, shopId] : sdk->GetPurchaseHistory().Entries()) {
+    for (const auto& [purchaseTime, shopId] : history.Entries()) {
         shopIds.push_back(shopId);
     }
     return shopIds;
