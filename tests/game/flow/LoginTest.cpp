@@ -14,6 +14,11 @@ struct ReplyCase {
     bool success;
 };
 
+// Short, stable names in the test list.
+void PrintTo(const ReplyCase& c, std::ostream* os) {
+    *os << (c.success ? "accepted" : "refused");
+}
+
 class LoginReplyTest : public ::testing::TestWithParam<ReplyCase> {};
 
 TEST_P(LoginReplyTest, OnlyACodeOfZeroWithAWellFormedAccountLogsIn) {

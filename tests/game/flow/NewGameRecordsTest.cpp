@@ -79,6 +79,10 @@ struct StartRoleCase {
     bool accountMade;
 };
 
+void PrintTo(const StartRoleCase& c, std::ostream* os) {
+    *os << "role " << c.roleId;
+}
+
 class RegisterStartRoleTest : public NewGameRecordsTest,
                               public ::testing::WithParamInterface<StartRoleCase> {};
 
