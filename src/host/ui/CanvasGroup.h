@@ -23,9 +23,16 @@ public:
     bool Interactable() const { return m_Interactable; }
     void SetInteractable(bool value) { m_Interactable = value; }
     bool BlocksRaycasts() const { return m_BlocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { m_BlocksRaycasts = value; }
+    // Ray casts see the change at once (the last layout no longer holds).
+    void SetBlocksRaycasts(bool value) {
+        m_BlocksRaycasts = value;
+        UiEpoch::Bump();
+    }
     bool IgnoreParentGroups() const { return m_IgnoreParentGroups; }
-    void SetIgnoreParentGroups(bool value) { m_IgnoreParentGroups = value; }
+    void SetIgnoreParentGroups(bool value) {
+        m_IgnoreParentGroups = value;
+        UiEpoch::Bump();
+    }
 
     // Whether the live groups on the object and above it let its selectables take input.
     static bool AllowsInteraction(const GameObject& object);
