@@ -54,6 +54,14 @@ void TextLayout::BreakLines(const std::vector<StyledChar>& text, const TextStyle
             continue;
         }
         const int advance = m_Glyphs.Advance(style.face, pixelSize, c);
+        // Scripts without spaces may break before any character, and after one.
+        if (i > begin && !IsSpace(text[i - 1].character) &&
+            (BreaksAnywhere(c) || BreaksAnywhere(text[i - 1].character))) {
+            breakEnd = i;
+            breakNext = i;
+            breakWidth = width;
+            canBreak = true;
+        }
         if (wrap && !IsSpace(c) && i > begin && static_cast<float>(width + advance) > maxWidth) {
             if (canBreak) {
                 m_Lines.push_back({begin, breakEnd, breakWidth});
@@ -75,11 +83,6 @@ void TextLayout::BreakLines(const std::vector<StyledChar>& text, const TextStyle
             breakNext = i + 1;
             breakWidth = width;
             canBreak = i > begin;
-        } else if (BreaksAnywhere(c) && i > begin) {
-            breakEnd = i;
-            breakNext = i;
-            breakWidth = width;
-            canBreak = true;
         }
         width += advance;
     }

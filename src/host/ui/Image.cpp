@@ -46,7 +46,7 @@ float Lerp(float a, float b, float t) {
 } // namespace
 
 void Image::ReadSettings(ComponentSettings& settings) {
-    CheckKeys(settings, {"atlas", "sprite", "type", "fillCenter", "fillMethod", "fillOrigin", "fillAmount",
+    CheckKeys(settings, {"atlas", "sprite", "imageType", "fillCenter", "fillMethod", "fillOrigin", "fillAmount",
                          "fillClockwise", "preserveAspect", "nativeSize", "color", "raycastTarget"});
     ReadGraphicSettings(settings);
     m_AtlasName = settings.String("atlas");
@@ -55,7 +55,7 @@ void Image::ReadSettings(ComponentSettings& settings) {
     if (m_Pending && m_AtlasName.empty()) {
         settings.Fail("\"sprite\" needs an \"atlas\"");
     }
-    m_Type = ReadChoice(settings, "type", ImageType::Simple,
+    m_Type = ReadChoice(settings, "imageType", ImageType::Simple,
                         {{"simple", ImageType::Simple}, {"sliced", ImageType::Sliced}, {"filled", ImageType::Filled}});
     m_FillCenter = settings.Bool("fillCenter", true);
     m_FillMethod = ReadChoice(settings, "fillMethod", FillMethod::Horizontal,

@@ -15,7 +15,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 // pieces), or cut to a share of the rectangle (filled: from the left, right, bottom or top edge, or
 // around the centre). With no sprite it fills the rectangle with its colour.
 //
-// Template settings: "atlas" and "sprite" (names; the sprite is found at the next layout), "type"
+// Template settings: "atlas" and "sprite" (names; the sprite is found at the next layout), "imageType"
 // ("simple", "sliced", "filled"), "fillCenter" (true), "fillMethod" ("horizontal", "vertical",
 // "radial360"), "fillOrigin" (0: left / bottom / from the bottom; 1: right / top / from the right;
 // 2, 3: from the top, from the left, for radial), "fillAmount" (1), "fillClockwise" (true),

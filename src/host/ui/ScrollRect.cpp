@@ -16,6 +16,9 @@ BRUMBIX_REGISTER_COMPONENT(ScrollRect);
 
 namespace {
 
+// Canvas units of overstretch small enough to call the spring done.
+constexpr float kSettled = 0.1f;
+
 float Get(Vector2 v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
@@ -267,6 +270,10 @@ void ScrollRect::OnUpdate() {
                                             m_Elasticity, dt);
                 if (std::abs(speed) < 1.0f) {
                     speed = 0.0f;
+                }
+                // The spring only ever nears its end: a last sliver is put in place at once.
+                if (speed == 0.0f && std::abs(Get(offset, axis)) < kSettled) {
+                    At(position, axis) = Get(content->AnchoredPosition(), axis) + Get(offset, axis);
                 }
             } else if (m_Inertia) {
                 speed *= std::pow(m_Deceleration, dt);

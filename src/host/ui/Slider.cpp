@@ -39,6 +39,16 @@ void Slider::OnCopied(const CopyMap& map) {
     m_Handle.OnCopied(map);
 }
 
+void Slider::SetFillRect(GameObject* fill) {
+    m_Fill.Set(fill);
+    UpdateRects();
+}
+
+void Slider::SetHandleRect(GameObject* handle) {
+    m_Handle.Set(handle);
+    UpdateRects();
+}
+
 float Slider::Clamp(float value) const {
     if (std::isnan(value)) {
         value = m_Min;

@@ -38,6 +38,10 @@ public:
     SliderDirection Direction() const { return m_Direction; }
     void SetDirection(SliderDirection direction);
     Listeners<float>& OnValueChanged() { return m_OnValueChanged; }
+    GameObject* FillRect() const { return m_Fill.Get(GetGameObject()); }
+    void SetFillRect(GameObject* fill);
+    GameObject* HandleRect() const { return m_Handle.Get(GetGameObject()); }
+    void SetHandleRect(GameObject* handle);
 
     std::uint16_t PointerEvents() const override;
     void OnPointerDown(PointerEventData& data) override;
