@@ -91,8 +91,8 @@ constexpr std::array kSpecs{
              o.screenshot = std::filesystem::path(v);
              return std::string();
          }},
-    Spec{"--script", "FILE", "play scripted taps, drags, waits and checks (see the README); exit 1 on a failure",
-         "none",
+    Spec{"--script", "FILE",
+         "play scripted taps, drags, waits and checks (see the README); exit 1 on a failure", "none",
          [](Options& o, std::string_view v) {
              if (v.empty()) {
                  return std::string("--script: the file name is empty");

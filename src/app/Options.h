@@ -16,8 +16,10 @@ struct Options {
     double dt = 1.0 / 45.0;        // frame time when headless
     std::filesystem::path dataDir; // empty: the default writable folder
     double clockOffset = 0.0;      // seconds added to the wall clock
-    std::filesystem::path screenshot; // empty: none; else the last frame is written there as a PNG
-    std::filesystem::path script;     // empty: none; else scripted input is played from it
+    // Empty: none; else the last frame is written there as a PNG.
+    std::filesystem::path screenshot;
+    // Empty: none; else scripted input is played from it.
+    std::filesystem::path script;
     bool help = false;
 };
 

@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "brumbix: script %s\n", parsed.error.c_str());
             return 2;
         }
-        script = std::make_unique<host::ScriptRunner>(std::move(parsed.script), host->SceneWorld(), host->Ui(),
-                                                      host->Time());
+        script = std::make_unique<host::ScriptRunner>(std::move(parsed.script), host->SceneWorld(),
+                                                      host->Ui(), host->Time());
     }
 
     host::AppConfig config;

@@ -68,13 +68,14 @@ AtlasBuild BuildAtlas(const std::vector<AtlasPiece>& pieces, std::string_view te
             SDL_Rect target{places[i].x, places[i].y, pixels->w, pixels->h};
             SDL_BlitSurface(pixels, nullptr, build.page, &target);
             // One sprite a line, in the order given.
-            nlohmann::ordered_json entry = {{"x", target.x}, {"y", target.y}, {"w", target.w}, {"h", target.h}};
+            nlohmann::ordered_json entry = {
+                {"x", target.x}, {"y", target.y}, {"w", target.w}, {"h", target.h}};
             const SpriteBorder& b = pieces[i].border;
             if (!b.IsZero()) {
                 entry["border"] = {b.left, b.bottom, b.right, b.top};
             }
-            lines += std::string(lines.empty() ? "" : ",\n") + "\t\t" + nlohmann::json(pieces[i].name).dump() +
-                     ": " + entry.dump();
+            lines += std::string(lines.empty() ? "" : ",\n") + "\t\t" +
+                     nlohmann::json(pieces[i].name).dump() + ": " + entry.dump();
         }
         build.json = "{\n\t\"texture\": " + nlohmann::json(std::string(textureFile)).dump() +
                      ",\n\t\"sprites\": {\n" + lines + "\n\t}\n}\n";
@@ -92,7 +93,8 @@ bool ReadSvgBorder(std::string_view svg, SpriteBorder& border, std::string& erro
         return false;
     }
     const std::size_t rootEnd = svg.find('>', root);
-    const std::string_view element = svg.substr(root, rootEnd == std::string_view::npos ? svg.npos : rootEnd - root);
+    const std::string_view element =
+        svg.substr(root, rootEnd == std::string_view::npos ? svg.npos : rootEnd - root);
     const std::size_t at = element.find("data-border=\"");
     if (at == std::string_view::npos) {
         return true;

@@ -25,7 +25,8 @@ struct AtlasBuild {
 // Packs the pieces (tallest first) onto the smallest square page of a power-of-two side, up to maxSide,
 // with two pixels between pieces; refuses two pieces of one name, borders wider than their piece, and
 // pieces that do not fit.
-AtlasBuild BuildAtlas(const std::vector<AtlasPiece>& pieces, std::string_view textureFile, int maxSide = 4096);
+AtlasBuild BuildAtlas(const std::vector<AtlasPiece>& pieces, std::string_view textureFile,
+                      int maxSide = 4096);
 
 // The nine-slice border an SVG declares on its root element as data-border="LEFT BOTTOM RIGHT TOP"
 // (pixels); all zero when it declares none. False, with the reason, for one that is not four whole

@@ -1,7 +1,6 @@
 #include "host/render/Color.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace brumbix::host {
 
@@ -21,7 +20,8 @@ int HexDigit(char c) {
 }
 
 Uint8 ToByte(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    // Called for every shape drawn: rounding by hand, not through the library.
+    return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 } // namespace
@@ -49,8 +49,9 @@ bool Color::Parse(std::string_view text, Color& out) {
 }
 
 Color Color::FromRgba(std::uint32_t rgba) {
-    return {static_cast<float>((rgba >> 24) & 0xFF) / 255.0f, static_cast<float>((rgba >> 16) & 0xFF) / 255.0f,
-            static_cast<float>((rgba >> 8) & 0xFF) / 255.0f, static_cast<float>(rgba & 0xFF) / 255.0f};
+    return {static_cast<float>((rgba >> 24) & 0xFF) / 255.0f,
+            static_cast<float>((rgba >> 16) & 0xFF) / 255.0f, static_cast<float>((rgba >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(rgba & 0xFF) / 255.0f};
 }
 
 std::uint32_t Color::ToRgba() const {

@@ -14,7 +14,8 @@ struct Color {
     float a = 1.0f;
 
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1.0f)
+        : r(red), g(green), b(blue), a(alpha) {}
 
     static constexpr Color White() { return {}; }
     static constexpr Color Clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
@@ -25,7 +26,8 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
-    // "#RRGGBB" or "#RRGGBBAA" (hex digits in either case); false, leaving `out` as it was, for anything else.
+    // "#RRGGBB" or "#RRGGBBAA" (hex digits in either case); false, leaving `out` as it was, for anything
+    // else.
     static bool Parse(std::string_view text, Color& out);
     // Packed as 0xRRGGBBAA.
     static Color FromRgba(std::uint32_t rgba);

@@ -31,7 +31,8 @@ void DrawList::NoClip() {
 void DrawList::Open(const UiTexture* texture) {
     if (!m_Commands.empty()) {
         DrawCommand& last = m_Commands.back();
-        if (last.texture == texture && last.clipped == m_Clipped && (!m_Clipped || SameRect(last.clip, m_Clip))) {
+        if (last.texture == texture && last.clipped == m_Clipped &&
+            (!m_Clipped || SameRect(last.clip, m_Clip))) {
             return;
         }
     }
@@ -46,18 +47,27 @@ void DrawList::Open(const UiTexture* texture) {
 void DrawList::AddQuad(const UiTexture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
                        SDL_Color color) {
     Open(texture);
-    const int base = static_cast<int>(m_Vertices.size());
+    const std::size_t base = m_Vertices.size();
+    m_Vertices.resize(base + 4);
+    SDL_Vertex* vertex = m_Vertices.data() + base;
     for (int i = 0; i < 4; ++i) {
-        m_Vertices.push_back(SDL_Vertex{corners[i], color, uv[i]});
+        vertex[i] = SDL_Vertex{corners[i], color, uv[i]};
     }
-    for (int offset : {0, 1, 2, 0, 2, 3}) {
-        m_Indices.push_back(base + offset);
-    }
+    const std::size_t first = m_Indices.size();
+    m_Indices.resize(first + 6);
+    int* index = m_Indices.data() + first;
+    const int b = static_cast<int>(base);
+    index[0] = b;
+    index[1] = b + 1;
+    index[2] = b + 2;
+    index[3] = b;
+    index[4] = b + 2;
+    index[5] = b + 3;
     m_Commands.back().indexCount += 6;
 }
 
-void DrawList::AddFan(const UiTexture* texture, const SDL_FPoint* points, const SDL_FPoint* uv, std::size_t count,
-                      SDL_Color color) {
+void DrawList::AddFan(const UiTexture* texture, const SDL_FPoint* points, const SDL_FPoint* uv,
+                      std::size_t count, SDL_Color color) {
     if (count < 3) {
         return;
     }

@@ -84,7 +84,8 @@ TTF_Font* FontLibrary::Font(int faceIndex, int pixelSize) {
     }
     if (!m_Started) {
         if (TTF_Init() != 0) {
-            ConsolePrint(ConsoleLevel::Error, std::string("Cannot start the font library: ") + TTF_GetError());
+            ConsolePrint(ConsoleLevel::Error,
+                         std::string("Cannot start the font library: ") + TTF_GetError());
             return nullptr;
         }
         m_Started = true;
@@ -97,8 +98,8 @@ TTF_Font* FontLibrary::Font(int faceIndex, int pixelSize) {
     if (font == nullptr) {
         face.failed = true;
         face.bytes.clear();
-        ConsolePrint(ConsoleLevel::Error, "Cannot open the font \"" + face.name + "\" (" + face.file.string() +
-                                              "): " + TTF_GetError());
+        ConsolePrint(ConsoleLevel::Error, "Cannot open the font \"" + face.name + "\" (" +
+                                              face.file.string() + "): " + TTF_GetError());
         return nullptr;
     }
     face.sizes.emplace(pixelSize, font);

@@ -74,7 +74,8 @@ int GlyphCache::Advance(int face, int pixelSize, char32_t character) {
         int from = m_Fonts.FaceFor(face, pixelSize, character);
         if (TTF_Font* font = m_Fonts.Font(from < 0 ? face : from, pixelSize)) {
             int minX = 0, maxX = 0, minY = 0, maxY = 0;
-            if (TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY, &advance) != 0) {
+            if (TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY,
+                                   &advance) != 0) {
                 advance = 0;
             }
         }
@@ -96,7 +97,8 @@ int GlyphCache::Kerning(int face, int pixelSize, char32_t previous, char32_t cha
     if (font == nullptr) {
         return 0;
     }
-    return TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(previous), static_cast<Uint32>(character));
+    return TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(previous),
+                                          static_cast<Uint32>(character));
 }
 
 Glyph GlyphCache::Rasterise(int face, int pixelSize, char32_t character) {
@@ -116,7 +118,8 @@ Glyph GlyphCache::Rasterise(int face, int pixelSize, char32_t character) {
     if (TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY, &advance) == 0) {
         glyph.advance = advance;
     }
-    SDL_Surface* pixels = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(character), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* pixels =
+        TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(character), SDL_Color{255, 255, 255, 255});
     if (pixels == nullptr) {
         return glyph;
     }

@@ -8,9 +8,8 @@
 namespace brumbix::host {
 
 SDL_Surface* RenderToSurface(const DrawList& list, std::string& error) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, list.Width()), std::max(1, list.Height()), 32,
-                                       SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, std::max(1, list.Width()), std::max(1, list.Height()), 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         error = std::string("cannot make the picture: ") + SDL_GetError();
         return nullptr;

@@ -39,7 +39,8 @@ SDL_Texture* SdlDrawBackend::TextureFor(const UiTexture& texture) {
         SDL_UpdateTexture(made, nullptr, texture.Surface()->pixels, texture.Surface()->pitch);
         found = m_Textures.emplace(texture.Id(), Entry{made, texture.Revision(), m_Frame}).first;
     } else if (found->second.revision != texture.Revision()) {
-        SDL_UpdateTexture(found->second.texture, nullptr, texture.Surface()->pixels, texture.Surface()->pitch);
+        SDL_UpdateTexture(found->second.texture, nullptr, texture.Surface()->pixels,
+                          texture.Surface()->pitch);
         found->second.revision = texture.Revision();
     }
     found->second.lastFrame = m_Frame;

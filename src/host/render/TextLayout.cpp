@@ -1,6 +1,7 @@
 #include "host/render/TextLayout.h"
 
 #include "host/render/GlyphCache.h"
+#include "host/render/UiTexture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,15 +90,16 @@ void TextLayout::BreakLines(const std::vector<StyledChar>& text, const TextStyle
     m_Lines.push_back({begin, text.size(), width});
 }
 
-void TextLayout::Measure(const std::vector<StyledChar>& text, const TextStyle& style, float boxWidth, float scale,
-                         float& width, float& height) {
+void TextLayout::Measure(const std::vector<StyledChar>& text, const TextStyle& style, float boxWidth,
+                         float scale, float& width, float& height) {
     const int pixelSize = PixelSize(style, scale);
     BreakLines(text, style, pixelSize, boxWidth * scale);
     int widest = 0;
     for (const Line& line : m_Lines) {
         widest = std::max(widest, line.width);
     }
-    const float lineHeight = static_cast<float>(m_Glyphs.Line(style.face, pixelSize).lineSkip) * style.lineSpacing;
+    const float lineHeight =
+        static_cast<float>(m_Glyphs.Line(style.face, pixelSize).lineSkip) * style.lineSpacing;
     width = static_cast<float>(widest) / scale;
     height = text.empty() ? 0.0f : lineHeight * static_cast<float>(m_Lines.size()) / scale;
 }
@@ -137,7 +139,8 @@ void TextLayout::Place(const std::vector<StyledChar>& text, const TextStyle& sty
     }
     const int pixelSize = PixelSize(style, scale);
     BreakLines(text, style, pixelSize, boxWidth * scale);
-    const float lineHeight = static_cast<float>(m_Glyphs.Line(style.face, pixelSize).lineSkip) * style.lineSpacing;
+    const float lineHeight =
+        static_cast<float>(m_Glyphs.Line(style.face, pixelSize).lineSkip) * style.lineSpacing;
     const float boxWidthPx = boxWidth * scale;
     const float boxHeightPx = boxHeight * scale;
     std::size_t kept = m_Lines.size();
@@ -178,6 +181,12 @@ void TextLayout::Place(const std::vector<StyledChar>& text, const TextStyle& sty
                 placed.y = (lineTop + static_cast<float>(glyph.offsetY)) / scale;
                 placed.width = static_cast<float>(glyph.source.w) / scale;
                 placed.height = static_cast<float>(glyph.source.h) / scale;
+                const auto pageW = static_cast<float>(glyph.page->Width());
+                const auto pageH = static_cast<float>(glyph.page->Height());
+                placed.u0 = static_cast<float>(glyph.source.x) / pageW;
+                placed.v0 = static_cast<float>(glyph.source.y) / pageH;
+                placed.u1 = static_cast<float>(glyph.source.x + glyph.source.w) / pageW;
+                placed.v1 = static_cast<float>(glyph.source.y + glyph.source.h) / pageH;
                 placed.rgba = c.rgba;
                 placed.tinted = c.tinted;
                 out.glyphs.push_back(placed);

@@ -26,11 +26,11 @@ enum class TextAnchor {
 
 struct TextStyle {
     int face = 0;
-    int fontSize = 32;         // canvas units
-    float lineSpacing = 1.0f;  // times the face's line height
+    int fontSize = 32;        // canvas units
+    float lineSpacing = 1.0f; // times the face's line height
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;          // break lines that are wider than the box
-    bool truncate = false;     // drop lines that do not fit the box's height
+    bool wrap = true;      // break lines that are wider than the box
+    bool truncate = false; // drop lines that do not fit the box's height
 };
 
 // One glyph placed in its box: canvas units from the box's top-left corner, y downwards.
@@ -41,6 +41,10 @@ struct PlacedGlyph {
     float y = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
+    float u0 = 0.0f; // the source as texture coordinates of the page
+    float v0 = 0.0f;
+    float u1 = 0.0f;
+    float v1 = 0.0f;
     std::uint32_t rgba = 0;
     bool tinted = false;
 };
@@ -66,8 +70,8 @@ public:
     void Measure(const std::vector<StyledChar>& text, const TextStyle& style, float boxWidth, float scale,
                  float& width, float& height);
     // The largest font size in [minSize, maxSize] at which the text fits the box (the smallest when none).
-    int BestFit(const std::vector<StyledChar>& text, TextStyle style, float boxWidth, float boxHeight, float scale,
-                int minSize, int maxSize);
+    int BestFit(const std::vector<StyledChar>& text, TextStyle style, float boxWidth, float boxHeight,
+                float scale, int minSize, int maxSize);
 
 private:
     struct Line {
@@ -77,7 +81,8 @@ private:
     };
 
     int PixelSize(const TextStyle& style, float scale) const;
-    void BreakLines(const std::vector<StyledChar>& text, const TextStyle& style, int pixelSize, float maxWidth);
+    void BreakLines(const std::vector<StyledChar>& text, const TextStyle& style, int pixelSize,
+                    float maxWidth);
 
     GlyphCache& m_Glyphs;
     std::vector<Line> m_Lines;

@@ -146,7 +146,8 @@ std::string ParseLine(std::string_view line, ScriptCommand& command) {
         command.delta = {static_cast<float>(dx), static_cast<float>(dy)};
         command.seconds = kDefaultDragSeconds;
         if (at < tokens.size()) {
-            if (!Number(tokens[at], command.seconds) || command.seconds < 0.0 || command.seconds > kMaxSeconds) {
+            if (!Number(tokens[at], command.seconds) || command.seconds < 0.0 ||
+                command.seconds > kMaxSeconds) {
                 return "drag takes its time in SECONDS last";
             }
             ++at;

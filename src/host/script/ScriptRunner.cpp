@@ -92,9 +92,9 @@ bool ScriptRunner::Begin(const ScriptCommand& command) {
             return false;
         }
         m_Delta = ToScreenDelta(command.delta);
-        const double dt = std::max(1e-3, static_cast<double>(m_Time.UnscaledDeltaTime() > 0.0f
-                                                                  ? m_Time.UnscaledDeltaTime()
-                                                                  : 1.0f / 45.0f));
+        const double dt =
+            std::max(1e-3, static_cast<double>(m_Time.UnscaledDeltaTime() > 0.0f ? m_Time.UnscaledDeltaTime()
+                                                                                 : 1.0f / 45.0f));
         m_Steps = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(command.seconds / dt)));
         m_Step = 0;
         m_Ui.Input().PointerDown(0, m_Start);

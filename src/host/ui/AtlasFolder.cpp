@@ -12,8 +12,9 @@ namespace brumbix::host {
 namespace {
 
 bool IsSafeName(std::string_view name) {
-    return !name.empty() && name.find("..") == std::string_view::npos && name.find('\\') == std::string_view::npos &&
-           name.front() != '/' && name.find('/') == std::string_view::npos;
+    return !name.empty() && name.find("..") == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos && name.front() != '/' &&
+           name.find('/') == std::string_view::npos;
 }
 
 std::shared_ptr<const UiTexture> LoadPng(const std::filesystem::path& file) {
@@ -49,8 +50,8 @@ AtlasFolder::Atlas& AtlasFolder::Load(const std::string& name) {
     std::ifstream in(file, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_object() || !doc.contains("texture") || !doc["texture"].is_string() || !doc.contains("sprites") ||
-        !doc["sprites"].is_object()) {
+    if (!doc.is_object() || !doc.contains("texture") || !doc["texture"].is_string() ||
+        !doc.contains("sprites") || !doc["sprites"].is_object()) {
         Warn("Sprite atlas \"" + name + "\" cannot be read from " + file.string());
         return atlas;
     }
@@ -85,7 +86,8 @@ AtlasFolder::Atlas& AtlasFolder::Load(const std::string& name) {
         if (entry.contains("border")) {
             const auto& border = entry["border"];
             if (border.is_array() && border.size() == 4 && border[0].is_number_integer() &&
-                border[1].is_number_integer() && border[2].is_number_integer() && border[3].is_number_integer()) {
+                border[1].is_number_integer() && border[2].is_number_integer() &&
+                border[3].is_number_integer()) {
                 sprite->border = {border[0].get<int>(), border[1].get<int>(), border[2].get<int>(),
                                   border[3].get<int>()};
             } else {

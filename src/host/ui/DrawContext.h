@@ -37,7 +37,8 @@ public:
         m_List.AddQuad(texture, points, uv, Tint(color));
     }
     // A fan around points[0]; at most 16 points.
-    void Fan(const UiTexture* texture, const Vector2* corners, const SDL_FPoint* uv, std::size_t count, Color color) {
+    void Fan(const UiTexture* texture, const Vector2* corners, const SDL_FPoint* uv, std::size_t count,
+             Color color) {
         SDL_FPoint points[16];
         count = count > 16 ? 16 : count;
         for (std::size_t i = 0; i < count; ++i) {

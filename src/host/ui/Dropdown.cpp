@@ -17,12 +17,12 @@ namespace brumbix::host {
 BRUMBIX_REGISTER_COMPONENT(Dropdown);
 
 Dropdown::Dropdown(const Dropdown& other)
-    : CopyableComponent(other), m_Options(other.m_Options), m_Value(other.m_Value), m_Caption(other.m_Caption),
-      m_Template(other.m_Template) {}
+    : CopyableComponent(other), m_Options(other.m_Options), m_Value(other.m_Value),
+      m_Caption(other.m_Caption), m_Template(other.m_Template) {}
 
 void Dropdown::ReadSettings(ComponentSettings& settings) {
-    CheckKeys(settings, {"interactable", "transition", "colors", "targetGraphic", "options", "value", "captionText",
-                         "template"});
+    CheckKeys(settings, {"interactable", "transition", "colors", "targetGraphic", "options", "value",
+                         "captionText", "template"});
     ReadSelectableSettings(settings);
     m_Options = settings.Strings("options");
     m_Value = settings.Int("value", 0);

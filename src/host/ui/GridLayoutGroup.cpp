@@ -46,8 +46,9 @@ void GridLayoutGroup::Cells(int n, Vector2 size, int& columns, int& rows) const 
     const float innerW = size.x - padding.left - padding.right;
     const float innerH = size.y - padding.top - padding.bottom;
     auto fit = [](float space, float cell, float gap) {
-        return cell + gap > 0.0f ? std::max(1, static_cast<int>(std::floor((space + gap + 0.001f) / (cell + gap))))
-                                 : 1;
+        return cell + gap > 0.0f
+                   ? std::max(1, static_cast<int>(std::floor((space + gap + 0.001f) / (cell + gap))))
+                   : 1;
     };
     n = std::max(n, 1);
     switch (m_Constraint) {
@@ -80,7 +81,8 @@ Vector2 GridLayoutGroup::Preferred(ChildSizer& sizer, const GameObject& self, Ve
     Cells(n, ownSize, columns, rows);
     if (m_Constraint == GridConstraint::Flexible) {
         // As wide as a square arrangement would be; as tall as the present width needs.
-        columns = m_Vertical ? columns : std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n)))));
+        columns =
+            m_Vertical ? columns : std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n)))));
     }
     if (n == 0) {
         columns = rows = 0;
@@ -103,10 +105,13 @@ void GridLayoutGroup::Arrange(ChildSizer& sizer, const GameObject& self, const R
     int rows = 0;
     Cells(n, {rect.width, rect.height}, columns, rows);
     const int perLine = m_Vertical ? rows : columns;
-    const int usedColumns = m_Vertical ? std::min(columns, (n + perLine - 1) / perLine) : std::min(columns, n);
+    const int usedColumns =
+        m_Vertical ? std::min(columns, (n + perLine - 1) / perLine) : std::min(columns, n);
     const int usedRows = m_Vertical ? std::min(rows, n) : std::min(rows, (n + perLine - 1) / perLine);
-    const float needW = static_cast<float>(usedColumns) * m_CellSize.x + static_cast<float>(usedColumns - 1) * m_Spacing.x;
-    const float needH = static_cast<float>(usedRows) * m_CellSize.y + static_cast<float>(usedRows - 1) * m_Spacing.y;
+    const float needW =
+        static_cast<float>(usedColumns) * m_CellSize.x + static_cast<float>(usedColumns - 1) * m_Spacing.x;
+    const float needH =
+        static_cast<float>(usedRows) * m_CellSize.y + static_cast<float>(usedRows - 1) * m_Spacing.y;
     const float startX = padding.left + (rect.width - padding.left - padding.right - needW) * AlignX();
     const float startY = padding.top + (rect.height - padding.top - padding.bottom - needH) * AlignY();
     const bool fromRight = m_Corner == GridCorner::UpperRight || m_Corner == GridCorner::LowerRight;
@@ -120,7 +125,8 @@ void GridLayoutGroup::Arrange(ChildSizer& sizer, const GameObject& self, const R
         if (fromBottom) {
             row = usedRows - 1 - row;
         }
-        Place(*m_Children[static_cast<std::size_t>(i)], startX + (m_CellSize.x + m_Spacing.x) * static_cast<float>(column),
+        Place(*m_Children[static_cast<std::size_t>(i)],
+              startX + (m_CellSize.x + m_Spacing.x) * static_cast<float>(column),
               startY + (m_CellSize.y + m_Spacing.y) * static_cast<float>(row), m_CellSize.x, m_CellSize.y);
     }
 }

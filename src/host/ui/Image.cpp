@@ -46,8 +46,9 @@ float Lerp(float a, float b, float t) {
 } // namespace
 
 void Image::ReadSettings(ComponentSettings& settings) {
-    CheckKeys(settings, {"atlas", "sprite", "imageType", "fillCenter", "fillMethod", "fillOrigin", "fillAmount",
-                         "fillClockwise", "preserveAspect", "nativeSize", "color", "raycastTarget"});
+    CheckKeys(settings,
+              {"atlas", "sprite", "imageType", "fillCenter", "fillMethod", "fillOrigin", "fillAmount",
+               "fillClockwise", "preserveAspect", "nativeSize", "color", "raycastTarget"});
     ReadGraphicSettings(settings);
     m_AtlasName = settings.String("atlas");
     m_SpriteName = settings.String("sprite");
@@ -55,8 +56,9 @@ void Image::ReadSettings(ComponentSettings& settings) {
     if (m_Pending && m_AtlasName.empty()) {
         settings.Fail("\"sprite\" needs an \"atlas\"");
     }
-    m_Type = ReadChoice(settings, "imageType", ImageType::Simple,
-                        {{"simple", ImageType::Simple}, {"sliced", ImageType::Sliced}, {"filled", ImageType::Filled}});
+    m_Type = ReadChoice(
+        settings, "imageType", ImageType::Simple,
+        {{"simple", ImageType::Simple}, {"sliced", ImageType::Sliced}, {"filled", ImageType::Filled}});
     m_FillCenter = settings.Bool("fillCenter", true);
     m_FillMethod = ReadChoice(settings, "fillMethod", FillMethod::Horizontal,
                               {{"horizontal", FillMethod::Horizontal},

@@ -13,10 +13,12 @@ InputDispatcher::InputDispatcher(PointerRaycaster& raycaster) : m_Raycaster(rayc
     m_Fingers.reserve(8);
 }
 
-void InputDispatcher::HandleEvent(const SDL_Event& event, int screenWidth, int screenHeight, float pixelsPerPoint) {
+void InputDispatcher::HandleEvent(const SDL_Event& event, int screenWidth, int screenHeight,
+                                  float pixelsPerPoint) {
     const auto height = static_cast<float>(screenHeight);
     auto fromWindow = [&](int x, int y) {
-        return Vector2{static_cast<float>(x) * pixelsPerPoint, height - static_cast<float>(y) * pixelsPerPoint};
+        return Vector2{static_cast<float>(x) * pixelsPerPoint,
+                       height - static_cast<float>(y) * pixelsPerPoint};
     };
     auto fromTouch = [&](float x, float y) {
         return Vector2{x * static_cast<float>(screenWidth), height - y * height};
@@ -123,8 +125,9 @@ void InputDispatcher::TouchUp(int id, Vector2 position) {
 }
 
 void InputDispatcher::EndFrame() {
-    std::erase_if(m_Touches,
-                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(m_Touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& touch : m_Touches) {
         touch.phase = TouchPhase::Stationary;
         touch.delta = {};
@@ -184,7 +187,8 @@ GameObject* InputDispatcher::FindHandler(GameObject* from, PointerEvent event) {
             if (!component->IsActiveAndEnabled()) {
                 continue;
             }
-            if (auto* target = dynamic_cast<PointerTarget*>(component); target != nullptr && (target->PointerEvents() & bit) != 0) {
+            if (auto* target = dynamic_cast<PointerTarget*>(component);
+                target != nullptr && (target->PointerEvents() & bit) != 0) {
                 return at;
             }
         }
@@ -203,7 +207,8 @@ void InputDispatcher::Execute(GameObject* target, PointerEvent event, PointerEve
         if (!component->IsActiveAndEnabled()) {
             continue;
         }
-        if (auto* receiver = dynamic_cast<PointerTarget*>(component); receiver != nullptr && (receiver->PointerEvents() & bit) != 0) {
+        if (auto* receiver = dynamic_cast<PointerTarget*>(component);
+            receiver != nullptr && (receiver->PointerEvents() & bit) != 0) {
             receiver->Deliver(event, data);
         }
     }
@@ -270,7 +275,8 @@ void InputDispatcher::PointerMove(int id, Vector2 position) {
         PointerEventData begin = Data(pointer, m_Raycaster.RaycastAt(position));
         begin.delta = delta;
         Execute(drag, PointerEvent::BeginDrag, begin);
-        if (GameObject* pressed = pointer.pressTarget.Get(); pressed != nullptr && pressed != pointer.dragTarget.Get()) {
+        if (GameObject* pressed = pointer.pressTarget.Get();
+            pressed != nullptr && pressed != pointer.dragTarget.Get()) {
             // The drag takes over: the press ends without a click.
             pointer.eligibleForClick = false;
             pointer.pressTarget.Reset();

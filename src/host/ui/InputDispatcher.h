@@ -26,9 +26,9 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // A finger (or the mouse's left button) on the screen this frame.
 struct Touch {
-    int id = 0;          // 0: the mouse; 1 and up: touches, numbered as they come down
-    Vector2 position;    // screen pixels from the lower-left corner
-    Vector2 delta;       // since the last frame
+    int id = 0;       // 0: the mouse; 1 and up: touches, numbered as they come down
+    Vector2 position; // screen pixels from the lower-left corner
+    Vector2 delta;    // since the last frame
     TouchPhase phase = TouchPhase::Began;
 };
 

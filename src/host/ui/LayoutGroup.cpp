@@ -10,8 +10,8 @@ namespace brumbix::host {
 void LayoutGroup::ReadGroupSettings(ComponentSettings& settings) {
     if (settings.Has("padding")) {
         const nlohmann::json& padding = settings.Json()["padding"];
-        if (!padding.is_array() || padding.size() != 4 || !padding[0].is_number() || !padding[1].is_number() ||
-            !padding[2].is_number() || !padding[3].is_number()) {
+        if (!padding.is_array() || padding.size() != 4 || !padding[0].is_number() ||
+            !padding[1].is_number() || !padding[2].is_number() || !padding[3].is_number()) {
             settings.Fail("\"padding\" must be [left, right, top, bottom]");
         } else {
             m_Padding = {padding[0].get<float>(), padding[1].get<float>(), padding[2].get<float>(),
@@ -96,7 +96,8 @@ void LinearLayoutGroup::Arrange(ChildSizer& sizer, const GameObject& self, const
     }
     const Padding& padding = GetPadding();
     const Vector2 ownSize{rect.width, rect.height};
-    const Vector2 inner{rect.width - padding.left - padding.right, rect.height - padding.top - padding.bottom};
+    const Vector2 inner{rect.width - padding.left - padding.right,
+                        rect.height - padding.top - padding.bottom};
     m_Sizes.clear();
     float total = 0.0f;
     for (GameObject* child : m_Children) {
@@ -124,7 +125,8 @@ void LinearLayoutGroup::Arrange(ChildSizer& sizer, const GameObject& self, const
         }
         const float acrossSize = m_Axis == 0 ? size.y : size.x;
         const float innerAcross = m_Axis == 0 ? inner.y : inner.x;
-        const float acrossPos = (m_Axis == 0 ? padding.top : padding.left) + (innerAcross - acrossSize) * alignAcross;
+        const float acrossPos =
+            (m_Axis == 0 ? padding.top : padding.left) + (innerAcross - acrossSize) * alignAcross;
         if (m_Axis == 0) {
             Place(*m_Children[i], cursor + offset, acrossPos, size.x, size.y);
         } else {

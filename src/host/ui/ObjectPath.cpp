@@ -34,7 +34,8 @@ GameObject* ResolvePath(const GameObject& from, std::string_view path) {
 GameObject* FindInWorld(const World& world, std::string_view path) {
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     if (first.empty() || first == "." || first == "..") {
         return nullptr;
     }

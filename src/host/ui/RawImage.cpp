@@ -18,8 +18,8 @@ void RawImage::ReadSettings(ComponentSettings& settings) {
     m_Pending = !m_TextureName.empty();
     if (settings.Has("uvRect")) {
         const nlohmann::json& uv = settings.Json()["uvRect"];
-        if (!uv.is_array() || uv.size() != 4 || !uv[0].is_number() || !uv[1].is_number() || !uv[2].is_number() ||
-            !uv[3].is_number()) {
+        if (!uv.is_array() || uv.size() != 4 || !uv[0].is_number() || !uv[1].is_number() ||
+            !uv[2].is_number() || !uv[3].is_number()) {
             settings.Fail("\"uvRect\" must be an array of 4 numbers");
         } else {
             m_Uv = {uv[0].get<float>(), uv[1].get<float>(), uv[2].get<float>(), uv[3].get<float>()};

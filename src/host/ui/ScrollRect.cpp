@@ -56,8 +56,8 @@ float Spring(float current, float target, float& speed, float smoothTime, float 
 } // namespace
 
 void ScrollRect::ReadSettings(ComponentSettings& settings) {
-    CheckKeys(settings, {"content", "viewport", "horizontal", "vertical", "movementType", "elasticity", "inertia",
-                         "decelerationRate"});
+    CheckKeys(settings, {"content", "viewport", "horizontal", "vertical", "movementType", "elasticity",
+                         "inertia", "decelerationRate"});
     m_Content.SetPath(settings.String("content"));
     m_Viewport.SetPath(settings.String("viewport"));
     m_Horizontal = settings.Bool("horizontal", true);
@@ -95,11 +95,12 @@ RectTransform* ScrollRect::Viewport() const {
 bool ScrollRect::Ready(RectTransform*& content, RectTransform*& viewport) const {
     content = Content();
     viewport = Viewport();
-    return content != nullptr && viewport != nullptr && content->GetGameObject().Parent() == &viewport->GetGameObject();
+    return content != nullptr && viewport != nullptr &&
+           content->GetGameObject().Parent() == &viewport->GetGameObject();
 }
 
-void ScrollRect::Measure(const RectTransform& content, const RectTransform& viewport, Vector2 move, Bounds& box,
-                         Bounds& view) const {
+void ScrollRect::Measure(const RectTransform& content, const RectTransform& viewport, Vector2 move,
+                         Bounds& box, Bounds& view) const {
     const RectTransform::Rect& v = viewport.GetRect();
     view = {{v.x, v.y}, {v.x + v.width, v.y + v.height}};
     // The content's box from its settings now (it may have moved since the last layout).
@@ -156,7 +157,8 @@ Vector2 ScrollRect::NormalizedPosition() const {
     Measure(*content, *viewport, {}, box, view);
     Vector2 position;
     for (int axis = 0; axis < 2; ++axis) {
-        const float room = (Get(box.max, axis) - Get(box.min, axis)) - (Get(view.max, axis) - Get(view.min, axis));
+        const float room =
+            (Get(box.max, axis) - Get(box.min, axis)) - (Get(view.max, axis) - Get(view.min, axis));
         At(position, axis) = room > 0.0f ? (Get(view.min, axis) - Get(box.min, axis)) / room
                                          : (Get(view.min, axis) > Get(box.min, axis) ? 1.0f : 0.0f);
     }
@@ -174,7 +176,8 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
     Measure(*content, *viewport, {}, box, view);
     Vector2 anchored = content->AnchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
-        const float room = (Get(box.max, axis) - Get(box.min, axis)) - (Get(view.max, axis) - Get(view.min, axis));
+        const float room =
+            (Get(box.max, axis) - Get(box.min, axis)) - (Get(view.max, axis) - Get(view.min, axis));
         const float wantedMin = Get(view.min, axis) - Get(position, axis) * room;
         At(anchored, axis) += wantedMin - Get(box.min, axis);
     }
@@ -182,8 +185,8 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
 }
 
 std::uint16_t ScrollRect::PointerEvents() const {
-    return PointerBit(PointerEvent::Down) | PointerBit(PointerEvent::BeginDrag) | PointerBit(PointerEvent::Drag) |
-           PointerBit(PointerEvent::EndDrag);
+    return PointerBit(PointerEvent::Down) | PointerBit(PointerEvent::BeginDrag) |
+           PointerBit(PointerEvent::Drag) | PointerBit(PointerEvent::EndDrag);
 }
 
 bool ScrollRect::PointerInViewport(const PointerEventData& data, Vector2& local) const {
@@ -191,8 +194,8 @@ bool ScrollRect::PointerInViewport(const PointerEventData& data, Vector2& local)
     if (viewport == nullptr) {
         return false;
     }
-    const Vector3 point =
-        viewport->GetGameObject().GetTransform().InverseTransformPoint({data.position.x, data.position.y, 0.0f});
+    const Vector3 point = viewport->GetGameObject().GetTransform().InverseTransformPoint(
+        {data.position.x, data.position.y, 0.0f});
     local = {point.x, point.y};
     return true;
 }
@@ -261,13 +264,14 @@ void ScrollRect::OnUpdate() {
         return;
     }
     const Vector2 offset = Offset(*content, *viewport, {});
-    if (!m_Dragging && (offset.x != 0.0f || offset.y != 0.0f || m_Velocity.x != 0.0f || m_Velocity.y != 0.0f)) {
+    if (!m_Dragging &&
+        (offset.x != 0.0f || offset.y != 0.0f || m_Velocity.x != 0.0f || m_Velocity.y != 0.0f)) {
         Vector2 position = content->AnchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             float& speed = At(m_Velocity, axis);
             if (m_Movement == MovementType::Elastic && Get(offset, axis) != 0.0f) {
-                At(position, axis) = Spring(Get(position, axis), Get(position, axis) + Get(offset, axis), speed,
-                                            m_Elasticity, dt);
+                At(position, axis) = Spring(Get(position, axis), Get(position, axis) + Get(offset, axis),
+                                            speed, m_Elasticity, dt);
                 if (std::abs(speed) < 1.0f) {
                     speed = 0.0f;
                 }

@@ -71,8 +71,8 @@ private:
 
     bool Ready(RectTransform*& content, RectTransform*& viewport) const;
     // The content's and the view's boxes in the viewport's space, with the content moved by `move`.
-    void Measure(const RectTransform& content, const RectTransform& viewport, Vector2 move, Bounds& contentBox,
-                 Bounds& view) const;
+    void Measure(const RectTransform& content, const RectTransform& viewport, Vector2 move,
+                 Bounds& contentBox, Bounds& view) const;
     // How far the content must move (with `move` applied) to sit within the view.
     Vector2 Offset(const RectTransform& content, const RectTransform& viewport, Vector2 move) const;
     bool PointerInViewport(const PointerEventData& data, Vector2& local) const;

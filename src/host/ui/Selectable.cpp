@@ -14,8 +14,7 @@ Selectable::Selectable(const Selectable& other)
 
 void Selectable::ReadSelectableSettings(ComponentSettings& settings) {
     m_Interactable = settings.Bool("interactable", true);
-    m_ColorTransition =
-        ReadChoice(settings, "transition", true, {{"color", true}, {"none", false}});
+    m_ColorTransition = ReadChoice(settings, "transition", true, {{"color", true}, {"none", false}});
     if (settings.Has("colors")) {
         const nlohmann::json& colors = settings.Json()["colors"];
         if (!colors.is_object()) {

@@ -164,7 +164,8 @@ void Slider::MoveTo(const PointerEventData& data) {
     if (rect == nullptr) {
         return;
     }
-    const Vector3 local = area->GetTransform().InverseTransformPoint({data.position.x, data.position.y, 0.0f});
+    const Vector3 local =
+        area->GetTransform().InverseTransformPoint({data.position.x, data.position.y, 0.0f});
     const RectTransform::Rect& box = rect->GetRect();
     const int axis = Axis();
     const float size = axis == 0 ? box.width : box.height;

@@ -22,8 +22,8 @@ constexpr int kMaxFontSize = 400;
 } // namespace
 
 void Text::ReadSettings(ComponentSettings& settings) {
-    CheckKeys(settings, {"text", "font", "fontSize", "color", "alignment", "wrap", "verticalOverflow", "bestFit",
-                         "minSize", "maxSize", "richText", "lineSpacing", "raycastTarget"});
+    CheckKeys(settings, {"text", "font", "fontSize", "color", "alignment", "wrap", "verticalOverflow",
+                         "bestFit", "minSize", "maxSize", "richText", "lineSpacing", "raycastTarget"});
     ReadGraphicSettings(settings);
     m_Text = settings.String("text");
     m_Font = settings.String("font", "Default");
@@ -172,18 +172,14 @@ void Text::Populate(DrawContext& context, const RectTransform::Rect& rect) const
     const Color base = DrawColor();
     const float top = rect.y + rect.height;
     for (const PlacedGlyph& glyph : m_Block.glyphs) {
-        const auto pageW = static_cast<float>(glyph.page->Width());
-        const auto pageH = static_cast<float>(glyph.page->Height());
         Color color = base;
         if (glyph.tinted) {
             const Color tint = Color::FromRgba(glyph.rgba);
             color = {tint.r, tint.g, tint.b, tint.a * base.a};
         }
-        context.Rect(glyph.page, rect.x + glyph.x, top - glyph.y - glyph.height, rect.x + glyph.x + glyph.width,
-                     top - glyph.y, static_cast<float>(glyph.source.x) / pageW,
-                     static_cast<float>(glyph.source.y) / pageH,
-                     static_cast<float>(glyph.source.x + glyph.source.w) / pageW,
-                     static_cast<float>(glyph.source.y + glyph.source.h) / pageH, color);
+        context.Rect(glyph.page, rect.x + glyph.x, top - glyph.y - glyph.height,
+                     rect.x + glyph.x + glyph.width, top - glyph.y, glyph.u0, glyph.v0, glyph.u1, glyph.v1,
+                     color);
     }
 }
 

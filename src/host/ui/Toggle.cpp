@@ -19,7 +19,8 @@ Toggle::~Toggle() {
 }
 
 void Toggle::ReadSettings(ComponentSettings& settings) {
-    CheckKeys(settings, {"interactable", "transition", "colors", "targetGraphic", "isOn", "graphic", "group"});
+    CheckKeys(settings,
+              {"interactable", "transition", "colors", "targetGraphic", "isOn", "graphic", "group"});
     ReadSelectableSettings(settings);
     m_IsOn = settings.Bool("isOn", false);
     m_Mark.SetPath(settings.String("graphic"));

@@ -15,7 +15,8 @@ class Toggle;
 class ToggleGroup final : public CopyableComponent<ToggleGroup, UiElement> {
 public:
     ToggleGroup() = default;
-    ToggleGroup(const ToggleGroup& other) : CopyableComponent(other), m_AllowSwitchOff(other.m_AllowSwitchOff) {}
+    ToggleGroup(const ToggleGroup& other)
+        : CopyableComponent(other), m_AllowSwitchOff(other.m_AllowSwitchOff) {}
     ~ToggleGroup() override;
 
     void ReadSettings(ComponentSettings& settings) override;

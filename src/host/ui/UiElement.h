@@ -32,6 +32,11 @@ protected:
     virtual void OnUiEnable() {}
     virtual void OnUiDisable() {}
 
+public:
+    // The component as a UiElement, or null: what dynamic_cast gives, remembered per type so that the
+    // layout's look at every component of every object stays cheap.
+    static UiElement* Of(Component* component);
+
 private:
     void OnEnable() final {
         UiEpoch::Bump();

@@ -42,7 +42,7 @@ UiLayout::Roles UiLayout::Scan(const GameObject& object) {
         if (!component->IsEnabled()) {
             continue;
         }
-        auto* element = dynamic_cast<UiElement*>(component);
+        UiElement* element = UiElement::Of(component);
         if (element == nullptr) {
             continue;
         }
@@ -99,7 +99,8 @@ void UiLayout::Run(int screenWidth, int screenHeight, LayoutContext& context) {
     // Canvases that sort on their own, found along the way (and inside each other).
     for (std::size_t i = 0; i < m_Pending.size(); ++i) {
         const Pending pending = m_Pending[i];
-        StartBatch(*pending.object, *pending.canvas, &pending.parentRect, pending.parentWorld, pending.state, false);
+        StartBatch(*pending.object, *pending.canvas, &pending.parentRect, pending.parentWorld, pending.state,
+                   false);
     }
     m_Order.clear();
     for (std::size_t i = 0; i < m_Batches.size(); ++i) {
@@ -163,8 +164,8 @@ void UiLayout::StartBatch(GameObject& object, Canvas& canvas, const RectTransfor
             rect->SetAnchoredPosition({});
             rect->SetRect(ScreenRect(width, height, pivot));
         }
-        const Vector3 position{pivot.x * static_cast<float>(m_ScreenWidth), pivot.y * static_cast<float>(m_ScreenHeight),
-                               old.z};
+        const Vector3 position{pivot.x * static_cast<float>(m_ScreenWidth),
+                               pivot.y * static_cast<float>(m_ScreenHeight), old.z};
         transform.SetLocalPosition(position);
         transform.SetLocalScale({scale, scale, 1.0f});
         if (RectTransform* rect = object.GetRectTransform()) {
@@ -195,8 +196,9 @@ void UiLayout::Place(GameObject& object, RectTransform& rect, const RectTransfor
     const Vector2 anchorMax = rect.AnchorMax();
     const Vector2 pivot = rect.Pivot();
     const Vector2 size = Vector2::Scale(anchorMax - anchorMin, parentSize) + rect.SizeDelta();
-    const Vector2 anchorAt{parentRect.x + (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x) * parentSize.x,
-                           parentRect.y + (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y) * parentSize.y};
+    const Vector2 anchorAt{
+        parentRect.x + (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x) * parentSize.x,
+        parentRect.y + (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y) * parentSize.y};
     const Vector2 at = anchorAt + rect.AnchoredPosition();
     rect.SetRect({-pivot.x * size.x, -pivot.y * size.y, size.x, size.y});
     if (local.x != at.x || local.y != at.y) {
@@ -205,7 +207,8 @@ void UiLayout::Place(GameObject& object, RectTransform& rect, const RectTransfor
     rect.SetLaidOutPosition(at);
 }
 
-void UiLayout::Fit(GameObject& object, RectTransform& rect, const Roles& roles, const RectTransform::Rect& parentRect) {
+void UiLayout::Fit(GameObject& object, RectTransform& rect, const Roles& roles,
+                   const RectTransform::Rect& parentRect) {
     const ContentSizeFitter& fitter = *roles.fitter;
     if (!fitter.FitsWidth() && !fitter.FitsHeight()) {
         return;

@@ -26,8 +26,8 @@ struct UiGraphicEntry {
     const RectTransform* rect = nullptr;
     Affine2D world;
     float alpha = 1.0f;
-    int clip = -1;        // index into the clip rectangles, -1: none
-    bool blocks = true;   // the canvas groups above let ray casts find it
+    int clip = -1;      // index into the clip rectangles, -1: none
+    bool blocks = true; // the canvas groups above let ray casts find it
 };
 
 // An upright box on screen (y up) that cuts drawing and hits.
@@ -108,10 +108,11 @@ private:
     void FindRoots(GameObject& object);
     void StartBatch(GameObject& object, Canvas& canvas, const RectTransform::Rect* parentRect,
                     const Affine2D& parentWorld, State state, bool root);
-    void Visit(GameObject& object, const RectTransform::Rect& parentRect, const Affine2D& parentWorld, State state,
-               bool placed, int depth);
+    void Visit(GameObject& object, const RectTransform::Rect& parentRect, const Affine2D& parentWorld,
+               State state, bool placed, int depth);
     void Place(GameObject& object, RectTransform& rect, const RectTransform::Rect& parentRect);
-    void Fit(GameObject& object, RectTransform& rect, const Roles& roles, const RectTransform::Rect& parentRect);
+    void Fit(GameObject& object, RectTransform& rect, const Roles& roles,
+             const RectTransform::Rect& parentRect);
 
     World& m_World;
     LayoutContext* m_Context = nullptr;

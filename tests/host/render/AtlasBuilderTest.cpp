@@ -1,4 +1,5 @@
 #include "host/render/AtlasBuilder.h"
+
 #include "host/ui/AtlasFolder.h"
 
 #include <SDL.h>
@@ -68,7 +69,8 @@ TEST(AtlasBuilderTest, PacksPiecesWithoutOverlapAndListsThem) {
         }
         rects.push_back(r);
         // The piece's own colour lands at its place.
-        const auto* row = static_cast<const Uint8*>(build.page->pixels) + static_cast<std::ptrdiff_t>(r.y) * build.page->pitch;
+        const auto* row = static_cast<const Uint8*>(build.page->pixels) +
+                          static_cast<std::ptrdiff_t>(r.y) * build.page->pitch;
         Uint32 argb = 0;
         SDL_LockSurface(piece.pixels);
         argb = static_cast<const Uint32*>(piece.pixels->pixels)[0];
@@ -98,9 +100,9 @@ TEST(UiArtTest, TheBuiltAtlasHoldsTheArtSet) {
         GTEST_SKIP() << "the UI atlas is not built (rsvg-convert missing?)";
     }
     AtlasFolder atlases(folder);
-    for (const char* name : {"panel", "panel_dark", "button_green", "button_blue", "button_orange", "button_grey",
-                             "tab_on", "tab_off", "coin", "diamond", "progress_bg", "progress_fill", "close", "badge",
-                             "white"}) {
+    for (const char* name :
+         {"panel", "panel_dark", "button_green", "button_blue", "button_orange", "button_grey", "tab_on",
+          "tab_off", "coin", "diamond", "progress_bg", "progress_fill", "close", "badge", "white"}) {
         auto sprite = atlases.FindSprite("Atlas/UI.spriteatlas", name);
         ASSERT_NE(sprite, nullptr) << name;
         EXPECT_GT(sprite->rect.w, 0) << name;

@@ -44,7 +44,13 @@ TEST(RichTextParseTest, ColoursFollowTheirTagsAndBadBytesAreReplaced) {
     ParseRichText("<b>", false, chars);
     EXPECT_EQ(chars.size(), 3u);
     // A cut-off sequence, a stray continuation byte, an overlong form and a surrogate.
-    ParseRichText("\xE4\xB8" "a" "\x80" "\xC0\xAF" "\xED\xA0\x80" "\xE9\x87\x91", true, chars);
+    ParseRichText("\xE4\xB8"
+                  "a"
+                  "\x80"
+                  "\xC0\xAF"
+                  "\xED\xA0\x80"
+                  "\xE9\x87\x91",
+                  true, chars);
     std::u32string decoded;
     for (const StyledChar& c : chars) {
         decoded += c.character;
@@ -58,9 +64,10 @@ TEST(RichTextParseTest, PrefixesOfTheShownTextKeepTheirTags) {
         std::size_t count;
         const char* prefix;
     };
-    for (const PrefixCase& c : {PrefixCase{0, "<color=#F7A523>"}, PrefixCase{1, "<color=#F7A523>+"},
-                                PrefixCase{3, "<color=#F7A523>+12"}, PrefixCase{4, "<color=#F7A523>+12</color> "},
-                                PrefixCase{99, "<color=#F7A523>+12</color> coins"}}) {
+    for (const PrefixCase& c :
+         {PrefixCase{0, "<color=#F7A523>"}, PrefixCase{1, "<color=#F7A523>+"},
+          PrefixCase{3, "<color=#F7A523>+12"}, PrefixCase{4, "<color=#F7A523>+12</color> "},
+          PrefixCase{99, "<color=#F7A523>+12</color> coins"}}) {
         EXPECT_EQ(VisiblePrefix(text, c.count), c.prefix) << c.count;
         EXPECT_EQ(VisibleLength(VisiblePrefix(text, c.count)), std::min<std::size_t>(c.count, 9)) << c.count;
     }

@@ -1,6 +1,6 @@
-#include "../ui/UiFixture.h"
-
 #include "host/render/Screenshot.h"
+
+#include "../ui/UiFixture.h"
 #include "host/ui/AtlasFolder.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Image.h"
@@ -32,7 +32,8 @@ protected:
 
     // The pixel at (x, y) from the picture's top-left, as 0xRRGGBB.
     static std::uint32_t Rgb(SDL_Surface* picture, int x, int y) {
-        const auto* row = static_cast<const Uint8*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch;
+        const auto* row =
+            static_cast<const Uint8*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch;
         return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFFu;
     }
 
@@ -41,7 +42,9 @@ protected:
 
 TEST_F(ScreenshotTest, ASampleWindowDrawsWhereItsLayoutSays) {
     GameObject& canvas = MakeCanvas();
-    MakeRect(canvas, "Background", {0, 0}, {1, 1}, {}, {}).AddComponent<Image>().SetColor(Color::FromRgba(0x3050A0FF));
+    MakeRect(canvas, "Background", {0, 0}, {1, 1}, {}, {})
+        .AddComponent<Image>()
+        .SetColor(Color::FromRgba(0x3050A0FF));
     // 400 x 300 units in the middle: 200 x 150 pixels from (170, 405) to (370, 555), top-down.
     GameObject& panel = MakeBox(canvas, "Panel", {}, {400, 300});
     auto& image = panel.AddComponent<Image>();
@@ -79,14 +82,14 @@ TEST_F(ScreenshotTest, ASampleWindowDrawsWhereItsLayoutSays) {
         int y;
         std::uint32_t rgb;
     };
-    for (const Sample& s : {Sample{"background", 5, 480, 0x3050A0}, Sample{"panel centre", 270, 480, 0x00FF00},
-                            Sample{"panel frame, left", 172, 480, 0xFF0000},
-                            Sample{"panel frame, top", 270, 407, 0xFF0000},
-                            Sample{"panel stretched centre", 180, 415, 0x00FF00},
-                            Sample{"outside the panel", 165, 480, 0x3050A0},
-                            Sample{"content in the viewport", 50, 50, 0xFFFF00},
-                            Sample{"content cut off below the viewport", 50, 150, 0x3050A0},
-                            Sample{"half-white over the background", 490, 910, 0x98A8D0}}) {
+    for (const Sample& s :
+         {Sample{"background", 5, 480, 0x3050A0}, Sample{"panel centre", 270, 480, 0x00FF00},
+          Sample{"panel frame, left", 172, 480, 0xFF0000}, Sample{"panel frame, top", 270, 407, 0xFF0000},
+          Sample{"panel stretched centre", 180, 415, 0x00FF00},
+          Sample{"outside the panel", 165, 480, 0x3050A0},
+          Sample{"content in the viewport", 50, 50, 0xFFFF00},
+          Sample{"content cut off below the viewport", 50, 150, 0x3050A0},
+          Sample{"half-white over the background", 490, 910, 0x98A8D0}}) {
         const std::uint32_t rgb = Rgb(picture, s.x, s.y);
         for (int shift : {16, 8, 0}) {
             const int got = static_cast<int>((rgb >> shift) & 0xFF);

@@ -1,6 +1,7 @@
+#include "host/render/TextLayout.h"
+
 #include "host/render/FontLibrary.h"
 #include "host/render/GlyphCache.h"
-#include "host/render/TextLayout.h"
 
 #include <gtest/gtest.h>
 

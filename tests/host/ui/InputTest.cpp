@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "host/ui/BoundPointerTarget.h"
 #include "host/ui/Button.h"
 #include "host/ui/EventTrigger.h"
@@ -19,8 +18,8 @@ namespace {
 class PressRecorder : public CopyableComponent<PressRecorder>, public BoundPointerTarget {
 public:
     void OnBoundPointerEvent(PointerEvent event, PointerEventData& data, GameObject& source) override {
-        trace.push_back(std::string(event == PointerEvent::Down ? "down " : "up ") + source.Name() + " over " +
-                        (data.hitObject != nullptr ? data.hitObject->Name() : "nothing"));
+        trace.push_back(std::string(event == PointerEvent::Down ? "down " : "up ") + source.Name() +
+                        " over " + (data.hitObject != nullptr ? data.hitObject->Name() : "nothing"));
     }
     std::vector<std::string> trace;
 };

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "host/ui/ContentSizeFitter.h"
 #include "host/ui/GridLayoutGroup.h"
 #include "host/ui/HorizontalLayoutGroup.h"

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectMask.h"
@@ -95,8 +94,8 @@ TEST_F(RaycastTest, AScrollViewHitsOnlyWhatShowsInItsViewport) {
     scroll.SetContent(&content);
     // Rows of 200 from the content's top; the view shows the first two.
     for (int i = 0; i < 6; ++i) {
-        MakeRect(content, "Row" + std::to_string(i), {0, 1}, {1, 1}, {0, -100.0f - 200.0f * static_cast<float>(i)},
-                 {0, 180})
+        MakeRect(content, "Row" + std::to_string(i), {0, 1}, {1, 1},
+                 {0, -100.0f - 200.0f * static_cast<float>(i)}, {0, 180})
             .AddComponent<Image>();
     }
     // The view spans y 760..1160 from the top of the canvas.

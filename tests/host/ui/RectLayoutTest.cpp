@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Image.h"
 
@@ -40,22 +39,56 @@ TEST_P(RectLayoutTest, PlacesTheRectangleOnBothScreens) {
     ExpectBox(BoxOf(box), c.square, "1080 x 1080");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RectLayoutTest,
-    ::testing::Values(
-        RectCase{"Centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {220, 455, 100, 50},
-                 {440, 490, 200, 100}},
-        RectCase{"CentredMoved", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, -200}, {200, 100},
-                 {270, 355, 100, 50}, {540, 290, 200, 100}},
-        RectCase{"TopLeftPivot", {0, 1}, {0, 1}, {0, 1}, {40, -60}, {300, 120}, {20, 870, 150, 60},
-                 {40, 900, 300, 120}},
-        RectCase{"Stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, {10, 10, 520, 940},
-                 {20, 20, 1040, 1040}},
-        RectCase{"TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {-40, 200}, {10, 810, 520, 100},
-                 {20, 780, 1040, 200}},
-        RectCase{"RightColumn", {1, 0}, {1, 1}, {1, 0.5f}, {-10, 0}, {160, -100}, {455, 25, 80, 910},
-                 {910, 50, 160, 980}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RectLayoutTest,
+                         ::testing::Values(RectCase{"Centred",
+                                                    {0.5f, 0.5f},
+                                                    {0.5f, 0.5f},
+                                                    {0.5f, 0.5f},
+                                                    {0, 0},
+                                                    {200, 100},
+                                                    {220, 455, 100, 50},
+                                                    {440, 490, 200, 100}},
+                                           RectCase{"CentredMoved",
+                                                    {0.5f, 0.5f},
+                                                    {0.5f, 0.5f},
+                                                    {0.5f, 0.5f},
+                                                    {100, -200},
+                                                    {200, 100},
+                                                    {270, 355, 100, 50},
+                                                    {540, 290, 200, 100}},
+                                           RectCase{"TopLeftPivot",
+                                                    {0, 1},
+                                                    {0, 1},
+                                                    {0, 1},
+                                                    {40, -60},
+                                                    {300, 120},
+                                                    {20, 870, 150, 60},
+                                                    {40, 900, 300, 120}},
+                                           RectCase{"Stretched",
+                                                    {0, 0},
+                                                    {1, 1},
+                                                    {0.5f, 0.5f},
+                                                    {0, 0},
+                                                    {-40, -40},
+                                                    {10, 10, 520, 940},
+                                                    {20, 20, 1040, 1040}},
+                                           RectCase{"TopBar",
+                                                    {0, 1},
+                                                    {1, 1},
+                                                    {0.5f, 1},
+                                                    {0, -100},
+                                                    {-40, 200},
+                                                    {10, 810, 520, 100},
+                                                    {20, 780, 1040, 200}},
+                                           RectCase{"RightColumn",
+                                                    {1, 0},
+                                                    {1, 1},
+                                                    {1, 0.5f},
+                                                    {-10, 0},
+                                                    {160, -100},
+                                                    {455, 25, 80, 910},
+                                                    {910, 50, 160, 980}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class LayoutTest : public UiFixture {};
 
@@ -66,10 +99,11 @@ TEST_F(LayoutTest, RootCanvasScalesTheReferenceToTheScreen) {
         float match;
         float scale;
     };
-    for (const ScaleCase& c : {ScaleCase{540, 960, 0.0f, 0.5f}, ScaleCase{540, 960, 1.0f, 0.5f},
-                               ScaleCase{1080, 1080, 0.0f, 1.0f}, ScaleCase{1080, 1080, 1.0f, 0.5625f},
-                               ScaleCase{1080, 1080, 0.5f, 0.75f}}) {
-        EXPECT_NEAR(Canvas::ScaleFor(c.width, c.height, Canvas::kReferenceResolution, c.match), c.scale, 1e-4f)
+    for (const ScaleCase& c :
+         {ScaleCase{540, 960, 0.0f, 0.5f}, ScaleCase{540, 960, 1.0f, 0.5f}, ScaleCase{1080, 1080, 0.0f, 1.0f},
+          ScaleCase{1080, 1080, 1.0f, 0.5625f}, ScaleCase{1080, 1080, 0.5f, 0.75f}}) {
+        EXPECT_NEAR(Canvas::ScaleFor(c.width, c.height, Canvas::kReferenceResolution, c.match), c.scale,
+                    1e-4f)
             << c.width << "x" << c.height << " match " << c.match;
     }
     GameObject& canvas = MakeCanvas();

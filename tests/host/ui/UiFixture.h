@@ -34,8 +34,9 @@ protected:
         return canvas;
     }
     // A child with a rectangle anchored at (anchorMin, anchorMax), pivot at the centre.
-    static GameObject& MakeRect(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
-                                Vector2 position, Vector2 sizeDelta, Vector2 pivot = {0.5f, 0.5f}) {
+    static GameObject& MakeRect(GameObject& parent, const std::string& name, Vector2 anchorMin,
+                                Vector2 anchorMax, Vector2 position, Vector2 sizeDelta,
+                                Vector2 pivot = {0.5f, 0.5f}) {
         GameObject& object = parent.CreateChild(name, TransformKind::Rect);
         RectTransform& rect = *object.GetRectTransform();
         rect.SetAnchorMin(anchorMin);

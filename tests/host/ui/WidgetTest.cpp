@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "host/scene/ComponentSettings.h"
 #include "host/scene/TemplateLoader.h"
 #include "host/ui/Button.h"
@@ -80,8 +79,8 @@ TEST_F(WidgetTest, ASliderClampsItsValueAndDrivesItsFill) {
         float set;
         float value;
     };
-    for (const ValueCase& c : {ValueCase{1.7f, 1.0f}, ValueCase{-0.2f, 0.0f}, ValueCase{0.4f, 0.4f},
-                               ValueCase{NAN, 0.0f}}) {
+    for (const ValueCase& c :
+         {ValueCase{1.7f, 1.0f}, ValueCase{-0.2f, 0.0f}, ValueCase{0.4f, 0.4f}, ValueCase{NAN, 0.0f}}) {
         slider.SetValue(c.set);
         EXPECT_FLOAT_EQ(slider.Value(), c.value) << c.set;
     }
@@ -148,7 +147,8 @@ TEST_F(WidgetTest, ADropdownListsItsOptionsAndReportsTheChoice) {
     list.SetActive(false);
     auto& dropdown = drop.AddComponent<Dropdown>();
     // Set up as a template would be: paths from the dropdown.
-    const nlohmann::json json{{"captionText", "Label"}, {"template", "Template"}, {"options", {"Low", "Medium", "High"}}};
+    const nlohmann::json json{
+        {"captionText", "Label"}, {"template", "Template"}, {"options", {"Low", "Medium", "High"}}};
     ComponentSettings settings(json, "Quality");
     dropdown.ReadSettings(settings);
     ASSERT_TRUE(settings.Ok()) << settings.Error();
@@ -219,14 +219,16 @@ TEST(WidgetTemplateTest, WidgetsLoadFromTemplatesAndRefuseBadSettings) {
         const char* component;
         const char* error;
     };
-    for (const BadCase& c : {BadCase{R"({"type": "Text", "fontsize": 40})", "unknown key \"fontsize\""},
-                             BadCase{R"({"type": "Text", "alignment": "centre"})", "\"alignment\" must be one of"},
-                             BadCase{R"({"type": "Image", "color": "#12345"})", "\"color\" must be a colour"},
-                             BadCase{R"({"type": "Image", "sprite": "coin"})", "\"sprite\" needs an \"atlas\""},
-                             BadCase{R"({"type": "Slider", "minValue": 2, "maxValue": 1})", "\"maxValue\""},
-                             BadCase{R"({"type": "ScrollRect"})", "\"content\" names no object"},
-                             BadCase{R"({"type": "EventTrigger", "entries": [{"event": "tap"}]})", "\"event\""}}) {
-        const std::string text = std::string(R"({"name": "W", "rect": {}, "components": [)") + c.component + "]}";
+    for (const BadCase& c :
+         {BadCase{R"({"type": "Text", "fontsize": 40})", "unknown key \"fontsize\""},
+          BadCase{R"({"type": "Text", "alignment": "centre"})", "\"alignment\" must be one of"},
+          BadCase{R"({"type": "Image", "color": "#12345"})", "\"color\" must be a colour"},
+          BadCase{R"({"type": "Image", "sprite": "coin"})", "\"sprite\" needs an \"atlas\""},
+          BadCase{R"({"type": "Slider", "minValue": 2, "maxValue": 1})", "\"maxValue\""},
+          BadCase{R"({"type": "ScrollRect"})", "\"content\" names no object"},
+          BadCase{R"({"type": "EventTrigger", "entries": [{"event": "tap"}]})", "\"event\""}}) {
+        const std::string text =
+            std::string(R"({"name": "W", "rect": {}, "components": [)") + c.component + "]}";
         TemplateLoad bad = LoadTemplate("W", text);
         EXPECT_FALSE(bad.value) << c.component;
         EXPECT_NE(bad.error.find(c.error), std::string::npos) << bad.error;
