@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace brumbix::host {
 
@@ -18,6 +19,14 @@ bool IsSpace(char32_t c) {
 bool BreaksAnywhere(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+// Closing punctuation stays on the line of what it closes.
+bool NoBreakBefore(char32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U",.!?;:)]}"
+        U"\u2026\u3001\u3002\u3009\u300B\u300D\u300F\u3011\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F";
+    return kClosing.find(c) != std::u32string_view::npos;
 }
 
 int Column(TextAnchor anchor) {
@@ -56,7 +65,7 @@ void TextLayout::BreakLines(const std::vector<StyledChar>& text, const TextStyle
         }
         const int advance = m_Glyphs.Advance(style.face, pixelSize, c);
         // Scripts without spaces may break before any character, and after one.
-        if (i > begin && !IsSpace(text[i - 1].character) &&
+        if (i > begin && !IsSpace(text[i - 1].character) && !NoBreakBefore(c) &&
             (BreaksAnywhere(c) || BreaksAnywhere(text[i - 1].character))) {
             breakEnd = i;
             breakNext = i;

@@ -4,6 +4,7 @@
 #include "host/ui/AtlasFolder.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Image.h"
+#include "host/ui/RawImage.h"
 #include "host/ui/RectMask.h"
 #include "host/ui/Text.h"
 #include "support/TempFolder.h"
@@ -60,6 +61,12 @@ TEST_F(ScreenshotTest, ASampleWindowDrawsWhereItsLayoutSays) {
     GameObject& faded = MakeRect(canvas, "Faded", {1, 0}, {1, 0}, {-100, 100}, {200, 200});
     faded.AddComponent<Image>();
     faded.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    // A picture of its own (no atlas) on the right half of the top edge: magenta left, cyan right.
+    auto photo = UiTexture::Blank(2, 1);
+    static_cast<Uint32*>(photo->Surface()->pixels)[0] = 0xFFFF00FF;
+    static_cast<Uint32*>(photo->Surface()->pixels)[1] = 0xFF00FFFF;
+    GameObject& raw = MakeRect(canvas, "Raw", {0.5f, 1}, {1, 1}, {0, -50}, {0, 100});
+    raw.AddComponent<RawImage>().SetTexture(photo);
     // White text in a box near the bottom-left.
     GameObject& label = MakeRect(canvas, "Label", {0, 0}, {0, 0}, {200, 100}, {400, 200});
     auto& text = label.AddComponent<Text>();

@@ -34,9 +34,10 @@ TEST_F(TextLayoutTest, LinesBreakAtSpacesAndBetweenCjkCharacters) {
     };
     TextStyle style;
     style.fontSize = 20;
-    for (const BreakCase& c : {BreakCase{"one two three", 1000, 1}, BreakCase{"one two three", 60, 3},
-                               BreakCase{"line\nbreak", 1000, 2}, BreakCase{"金币金币金币金币", 45, 4},
-                               BreakCase{"金币 and 金币", 45, 3}, BreakCase{"", 100, 0}}) {
+    for (const BreakCase& c :
+         {BreakCase{"one two three", 1000, 1}, BreakCase{"one two three", 60, 3},
+          BreakCase{"line\nbreak", 1000, 2}, BreakCase{"金币金币金币金币", 45, 4},
+          BreakCase{"金币 and 金币", 45, 3}, BreakCase{"金币金币！", 45, 3}, BreakCase{"", 100, 0}}) {
         const TextBlock block = Place(c.text, style, c.width, 1000);
         EXPECT_EQ(block.lineCount, c.lines) << c.text << " in " << c.width;
         EXPECT_LE(block.width, std::max(c.width, 0.0f) + 0.01f) << c.text;
