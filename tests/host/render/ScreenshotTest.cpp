@@ -67,6 +67,12 @@ TEST_F(ScreenshotTest, ASampleWindowDrawsWhereItsLayoutSays) {
     static_cast<Uint32*>(photo->Surface()->pixels)[1] = 0xFF00FFFF;
     GameObject& raw = MakeRect(canvas, "Raw", {0.5f, 1}, {1, 1}, {0, -50}, {0, 100});
     raw.AddComponent<RawImage>().SetTexture(photo);
+    // A bar filled from the left to 40%: pixels 0 to 216 of a full-width strip across the middle.
+    GameObject& bar = MakeRect(canvas, "Bar", {0, 0.5f}, {1, 0.5f}, {0, -400}, {0, 40});
+    auto& fill = bar.AddComponent<Image>();
+    fill.SetType(ImageType::Filled);
+    fill.SetFillAmount(0.4f);
+    fill.SetColor(Color::FromRgba(0xFF8000FF));
     // White text in a box near the bottom-left.
     GameObject& label = MakeRect(canvas, "Label", {0, 0}, {0, 0}, {200, 100}, {400, 200});
     auto& text = label.AddComponent<Text>();

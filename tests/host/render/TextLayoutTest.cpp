@@ -93,6 +93,17 @@ TEST_F(TextLayoutTest, TruncationDropsLinesBelowTheBox) {
     EXPECT_EQ(block.lineCount, 50 / m_Glyphs.Line(0, 20).lineSkip);
 }
 
+TEST_F(TextLayoutTest, AFaceWithoutCjkBorrowsItsCharactersFromTheDefault) {
+    const int latin = m_Fonts.FaceIndex("Latin");
+    ASSERT_NE(latin, 0);
+    EXPECT_EQ(m_Fonts.FaceIndex("NoSuchFace"), 0);
+    EXPECT_EQ(m_Fonts.FaceFor(latin, 20, U'A'), latin);
+    EXPECT_EQ(m_Fonts.FaceFor(latin, 20, U'金'), 0);
+    const Glyph& borrowed = m_Glyphs.Get(latin, 20, U'金');
+    ASSERT_NE(borrowed.page, nullptr);
+    EXPECT_EQ(borrowed.advance, m_Glyphs.Get(0, 20, U'金').advance);
+}
+
 TEST_F(TextLayoutTest, GlyphsAreDrawnAtScreenSizeAndMeasuredInCanvasUnits) {
     TextStyle style;
     style.fontSize = 40;

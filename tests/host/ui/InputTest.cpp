@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 #include "host/ui/BoundPointerTarget.h"
 #include "host/ui/Button.h"
+#include "host/ui/CanvasGroup.h"
 #include "host/ui/EventTrigger.h"
 #include "host/ui/Image.h"
 #include "host/ui/PointerEventData.h"
@@ -59,6 +60,12 @@ TEST_F(InputTest, AClickNeedsThePressAndTheReleaseOverTheButton) {
     m_Ui.Input().PointerUp(0, centre);
     EXPECT_EQ(m_Clicks, 1);
     EXPECT_EQ(m_Button->GetComponent<Image>()->StateTint(), button->Colors().disabled);
+    // Interactable again, but under a group that is not: still no click.
+    button->SetInteractable(true);
+    m_Canvas->AddComponent<CanvasGroup>().SetInteractable(false);
+    Tap(centre);
+    EXPECT_EQ(m_Clicks, 1);
+    EXPECT_FALSE(button->IsInteractable());
 }
 
 TEST_F(InputTest, TheDispatcherSwitchedOffSendsNothingButKeepsTheTouches) {
