@@ -110,13 +110,12 @@ void Image::ApplyNativeSize() {
 }
 
 void Image::Prepare(LayoutContext& context) {
-    if (m_Pending) {
+    // Looked for once; with no source yet, looked for again when there is one.
+    if (m_Pending && context.sprites != nullptr) {
         m_Pending = false;
-        if (context.sprites != nullptr) {
-            m_Sprite = context.sprites->FindSprite(m_AtlasName, m_SpriteName);
-        }
+        m_Sprite = context.sprites->FindSprite(m_AtlasName, m_SpriteName);
     }
-    if (m_NativeSizePending) {
+    if (m_NativeSizePending && !m_Pending) {
         ApplyNativeSize();
     }
 }

@@ -58,13 +58,12 @@ void RawImage::ApplyNativeSize() {
 }
 
 void RawImage::Prepare(LayoutContext& context) {
-    if (m_Pending) {
+    // Looked for once; with no source yet, looked for again when there is one.
+    if (m_Pending && context.sprites != nullptr) {
         m_Pending = false;
-        if (context.sprites != nullptr) {
-            m_Texture = context.sprites->FindTexture(m_TextureName);
-        }
+        m_Texture = context.sprites->FindTexture(m_TextureName);
     }
-    if (m_NativeSizePending) {
+    if (m_NativeSizePending && !m_Pending) {
         ApplyNativeSize();
     }
 }
