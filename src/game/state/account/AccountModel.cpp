@@ -1,4 +1,5 @@
 #include "game/state/account/AccountModel.h"
+#include "framework/core/model/ModelManager.h"
 
 #include "framework/core/event/EventManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"

@@ -1,4 +1,5 @@
 #include "game/state/parts/PartsModel.h"
+#include "framework/core/model/ModelManager.h"
 
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "game/state/game/GameModel.h"
@@ -21,14 +22,19 @@ void PartsModel::OnDeInit() {
     if (IStateServices* services = GameModel::CurrentServices()) {
         services->ExitControl(ModuleType());
     }
+    ReleaseTrackers();
     ModelBaseInt<PartsData>::OnDeInit();
 }
 
 void PartsModel::Clear() {
+    ReleaseTrackers();
+    ModelBaseInt<PartsData>::Clear();
+}
+
+void PartsModel::ReleaseTrackers() {
     for (PartsData* part : GetAll()) {
         part->ReleaseTracker();
     }
-    ModelBaseInt<PartsData>::Clear();
 }
 
 std::vector<PartsData*> PartsModel::GetPartsByRoleId(std::int32_t role, EQualityLevel q) const {

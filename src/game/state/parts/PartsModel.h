@@ -28,6 +28,9 @@ public:
     std::int64_t GetTotalLevel() const;
     // Recomputes the skill multiplier of every unlocked part.
     void CalculateSkillBuffers();
+
+private:
+    void ReleaseTrackers();
 };
 
 } // namespace brumbix

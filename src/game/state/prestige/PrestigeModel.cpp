@@ -1,4 +1,5 @@
 #include "game/state/prestige/PrestigeModel.h"
+#include "framework/core/model/ModelManager.h"
 
 #include "framework/core/table/TableManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"

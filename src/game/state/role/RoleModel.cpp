@@ -1,4 +1,5 @@
 #include "game/state/role/RoleModel.h"
+#include "framework/core/model/ModelManager.h"
 
 #include "framework/core/table/TableManager.h"
 #include "framework/core/timer/TimerManager.h"
@@ -47,16 +48,21 @@ void RoleModel::OnDeInit() {
     if (IStateServices* services = GameModel::CurrentServices()) {
         services->ExitControl(ModuleType());
     }
+    ReleaseOwned();
     ModelBaseInt<RoleData>::OnDeInit();
 }
 
 void RoleModel::Clear() {
+    ReleaseOwned();
+    ModelBaseInt<RoleData>::Clear();
+}
+
+void RoleModel::ReleaseOwned() {
     TimerManager& timers = GameEntry::Timer();
     for (RoleData* role : GetAll()) {
         role->ReleaseTracker();
         timers.RemoveByOwner(ObjectRef(role));
     }
-    ModelBaseInt<RoleData>::Clear();
 }
 
 bool RoleModel::IsWaiting(const RoleData& role) {

@@ -43,6 +43,8 @@ public:
 
 private:
     static bool IsWaiting(const RoleData& role);
+    // Ends the roles' trackers and tip timers while the modules still run.
+    void ReleaseOwned();
 
     std::array<SceneEffectData, 4> m_SceneEffects{};
 };

@@ -1,4 +1,5 @@
 #include "game/state/skill/SkillModel.h"
+#include "framework/core/model/ModelManager.h"
 
 #include "framework/core/table/TableManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
@@ -26,6 +27,7 @@ void SkillModel::OnDeInit() {
     if (IStateServices* services = GameModel::CurrentServices()) {
         services->ExitControl(ModuleType());
     }
+    ReleaseTrackers();
     ModelBaseInt<SkillData>::OnDeInit();
 }
 
@@ -38,10 +40,14 @@ void SkillModel::OnInitData(std::string_view jsonStr) {
 }
 
 void SkillModel::Clear() {
+    ReleaseTrackers();
+    ModelBaseInt<SkillData>::Clear();
+}
+
+void SkillModel::ReleaseTrackers() {
     for (SkillData* skill : GetAll()) {
         skill->ReleaseTracker();
     }
-    ModelBaseInt<SkillData>::Clear();
 }
 
 std::vector<SkillData*> SkillModel::GetSkillsByRoleId(std::int32_t role) const {

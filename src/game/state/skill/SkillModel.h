@@ -28,6 +28,9 @@ public:
     SkillData* GetSkillData(ESkillType type) const;
     // The product of the factors of every skill of the role and part, locked or not; 1 without any.
     double GetPartSkillBuffer(std::int32_t role, std::int32_t part) const;
+
+private:
+    void ReleaseTrackers();
 };
 
 } // namespace brumbix

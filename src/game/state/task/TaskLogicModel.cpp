@@ -126,6 +126,15 @@ bool TaskLogicModel::IsLive(const TaskLogicData* tracker, std::int32_t serial) c
 
 void TaskLogicModel::Clear() {
     ModelBase::Clear();
+    ReleaseAll();
+}
+
+void TaskLogicModel::OnDeInit() {
+    ReleaseAll();
+    ModelBase::OnDeInit();
+}
+
+void TaskLogicModel::ReleaseAll() {
     // Releasing one tracker may release others (a composite's children), so take them from the back one
     // at a time.
     while (!m_Tasks.empty()) {

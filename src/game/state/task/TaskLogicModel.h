@@ -33,10 +33,13 @@ public:
     bool IsLive(const TaskLogicData* tracker, std::int32_t serial) const;
     std::size_t LiveCount() const { return m_Tasks.size(); }
 
-    // Every live tracker goes back to the pool.
+    // Every live tracker goes back to the pool, at a clear and when the model is let go.
     void Clear() override;
+    void OnDeInit() override;
 
 private:
+    void ReleaseAll();
+
     std::vector<TaskLogicData*> m_Tasks;
     std::int32_t m_Serial = 0;
 };

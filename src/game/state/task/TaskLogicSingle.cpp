@@ -18,7 +18,7 @@ namespace brumbix {
 
 namespace {
 
-constexpr int Id(UIEvent id) {
+constexpr int EventNumber(UIEvent id) {
     return static_cast<int>(id);
 }
 
@@ -62,7 +62,7 @@ void TaskLogic_EventSingle::OnEvent(ObjectRef sender, const GameEventArgs& e) {
 }
 
 int TaskLogic_CoinProduce::EventId() const {
-    return Id(UIEvent::RefreshCoinProduce);
+    return EventNumber(UIEvent::RefreshCoinProduce);
 }
 
 void TaskLogic_CoinProduce::OnMessage(ObjectRef, const GameEventArgs&) {
@@ -73,7 +73,7 @@ void TaskLogic_CoinProduce::OnMessage(ObjectRef, const GameEventArgs&) {
 }
 
 int TaskLogic_DiamondProduce::EventId() const {
-    return Id(UIEvent::RefreshDiamondProduce);
+    return EventNumber(UIEvent::RefreshDiamondProduce);
 }
 
 void TaskLogic_DiamondProduce::OnMessage(ObjectRef, const GameEventArgs&) {
@@ -84,7 +84,7 @@ void TaskLogic_DiamondProduce::OnMessage(ObjectRef, const GameEventArgs&) {
 }
 
 int TaskLogic_AccountLevel::EventId() const {
-    return Id(UIEvent::RefreshPartLevel);
+    return EventNumber(UIEvent::RefreshPartLevel);
 }
 
 void TaskLogic_AccountLevel::OnMessage(ObjectRef, const GameEventArgs&) {
@@ -95,7 +95,7 @@ void TaskLogic_AccountLevel::OnMessage(ObjectRef, const GameEventArgs&) {
 }
 
 int TaskLogic_OnlineTime::EventId() const {
-    return Id(UIEvent::OnlineTotalTime);
+    return EventNumber(UIEvent::OnlineTotalTime);
 }
 
 void TaskLogic_OnlineTime::OnMessage(ObjectRef, const GameEventArgs&) {
@@ -106,7 +106,7 @@ void TaskLogic_OnlineTime::OnMessage(ObjectRef, const GameEventArgs&) {
 }
 
 int TaskLogic_PartUpgrade::EventId() const {
-    return Id(UIEvent::RefreshPartLevel);
+    return EventNumber(UIEvent::RefreshPartLevel);
 }
 
 void TaskLogic_PartUpgrade::OnMessage(ObjectRef, const GameEventArgs& e) {
@@ -126,7 +126,7 @@ void TaskLogic_PartUpgrade::OnMessage(ObjectRef, const GameEventArgs& e) {
 }
 
 int TaskLogic_EnergyNotEnough::EventId() const {
-    return Id(UIEvent::EnergyNotEnough);
+    return EventNumber(UIEvent::EnergyNotEnough);
 }
 
 void TaskLogic_EnergyNotEnough::OnMessage(ObjectRef, const GameEventArgs&) {
@@ -134,7 +134,7 @@ void TaskLogic_EnergyNotEnough::OnMessage(ObjectRef, const GameEventArgs&) {
 }
 
 int TaskLogic_FinishGuideAndOnlineTime::EventId() const {
-    return Id(UIEvent::OnlineTotalTime);
+    return EventNumber(UIEvent::OnlineTotalTime);
 }
 
 void TaskLogic_FinishGuideAndOnlineTime::ClearData() {
@@ -159,7 +159,7 @@ void TaskLogic_FinishGuideAndOnlineTime::OnMessage(ObjectRef, const GameEventArg
 }
 
 int TaskLogic_CarProgress::EventId() const {
-    return Id(UIEvent::RefreshRoleLevel);
+    return EventNumber(UIEvent::RefreshRoleLevel);
 }
 
 void TaskLogic_CarProgress::OnInit() {
