@@ -4,6 +4,7 @@
 #include "host/Console.h"
 #include "host/Folders.h"
 #include "host/HostServices.h"
+#include "host/audio/AudioSystem.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,8 +25,8 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
 
-    const host::Folders folders =
-        host::Folders::Make(options.dataDir.empty() ? host::Folders::DefaultWritable() : options.dataDir, {});
+    const host::Folders folders = host::Folders::Make(
+        options.dataDir.empty() ? host::Folders::DefaultWritable() : options.dataDir, BRUMBIX_PACKAGE_DIR);
     std::error_code ec;
     if (!std::filesystem::is_directory(folders.writable, ec)) {
         host::ConsolePrint(host::ConsoleLevel::Error,
@@ -45,13 +46,19 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
+    host::AudioSystem audio(host->Audio());
+    audio.Open(app.IsHeadless());
+
     GameManager game(*host);
     host::AppCallbacks callbacks;
     callbacks.awake = [&game] { game.Awake(); };
     callbacks.start = [&game] { game.Start(); };
-    callbacks.update = [&game] { game.Update(); };
     host::World& world = host->SceneWorld();
     host::FrameTime& time = host->Time();
+    callbacks.update = [&game, &audio, &time] {
+        audio.Update(time.UnscaledDeltaTime());
+        game.Update();
+    };
     callbacks.componentUpdate = [&world, &time] { world.Update(time.DeltaTime(), time.UnscaledDeltaTime()); };
     callbacks.endOfFrame = [&world] { world.EndOfFrame(); };
     callbacks.pause = [&game](bool paused) { game.OnApplicationPause(paused); };

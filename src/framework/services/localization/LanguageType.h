@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace brumbix {
 
-enum class LanguageType {
+enum class LanguageType : int {
     English = 0,
     ChineseSimplified = 1,
     Spanish = 2,
@@ -23,5 +26,11 @@ enum class LanguageType {
     Italian = 17,
     Vietnamese = 18,
 };
+
+inline constexpr int kLanguageTypeCount = 19;
+
+// The name a language is written by in paths ("ChineseSimplified"); empty for a value outside the list.
+std::string_view LanguageTypeName(LanguageType language);
+std::optional<LanguageType> LanguageTypeFromName(std::string_view name);
 
 } // namespace brumbix
