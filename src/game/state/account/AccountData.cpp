@@ -80,7 +80,8 @@ std::uint64_t AccountData::FreeDiamond() const {
 }
 
 std::uint64_t AccountData::CurrentDiamond() const {
-    return Saturate::Add(FreeDiamond(), Saturate::Sub(m_DiamondFromShopProduceTotal, m_DiamondFromShopCostTotal));
+    return Saturate::Add(FreeDiamond(),
+                         Saturate::Sub(m_DiamondFromShopProduceTotal, m_DiamondFromShopCostTotal));
 }
 
 void AccountData::AddCoinProduce(double amount) {

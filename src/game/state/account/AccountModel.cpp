@@ -1,17 +1,17 @@
 #include "game/state/account/AccountModel.h"
-#include "framework/core/model/ModelManager.h"
 
 #include "framework/core/event/EventManager.h"
+#include "framework/core/log/LoggerManager.h"
+#include "framework/core/model/ModelManager.h"
+#include "framework/core/table/TableManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "framework/core/utility/Common.h"
 #include "game/state/event/UIEvent.h"
 #include "game/state/game/GameModel.h"
+#include "game/state/game/Saturate.h"
 #include "game/state/game/StateReports.h"
 #include "game/state/role/RoleData.h"
-#include "game/state/game/Saturate.h"
 #include "game/state/table/DefineTable.h"
-#include "framework/core/table/TableManager.h"
-#include "framework/core/log/LoggerManager.h"
 
 namespace brumbix {
 
@@ -20,8 +20,8 @@ BRUMBIX_REGISTER_TYPE(ModelBase, AccountModel);
 namespace {
 
 // The account's missing-record text, kept byte for byte as the game has always logged it.
-constexpr std::string_view kNoAccountText =
-    "\xEF\xBF\xBD\xCB\xBA\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xCE\xAA\xEF\xBF\xBD\xEF\xBF\xBD";
+constexpr std::string_view kNoAccountText = "\xEF\xBF\xBD\xCB\xBA\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF"
+                                            "\xBD\xEF\xBF\xBD\xCE\xAA\xEF\xBF\xBD\xEF\xBF\xBD";
 
 } // namespace
 

@@ -41,7 +41,9 @@ public:
     void RefreshCurrentRole(const RoleData* roleData);
 
     bool IsDoubleSpeed() const { return GetDoubleSpeedTime() > 0; }
-    std::int32_t GetDoubleSpeedTime() const { return accountData != nullptr ? accountData->DoubleSpeedTime() : 0; }
+    std::int32_t GetDoubleSpeedTime() const {
+        return accountData != nullptr ? accountData->DoubleSpeedTime() : 0;
+    }
     void AddDoubleSpeedTime(std::int32_t seconds);
     void SubDoubleSpeed();
     bool IsThreeSpeed() const { return accountData != nullptr && accountData->ThreeSpeedTime() > 0; }
@@ -62,7 +64,9 @@ public:
 
     void UpdateGuide(bool finished);
     void UpdateGrowLevel(EGrowLevel growLevel);
-    EGrowLevel GetGrowLevel() const { return accountData != nullptr ? accountData->GrowLevel() : EGrowLevel::Ten; }
+    EGrowLevel GetGrowLevel() const {
+        return accountData != nullptr ? accountData->GrowLevel() : EGrowLevel::Ten;
+    }
 
     std::string GetBackup(EBackupType eType) override;
     void RestoreFromBackup(std::string_view jsonStr) override;

@@ -1,7 +1,7 @@
 #include "game/state/daytask/DayTaskModel.h"
-#include "framework/core/model/ModelManager.h"
 
 #include "framework/core/event/EventManager.h"
+#include "framework/core/model/ModelManager.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "game/state/event/EventID.h"
@@ -40,7 +40,8 @@ void DayTaskModel::OnInitData(std::string_view jsonStr) {
     ResetOnZero();
     m_DailyTask.clear();
     for (DayTaskData* task : GetAll()) {
-        if (task->TableData() != nullptr && task->TableData()->Sort() == static_cast<int>(DayTaskData::TaskType::Daily)) {
+        if (task->TableData() != nullptr &&
+            task->TableData()->Sort() == static_cast<int>(DayTaskData::TaskType::Daily)) {
             m_DailyTask.push_back(task);
         }
     }
@@ -175,7 +176,8 @@ bool DayTaskModel::ClaimReward(DayTaskData& task, bool doubled, ItemInfo& r_rewa
     }
     EventManager& events = GameEntry::Event();
     if (const ItemInfo* reward = GameEntry::Table().Task().GetReward(task.Id())) {
-        r_reward.Init(reward->ItemId(), doubled ? Saturate::Mul(reward->ItemCount(), 2) : reward->ItemCount());
+        r_reward.Init(reward->ItemId(),
+                      doubled ? Saturate::Mul(reward->ItemCount(), 2) : reward->ItemCount());
         events.Fire(ObjectRef(this), EventID::AddItem, r_reward, EItemSource::DayTask, true);
     }
     task.SetStatus(DayTaskData::Status::Rewarded);

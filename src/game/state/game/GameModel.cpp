@@ -1,11 +1,11 @@
 #include "game/state/game/GameModel.h"
 
-#include "game/state/account/AccountModel.h"
 #include "framework/core/event/EventManager.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "framework/core/utility/Common.h"
+#include "game/state/account/AccountModel.h"
 #include "game/state/event/UIEvent.h"
 #include "game/state/role/RoleData.h"
 #include "game/state/role/RoleModel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/state/account/EGrowLevel.h"
 #include "framework/core/model/ModelBase.h"
+#include "game/state/account/EGrowLevel.h"
 
 #include <cstdint>
 #include <string>

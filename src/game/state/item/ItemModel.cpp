@@ -1,7 +1,7 @@
 #include "game/state/item/ItemModel.h"
-#include "framework/core/model/ModelManager.h"
 
 #include "framework/core/event/EventManager.h"
+#include "framework/core/model/ModelManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "game/state/event/EventID.h"
 #include "game/state/game/Saturate.h"

@@ -74,7 +74,8 @@ void PartsData::InitTableData() {
                 });
             parsed = true;
         } catch (const std::exception& e) {
-            GameEntry::Logger().Error("Part {0} has an unlock requirement that cannot be read: {1}", Id(), e.what());
+            GameEntry::Logger().Error("Part {0} has an unlock requirement that cannot be read: {1}", Id(),
+                                      e.what());
         }
         if (parsed && m_FinishList.size() >= m_UnlockItems.size()) {
             m_IsLock = false;
@@ -83,7 +84,8 @@ void PartsData::InitTableData() {
 
     if (parsed && m_IsLock && !m_Tracker.IsLive()) {
         TaskLogicModel* tasks = GameEntry::Model().GetModel<TaskLogicModel>();
-        if (TaskLogicData* tracker = tasks != nullptr ? tasks->GetTask(ETaskConditionType::UnlockPartLogic) : nullptr) {
+        if (TaskLogicData* tracker =
+                tasks != nullptr ? tasks->GetTask(ETaskConditionType::UnlockPartLogic) : nullptr) {
             m_Tracker = TaskHandle(tracker);
             tracker->Init(
                 m_RoleId, m_UnlockItems, &m_FinishList, [this](std::int32_t id) { OnPartUnlockProgress(id); },

@@ -1,6 +1,6 @@
 #include "game/state/parts/SystemModel.h"
-#include "framework/core/model/ModelManager.h"
 
+#include "framework/core/model/ModelManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "game/state/parts/PartsModel.h"
 

@@ -1,6 +1,6 @@
 #include "game/state/prestige/PrestigeModel.h"
-#include "framework/core/model/ModelManager.h"
 
+#include "framework/core/model/ModelManager.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "game/state/config/DefaultConfig.h"
@@ -45,7 +45,8 @@ double PrestigeModel::GetPrestigeValueThisTime() const {
             value += DefaultConfig::PrestigeValueBaseEveryPart *
                      std::clamp(count - DefaultConfig::PrestigeFilterNum, 0,
                                 DefaultConfig::PrestigeFilterNum1 - DefaultConfig::PrestigeFilterNum);
-            value += DefaultConfig::PrestigeValueBaseEveryPart1 * std::max(count - DefaultConfig::PrestigeFilterNum1, 0);
+            value += DefaultConfig::PrestigeValueBaseEveryPart1 *
+                     std::max(count - DefaultConfig::PrestigeFilterNum1, 0);
         } else {
             const int fromStart = culture.GetPartCountUnlockFirst(role->Id());
             value += DefaultConfig::PrestigeValueBaseEveryPart1 * std::max(count - fromStart, 0);

@@ -139,7 +139,8 @@ void RoleData::RegisterUnlock() {
         return;
     }
     TaskLogicModel* tasks = GameEntry::Model().GetModel<TaskLogicModel>();
-    if (TaskLogicData* tracker = tasks != nullptr ? tasks->GetTask(ETaskConditionType::UnlockRoleLogic) : nullptr) {
+    if (TaskLogicData* tracker =
+            tasks != nullptr ? tasks->GetTask(ETaskConditionType::UnlockRoleLogic) : nullptr) {
         m_Tracker = TaskHandle(tracker);
         tracker->Init(
             Id(), m_UnlockItems, &m_FinishList, [this](std::int32_t id) { OnRoleUnlockProgress(id); },
@@ -160,7 +161,8 @@ void RoleData::AddLevel(std::int32_t count) {
         m_Progress = 1.0f;
     } else {
         RefreshProgress();
-        const auto step = static_cast<std::int32_t>(static_cast<float>(old) / static_cast<float>(m_MaxLevel) * 10.0f);
+        const auto step =
+            static_cast<std::int32_t>(static_cast<float>(old) / static_cast<float>(m_MaxLevel) * 10.0f);
         if (step >= 0 && step <= 10 &&
             static_cast<std::int64_t>(m_MaxLevel) * (step + 1) / 10 <= m_CurrentLevel) {
             StateReports::PackCar(step + 1, Id());
@@ -204,7 +206,8 @@ bool RoleData::IsCanUnlock() const {
         return false;
     }
     for (const Pooled<ItemInfo>& item : m_UnlockItems) {
-        if (item->ItemId() == kItemIdCoin && account->GetCurrentCoin() >= static_cast<double>(item->ItemCount())) {
+        if (item->ItemId() == kItemIdCoin &&
+            account->GetCurrentCoin() >= static_cast<double>(item->ItemCount())) {
             return true;
         }
         if (item->ItemId() == kItemIdDiamond && account->GetCurrentDiamond() >= item->ItemCount()) {
@@ -220,9 +223,10 @@ bool RoleData::CheckPreProgress() const {
         return false;
     }
     RoleModel* roles = GameEntry::Model().GetModel<RoleModel>();
-    const RoleData* previous = roles != nullptr ? roles->Get(tables.Role().GetRoleId(m_Row->Sort() - 1)) : nullptr;
-    return previous != nullptr &&
-           previous->GetProgress() * 100.0f > static_cast<float>(tables.Define().GetInt(kDefinePreviousRolePercent));
+    const RoleData* previous =
+        roles != nullptr ? roles->Get(tables.Role().GetRoleId(m_Row->Sort() - 1)) : nullptr;
+    return previous != nullptr && previous->GetProgress() * 100.0f >
+                                      static_cast<float>(tables.Define().GetInt(kDefinePreviousRolePercent));
 }
 
 void RoleData::FinishGuide() {

@@ -1,6 +1,6 @@
 #include "game/state/role/RoleModel.h"
-#include "framework/core/model/ModelManager.h"
 
+#include "framework/core/model/ModelManager.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/core/timer/TimerManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"

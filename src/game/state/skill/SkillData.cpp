@@ -81,11 +81,13 @@ void SkillData::InitTableData() {
 
     if (parsed && m_IsLock && !m_Tracker.IsLive()) {
         TaskLogicModel* tasks = GameEntry::Model().GetModel<TaskLogicModel>();
-        if (TaskLogicData* tracker = tasks != nullptr ? tasks->GetTask(ETaskConditionType::AnyTaskLogic) : nullptr) {
+        if (TaskLogicData* tracker =
+                tasks != nullptr ? tasks->GetTask(ETaskConditionType::AnyTaskLogic) : nullptr) {
             m_Tracker = TaskHandle(tracker);
             tracker->Init(
                 m_Row->Role(), m_UnlockItems, &m_FinishList,
-                [this](std::int32_t id) { OnPartUnlockProgress(id); }, [this](std::int32_t id) { OnPartUnlock(id); });
+                [this](std::int32_t id) { OnPartUnlockProgress(id); },
+                [this](std::int32_t id) { OnPartUnlock(id); });
         }
     }
 }

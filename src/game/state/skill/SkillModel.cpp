@@ -1,6 +1,6 @@
 #include "game/state/skill/SkillModel.h"
-#include "framework/core/model/ModelManager.h"
 
+#include "framework/core/model/ModelManager.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "game/state/game/GameModel.h"
@@ -68,7 +68,8 @@ std::vector<SkillData*> SkillModel::GetSkillsByRoleId(std::int32_t role) const {
             skills.push_back(skill);
         }
     }
-    std::sort(skills.begin(), skills.end(), [](const SkillData* a, const SkillData* b) { return a->Id() < b->Id(); });
+    std::sort(skills.begin(), skills.end(),
+              [](const SkillData* a, const SkillData* b) { return a->Id() < b->Id(); });
     return skills;
 }
 

@@ -71,7 +71,8 @@ void TaskLogic_CompositeBase::Start() {
         if (HasFinished(id)) {
             continue;
         }
-        TaskLogicData* child = model->GetTask(id >= kFirstPartId ? static_cast<std::int32_t>(ETaskConditionType::PartUpgrade) : id);
+        TaskLogicData* child = model->GetTask(
+            id >= kFirstPartId ? static_cast<std::int32_t>(ETaskConditionType::PartUpgrade) : id);
         if (child == nullptr) {
             continue;
         }

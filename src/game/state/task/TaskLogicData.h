@@ -24,8 +24,8 @@ public:
     virtual void Init(std::int32_t roleId, std::int32_t itemId, double needCount, Callback callback);
     // Composite conditions: the owner's id, the need pairs, the ids already met (null counts as none),
     // and the progress and completion callbacks. This base form does nothing.
-    virtual void Init(std::int32_t taskId, const ItemList& needList, const std::vector<std::int32_t>* finishList,
-                      Callback progress, Callback callback);
+    virtual void Init(std::int32_t taskId, const ItemList& needList,
+                      const std::vector<std::int32_t>* finishList, Callback progress, Callback callback);
 
 protected:
     // Marks the tracker finished, calls `callback` back with `value`, then releases the tracker, unless

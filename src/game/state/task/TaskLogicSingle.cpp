@@ -202,7 +202,8 @@ void TaskLogic_CarProgress::OnMessage(ObjectRef, const GameEventArgs& e) {
     }
 }
 
-void TaskLogic_RoleUnlock::Init(std::int32_t roleId, std::int32_t itemId, double needCount, Callback callback) {
+void TaskLogic_RoleUnlock::Init(std::int32_t roleId, std::int32_t itemId, double needCount,
+                                Callback callback) {
     m_RoleId = roleId;
     m_ItemId = itemId;
     m_NeedCount = needCount;

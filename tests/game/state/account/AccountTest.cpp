@@ -1,7 +1,7 @@
-#include "game/state/fixture/StateFixture.h"
 #include "framework/core/json/JsonUtils.h"
 #include "framework/core/setting/SettingManagerExtend.h"
 #include "game/state/event/UIEvent.h"
+#include "game/state/fixture/StateFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ protected:
         return Utility::JsonUtils::ToJsonObject(SettingManagerExtend::GetModuleData(
             GameEntry::Setting(), EModuleType::Account, AccountData::kAccountId));
     }
-    void SetDiamonds(std::uint64_t freeIn, std::uint64_t freeOut, std::uint64_t boughtIn, std::uint64_t boughtOut) {
+    void SetDiamonds(std::uint64_t freeIn, std::uint64_t freeOut, std::uint64_t boughtIn,
+                     std::uint64_t boughtOut) {
         JsonData json = Data().ToJsonData();
         json["DiamondProduceTotal"] = freeIn;
         json["DiamondCostTotal"] = freeOut;
@@ -80,7 +81,8 @@ TEST_F(AccountTest, ProductionFoldsPendingCostsIntoTheProducedTotal) {
 }
 
 TEST_F(AccountTest, BoostCountersStopAtZeroAndStillAnnounce) {
-    EventLog log({static_cast<int>(UIEvent::DoubleValidTime), static_cast<int>(UIEvent::UpdateThreeValidTime)});
+    EventLog log(
+        {static_cast<int>(UIEvent::DoubleValidTime), static_cast<int>(UIEvent::UpdateThreeValidTime)});
     Account().SubDoubleSpeed();
     Account().AddThreeSpeedTime(2);
     Account().SubThreeSpeed();
@@ -158,8 +160,9 @@ TEST_F(AccountTest, WithoutAnAccountTheMoneyOperationsLogAndAnswerZero) {
     EXPECT_EQ(Account().GetGrowLevel(), EGrowLevel::Ten);
     EXPECT_FALSE(Account().IsDoubleSpeed());
     ASSERT_EQ(m_Errors.size(), 2u);
-    EXPECT_EQ(m_Errors[0], "\xEF\xBF\xBD\xCB\xBA\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xCE\xAA"
-                           "\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(m_Errors[0],
+              "\xEF\xBF\xBD\xCB\xBA\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xCE\xAA"
+              "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST_F(AccountTest, BoughtDiamondsSurviveAPrestigeAndAResetButTheTutorialOnlyAPrestige) {

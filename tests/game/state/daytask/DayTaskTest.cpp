@@ -26,7 +26,10 @@ protected:
     DayTaskData& Task(std::int32_t id) { return *DayTasks().Get(id); }
     // Stores a task as its saved record would hold it and reads it back.
     void StoreTask(std::int32_t id, std::int32_t progress, Status status, const std::string& lastReset) {
-        JsonData json = {{"Id", id}, {"progress", progress}, {"lastResetTime", lastReset}, {"status", static_cast<int>(status)}};
+        JsonData json = {{"Id", id},
+                         {"progress", progress},
+                         {"lastResetTime", lastReset},
+                         {"status", static_cast<int>(status)}};
         Models().UpdateModelData(EModuleType::DayTask, Utility::JsonUtils::ToJson(json));
     }
     JsonData Saved(std::int32_t id) {
@@ -121,7 +124,8 @@ TEST_F(DayTaskTest, ClaimingGrantsTheRewardOnceAndOnlyForACompletedTask) {
     Drain();
     EXPECT_EQ(reward.ItemId(), 2);
     EXPECT_EQ(reward.ItemCount(), 2u);
-    EXPECT_EQ(granted, (std::vector<std::uint64_t>{2, 2, static_cast<std::uint64_t>(EItemSource::DayTask), 1}));
+    EXPECT_EQ(granted,
+              (std::vector<std::uint64_t>{2, 2, static_cast<std::uint64_t>(EItemSource::DayTask), 1}));
     EXPECT_EQ(Task(201).GetStatus(), Status::Rewarded);
     EXPECT_EQ(Saved(201)["status"], 2);
     EXPECT_EQ(log.Count(UIEvent::RefreshDayTaskCompleteCount), 1);

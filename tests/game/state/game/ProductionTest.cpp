@@ -32,11 +32,7 @@ TEST_F(ProductionTest, CoinsPerSecondAddPartsRefitsAndTheBaseTimesThePrestigeMul
         double refits, prestige;
     };
     const Case cases[] = {
-        {0, 0, 0.0, 0.0},
-        {4, 0, 0.0, 0.0},
-        {4, 2, 0.0, 0.0},
-        {4, 2, 3.5, 0.0},
-        {6, 3, 3.5, 0.32},
+        {0, 0, 0.0, 0.0}, {4, 0, 0.0, 0.0}, {4, 2, 0.0, 0.0}, {4, 2, 3.5, 0.0}, {6, 3, 3.5, 0.32},
     };
     for (const Case& c : cases) {
         SetUpCase();
@@ -92,7 +88,8 @@ TEST_F(ProductionTest, TheLiveStateAnnouncesEveryRefreshAndLendsTheControlsTheir
 
     const std::vector<EModuleType> controls = {EModuleType::Parts, EModuleType::Role, EModuleType::Skill};
     for (EModuleType module : controls) {
-        EXPECT_NE(std::find(m_Services.entered.begin(), m_Services.entered.end(), module), m_Services.entered.end());
+        EXPECT_NE(std::find(m_Services.entered.begin(), m_Services.entered.end(), module),
+                  m_Services.entered.end());
     }
     m_Services.exited.clear();
     Models().Clear();

@@ -36,7 +36,8 @@ TEST_F(ItemTest, TheTapMultiplierSumsItsGrantsAndIsNeverBelowOne) {
     Items().ReCalCellProduceMultipleOnClick();
     Drain();
     EXPECT_EQ(Items().CellProduceMultipleOnClick(), 5u);
-    EXPECT_EQ(log.Values(EventID::UpdateClickCoinProduce), (std::vector<std::vector<std::int64_t>>{{-1}, {-1}}));
+    EXPECT_EQ(log.Values(EventID::UpdateClickCoinProduce),
+              (std::vector<std::vector<std::int64_t>>{{-1}, {-1}}));
     // Loading recomputes it without an event.
     Restart();
     LoadAll();

@@ -31,9 +31,17 @@ TEST_F(PartsTest, ThePriceOfTheNextLevelComesFromTheFirstBandThatCoversIt) {
     };
     const Case cases[] = {
         // Group 1: 10 + 0.5 L² + L up to level 4, then 100 + L² + 2 L, then the wide third band.
-        {1101, 0, 10}, {1101, 3, 17}, {1101, 4, 22}, {1101, 5, 135}, {1101, 9, 199}, {1101, 10, 999},
+        {1101, 0, 10},
+        {1101, 3, 17},
+        {1101, 4, 22},
+        {1101, 5, 135},
+        {1101, 9, 199},
+        {1101, 10, 999},
         // Group 2 leaves level 3 out: that level is free.
-        {1103, 0, 50}, {1103, 2, 50}, {1103, 3, 0}, {1103, 4, 40},
+        {1103, 0, 50},
+        {1103, 2, 50},
+        {1103, 3, 0},
+        {1103, 4, 40},
     };
     for (const Case& c : cases) {
         SetLevel(c.part, c.level);
@@ -43,7 +51,8 @@ TEST_F(PartsTest, ThePriceOfTheNextLevelComesFromTheFirstBandThatCoversIt) {
 
 TEST_F(PartsTest, LevelsPastTheMaximumClampAndAnnounceTheFullLevelOnce) {
     EventLog log({static_cast<int>(EventID::PartFullLevel), static_cast<int>(UIEvent::RefreshPartLevel),
-                  static_cast<int>(EventID::Task_UpgradeLevel), static_cast<int>(EventID::UpdateCoinProduceSpeed)});
+                  static_cast<int>(EventID::Task_UpgradeLevel),
+                  static_cast<int>(EventID::UpdateCoinProduceSpeed)});
     Part(1101).AddLevel(7);
     Part(1101).AddLevel(7);
     Drain();

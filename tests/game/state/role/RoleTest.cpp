@@ -89,7 +89,8 @@ TEST_F(RoleTest, OneProgressTipPerLevelUpTheHighestFirstShownASecondLater) {
     Role(1).AddLevel(1);
     Role(1).AddLevel(1);
     RunFor(1100);
-    EXPECT_EQ(m_Services.toasts, (std::vector<std::string>{"Alpha is faster: +50%", "Alpha is faster: +20%"}));
+    EXPECT_EQ(m_Services.toasts,
+              (std::vector<std::string>{"Alpha is faster: +50%", "Alpha is faster: +20%"}));
     // Read back, the flags follow the progress.
     Restart();
     LoadAll();
@@ -124,7 +125,8 @@ TEST_F(RoleTest, SceneStepsFollowTheProgress) {
         std::int32_t level;
         int step;
     };
-    for (const Case& c : {Case{0, 0}, Case{29, 0}, Case{30, 30}, Case{69, 30}, Case{70, 70}, Case{100, 100}}) {
+    for (const Case& c :
+         {Case{0, 0}, Case{29, 0}, Case{30, 30}, Case{69, 30}, Case{70, 70}, Case{100, 100}}) {
         SetRole(1, c.level, 100);
         const SceneEffectData* step = Roles().GetSceneEffect(1);
         ASSERT_NE(step, nullptr) << c.level;

@@ -1,8 +1,8 @@
+#include "framework/core/event/EventManager.h"
+#include "game/state/event/EventID.h"
 #include "game/state/fixture/StateFixture.h"
 #include "game/state/game/CoinProduction.h"
-#include "game/state/event/EventID.h"
 #include "game/state/item/EItemType.h"
-#include "framework/core/event/EventManager.h"
 
 #include <gtest/gtest.h>
 #include <map>

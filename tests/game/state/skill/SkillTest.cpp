@@ -31,9 +31,13 @@ TEST_F(SkillTest, RoleSkillsShowTheNextLevelAndCommonSkillsTheCurrentOne) {
     };
     const Case cases[] = {
         // Part skill 1001 (levels 1-3): the next row, and the current one at the maximum.
-        {1001, 0, 1000, 100}, {1001, 2, 5000, 300}, {1001, 3, 5000, 300},
+        {1001, 0, 1000, 100},
+        {1001, 2, 5000, 300},
+        {1001, 3, 5000, 300},
         // Tap skill 100003 (levels 0-3): the current row.
-        {100003, 0, 1, 5}, {100003, 2, 4, 20}, {100003, 3, 8, 40},
+        {100003, 0, 1, 5},
+        {100003, 2, 4, 20},
+        {100003, 3, 8, 40},
         // Skill 1003 has only a level-1 row: at level 2 nothing is found, so both are 0.
         {1003, 2, 0, 0},
     };
@@ -45,13 +49,16 @@ TEST_F(SkillTest, RoleSkillsShowTheNextLevelAndCommonSkillsTheCurrentOne) {
 }
 
 TEST_F(SkillTest, LevellingAnnouncesByTypeAndTheFullLevelPlaysItsSound) {
-    EventLog log({static_cast<int>(EventID::RefreshPartSkillLevel), static_cast<int>(EventID::UpdateClickCoinProduce),
+    EventLog log({static_cast<int>(EventID::RefreshPartSkillLevel),
+                  static_cast<int>(EventID::UpdateClickCoinProduce),
                   static_cast<int>(UIEvent::RefreshSkillLevel), static_cast<int>(EventID::SkillFullLevel)});
     Skill(1001).AddLevel(2);
     Skill(100003).AddLevel(1);
     Drain();
-    EXPECT_EQ(log.Values(EventID::RefreshPartSkillLevel), (std::vector<std::vector<std::int64_t>>{{1, 1101}}));
-    EXPECT_EQ(log.Values(EventID::UpdateClickCoinProduce), (std::vector<std::vector<std::int64_t>>{{100003}}));
+    EXPECT_EQ(log.Values(EventID::RefreshPartSkillLevel),
+              (std::vector<std::vector<std::int64_t>>{{1, 1101}}));
+    EXPECT_EQ(log.Values(EventID::UpdateClickCoinProduce),
+              (std::vector<std::vector<std::int64_t>>{{100003}}));
     EXPECT_EQ(log.Count(EventID::SkillFullLevel), 0);
     EXPECT_TRUE(m_Services.sounds.empty());
 

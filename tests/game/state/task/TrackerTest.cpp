@@ -28,7 +28,8 @@ protected:
         }
         return tracker;
     }
-    TaskLogicData* StartComposite(ETaskConditionType type, const char* needs, std::vector<std::int32_t> finished) {
+    TaskLogicData* StartComposite(ETaskConditionType type, const char* needs,
+                                  std::vector<std::int32_t> finished) {
         TaskLogicData* tracker = Trackers().GetTask(type);
         tracker->Init(
             7, ExtendsBasetype::ToItemList(needs), &finished,
@@ -61,17 +62,18 @@ TEST_F(TrackerTest, EverySingleConditionFinishesWhenItsEventShowsTheConditionHol
         ETaskConditionType type;
         std::int32_t item;
         double need;
-        Step before;  // not enough yet
-        Step finish;  // now it holds
+        Step before; // not enough yet
+        Step finish; // now it holds
         std::int32_t value;
     };
     const Case cases[] = {
         {"coins", ETaskConditionType::Coin, 0, 150, [](TrackerTest& t) { t.Account().AddCoinProduce(30); },
          [](TrackerTest& t) { t.Account().AddCoinProduce(30); }, 1},
-        {"diamonds", ETaskConditionType::Diamond, 0, 15, [](TrackerTest& t) { t.Account().AddDiamondProduce(4); },
+        {"diamonds", ETaskConditionType::Diamond, 0, 15,
+         [](TrackerTest& t) { t.Account().AddDiamondProduce(4); },
          [](TrackerTest& t) { t.Account().AddDiamondProduce(1); }, 2},
-        {"account level", ETaskConditionType::AccountLevel, 0, 3, [](TrackerTest& t) { t.LevelPart(1101, 2); },
-         [](TrackerTest& t) { t.LevelPart(1202, 1); }, 0},
+        {"account level", ETaskConditionType::AccountLevel, 0, 3,
+         [](TrackerTest& t) { t.LevelPart(1101, 2); }, [](TrackerTest& t) { t.LevelPart(1202, 1); }, 0},
         {"online time", ETaskConditionType::OnlineTotalTime, 0, 3,
          [](TrackerTest& t) { t.Account().UpdateOnlineTotalTime(2); },
          [](TrackerTest& t) { t.Account().UpdateOnlineTotalTime(1); }, 0},
