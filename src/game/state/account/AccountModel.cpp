@@ -36,17 +36,17 @@ void AccountModel::OnUpdateData(std::string_view jsonStr) {
 }
 
 void AccountModel::OnDeInit() {
-    accountData = nullptr;
+    m_AccountData = nullptr;
     ModelBaseInt<AccountData>::OnDeInit();
 }
 
 void AccountModel::TakeFirstRecord() {
     const std::vector<AccountData*> all = GetAll();
-    accountData = all.empty() ? nullptr : all.front();
+    m_AccountData = all.empty() ? nullptr : all.front();
 }
 
 bool AccountModel::IsMissing() const {
-    if (accountData != nullptr) {
+    if (m_AccountData != nullptr) {
         return false;
     }
     GameEntry::Logger().Error(kNoAccountText);
@@ -54,15 +54,15 @@ bool AccountModel::IsMissing() const {
 }
 
 double AccountModel::GetCurrentCoin() const {
-    return IsMissing() ? 0.0 : accountData->CurrentCoin();
+    return IsMissing() ? 0.0 : m_AccountData->CurrentCoin();
 }
 
 double AccountModel::GetCoinProduce() const {
-    return IsMissing() ? 0.0 : accountData->CoinProduceTotal();
+    return IsMissing() ? 0.0 : m_AccountData->CoinProduceTotal();
 }
 
 std::uint64_t AccountModel::GetCurrentDiamond() const {
-    return IsMissing() ? 0 : accountData->CurrentDiamond();
+    return IsMissing() ? 0 : m_AccountData->CurrentDiamond();
 }
 
 std::string AccountModel::GetCurrentCoinStr() const {
@@ -77,8 +77,8 @@ void AccountModel::AddCoinProduce(double amount) {
     if (IsMissing()) {
         return;
     }
-    accountData->AddCoinProduce(amount);
-    GameEntry::Event().Fire(ObjectRef(accountData), UIEvent::RefreshCoinProduce);
+    m_AccountData->AddCoinProduce(amount);
+    GameEntry::Event().Fire(ObjectRef(m_AccountData), UIEvent::RefreshCoinProduce);
     Save();
 }
 
@@ -86,8 +86,8 @@ void AccountModel::AddCoinCost(double amount) {
     if (IsMissing()) {
         return;
     }
-    accountData->AddCoinCost(amount);
-    GameEntry::Event().Fire(ObjectRef(accountData), UIEvent::RefreshCoinProduce);
+    m_AccountData->AddCoinCost(amount);
+    GameEntry::Event().Fire(ObjectRef(m_AccountData), UIEvent::RefreshCoinProduce);
     Save();
 }
 
@@ -95,8 +95,8 @@ void AccountModel::AddDiamondProduce(std::uint64_t amount) {
     if (IsMissing()) {
         return;
     }
-    accountData->AddDiamondProduce(amount);
-    GameEntry::Event().Fire(ObjectRef(accountData), UIEvent::RefreshDiamondProduce);
+    m_AccountData->AddDiamondProduce(amount);
+    GameEntry::Event().Fire(ObjectRef(m_AccountData), UIEvent::RefreshDiamondProduce);
     Save();
     StateReports::DiamondAdd(amount);
 }
@@ -105,8 +105,8 @@ void AccountModel::AddDiamondFromShopProduce(std::uint64_t amount) {
     if (IsMissing()) {
         return;
     }
-    accountData->AddDiamondFromShopProduce(amount);
-    GameEntry::Event().Fire(ObjectRef(accountData), UIEvent::RefreshDiamondProduce);
+    m_AccountData->AddDiamondFromShopProduce(amount);
+    GameEntry::Event().Fire(ObjectRef(m_AccountData), UIEvent::RefreshDiamondProduce);
     Save();
     StateReports::DiamondAdd(amount);
 }
@@ -115,14 +115,14 @@ void AccountModel::AddDiamondCost(std::uint64_t amount) {
     if (IsMissing()) {
         return;
     }
-    accountData->AddDiamondCost(amount);
-    GameEntry::Event().Fire(ObjectRef(accountData), UIEvent::RefreshDiamondProduce);
+    m_AccountData->AddDiamondCost(amount);
+    GameEntry::Event().Fire(ObjectRef(m_AccountData), UIEvent::RefreshDiamondProduce);
     Save();
     StateReports::DiamondCost(amount);
 }
 
 std::int32_t AccountModel::GetCurrentRoleId() const {
-    return IsMissing() ? 0 : accountData->CurrentRoleId();
+    return IsMissing() ? 0 : m_AccountData->CurrentRoleId();
 }
 
 void AccountModel::RefreshCurrentRole(const RoleData* roleData) {
@@ -132,83 +132,83 @@ void AccountModel::RefreshCurrentRole(const RoleData* roleData) {
     if (GameModel* game = GameEntry::Model().GetModel<GameModel>()) {
         game->SetCurrentRole(roleData);
     }
-    accountData->SetCurrentRoleId(roleData->Id());
+    m_AccountData->SetCurrentRoleId(roleData->Id());
     Save();
 }
 
 void AccountModel::AddDoubleSpeedTime(std::int32_t seconds) {
-    if (accountData == nullptr) {
+    if (m_AccountData == nullptr) {
         return;
     }
-    accountData->AddDoubleSpeedTime(seconds);
-    GameEntry::Event().Fire(ObjectRef(accountData), UIEvent::DoubleValidTime);
+    m_AccountData->AddDoubleSpeedTime(seconds);
+    GameEntry::Event().Fire(ObjectRef(m_AccountData), UIEvent::DoubleValidTime);
     Save();
 }
 
 void AccountModel::SubDoubleSpeed() {
-    if (accountData == nullptr) {
+    if (m_AccountData == nullptr) {
         return;
     }
-    accountData->SubDoubleSpeed();
-    GameEntry::Event().Fire(ObjectRef(accountData), UIEvent::DoubleValidTime);
+    m_AccountData->SubDoubleSpeed();
+    GameEntry::Event().Fire(ObjectRef(m_AccountData), UIEvent::DoubleValidTime);
     Save();
 }
 
 void AccountModel::AddThreeSpeedTime(std::int32_t seconds) {
-    if (accountData == nullptr) {
+    if (m_AccountData == nullptr) {
         return;
     }
-    accountData->AddThreeSpeedTime(seconds);
-    GameEntry::Event().Fire(ObjectRef(accountData), UIEvent::UpdateThreeValidTime);
+    m_AccountData->AddThreeSpeedTime(seconds);
+    GameEntry::Event().Fire(ObjectRef(m_AccountData), UIEvent::UpdateThreeValidTime);
     Save();
 }
 
 void AccountModel::SubThreeSpeed() {
-    if (accountData == nullptr) {
+    if (m_AccountData == nullptr) {
         return;
     }
-    accountData->SubThreeSpeed();
-    GameEntry::Event().Fire(ObjectRef(accountData), UIEvent::UpdateThreeValidTime);
+    m_AccountData->SubThreeSpeed();
+    GameEntry::Event().Fire(ObjectRef(m_AccountData), UIEvent::UpdateThreeValidTime);
     Save();
 }
 
 void AccountModel::UpdateOnlineTotalTime(std::int64_t seconds) {
-    if (accountData == nullptr) {
+    if (m_AccountData == nullptr) {
         return;
     }
     EventManager& events = GameEntry::Event();
-    const ObjectRef sender(accountData);
-    accountData->AddOnlineTotalTime(seconds);
+    const ObjectRef sender(m_AccountData);
+    m_AccountData->AddOnlineTotalTime(seconds);
     events.Fire(sender, UIEvent::OnlineTotalTime, seconds);
     Save();
 
     const Define_TableLoader& define = GameEntry::Table().Define();
-    if (accountData->EnergyShowTime() >= 1) {
-        accountData->SetEnergyShowTime(accountData->EnergyShowTime() - 1);
+    if (m_AccountData->EnergyShowTime() >= 1) {
+        m_AccountData->SetEnergyShowTime(m_AccountData->EnergyShowTime() - 1);
         events.Fire(sender, UIEvent::UpdateEnergyTime);
         Save();
     } else {
-        accountData->SetEnergyIntervalTime(accountData->EnergyIntervalTime() + 1);
-        if (accountData->EnergyIntervalTime() > define.GetInt(51)) {
-            accountData->SetEnergyIntervalTime(0);
-            accountData->SetEnergyShowTime(define.GetInt(52));
+        m_AccountData->SetEnergyIntervalTime(m_AccountData->EnergyIntervalTime() + 1);
+        if (m_AccountData->EnergyIntervalTime() > define.GetInt(51)) {
+            m_AccountData->SetEnergyIntervalTime(0);
+            m_AccountData->SetEnergyShowTime(define.GetInt(52));
             events.Fire(sender, UIEvent::UpdateEnergyTime);
             Save();
         }
     }
 
-    if (accountData->ThreeSpeedTime() > 0) {
+    if (m_AccountData->ThreeSpeedTime() > 0) {
         return;
     }
-    if (accountData->ThreeSpeedShowTime() >= 1) {
-        accountData->SetThreeSpeedShowTime(accountData->ThreeSpeedShowTime() - 1);
+    if (m_AccountData->ThreeSpeedShowTime() >= 1) {
+        m_AccountData->SetThreeSpeedShowTime(m_AccountData->ThreeSpeedShowTime() - 1);
         events.Fire(sender, UIEvent::UpdateThreeSpeedTime);
         Save();
     } else {
-        accountData->SetThreeSpeedIntervalTime(accountData->ThreeSpeedIntervalTime() + 1);
-        if (accountData->ThreeSpeedIntervalTime() > define.GetInt(48)) {
-            accountData->SetThreeSpeedIntervalTime(0);
-            accountData->SetThreeSpeedShowTime(define.GetInt(49));
+        m_AccountData->SetThreeSpeedIntervalTime(m_AccountData->ThreeSpeedIntervalTime() + 1);
+        if (m_AccountData->ThreeSpeedIntervalTime() > define.GetInt(48)) {
+            m_AccountData->SetThreeSpeedIntervalTime(0);
+            m_AccountData->SetThreeSpeedShowTime(define.GetInt(49));
             events.Fire(sender, UIEvent::UpdateThreeSpeedTime);
             Save();
         }
@@ -216,79 +216,79 @@ void AccountModel::UpdateOnlineTotalTime(std::int64_t seconds) {
 }
 
 void AccountModel::ResetEnergy() {
-    if (accountData == nullptr) {
+    if (m_AccountData == nullptr) {
         return;
     }
-    accountData->SetEnergyShowTime(0);
-    accountData->SetEnergyIntervalTime(0);
+    m_AccountData->SetEnergyShowTime(0);
+    m_AccountData->SetEnergyIntervalTime(0);
     Save();
-    GameEntry::Event().Fire(ObjectRef(accountData), UIEvent::UpdateEnergyTime);
+    GameEntry::Event().Fire(ObjectRef(m_AccountData), UIEvent::UpdateEnergyTime);
 }
 
 void AccountModel::ResetThreeSpeed() {
-    if (accountData == nullptr) {
+    if (m_AccountData == nullptr) {
         return;
     }
-    accountData->SetThreeSpeedShowTime(0);
-    accountData->SetThreeSpeedIntervalTime(0);
+    m_AccountData->SetThreeSpeedShowTime(0);
+    m_AccountData->SetThreeSpeedIntervalTime(0);
     Save();
-    GameEntry::Event().Fire(ObjectRef(accountData), UIEvent::UpdateThreeSpeedTime);
+    GameEntry::Event().Fire(ObjectRef(m_AccountData), UIEvent::UpdateThreeSpeedTime);
 }
 
 void AccountModel::OnlineCalcOutTime(std::int64_t seconds) {
-    if (accountData == nullptr) {
+    if (m_AccountData == nullptr) {
         return;
     }
     // The seconds away travel as a 32-bit value.
     const auto away = static_cast<std::int64_t>(Saturate::AddInt32(0, seconds));
-    if (accountData->ThreeSpeedShowTime() >= 1) {
-        const std::int64_t left = accountData->ThreeSpeedShowTime() - away;
+    if (m_AccountData->ThreeSpeedShowTime() >= 1) {
+        const std::int64_t left = m_AccountData->ThreeSpeedShowTime() - away;
         if (left <= 0) {
             ResetThreeSpeed();
         } else {
-            accountData->SetThreeSpeedShowTime(static_cast<std::int32_t>(left));
+            m_AccountData->SetThreeSpeedShowTime(static_cast<std::int32_t>(left));
             Save();
         }
     }
-    if (accountData->EnergyShowTime() >= 1) {
-        const std::int64_t left = accountData->EnergyShowTime() - away;
+    if (m_AccountData->EnergyShowTime() >= 1) {
+        const std::int64_t left = m_AccountData->EnergyShowTime() - away;
         if (left <= 0) {
             ResetEnergy();
         } else {
-            accountData->SetEnergyShowTime(static_cast<std::int32_t>(left));
+            m_AccountData->SetEnergyShowTime(static_cast<std::int32_t>(left));
             Save();
         }
     }
 }
 
 void AccountModel::UpdateGuide(bool finished) {
-    if (accountData == nullptr) {
+    if (m_AccountData == nullptr) {
         return;
     }
-    accountData->SetFinishGuide(finished);
+    m_AccountData->SetFinishGuide(finished);
     Save();
     if (finished) {
-        GameEntry::Event().Fire(ObjectRef(accountData), UIEvent::GuideFinish);
+        GameEntry::Event().Fire(ObjectRef(m_AccountData), UIEvent::GuideFinish);
     }
 }
 
 void AccountModel::UpdateGrowLevel(EGrowLevel growLevel) {
-    if (accountData == nullptr) {
+    if (m_AccountData == nullptr) {
         return;
     }
-    accountData->SetGrowLevel(growLevel);
-    GameEntry::Event().Fire(ObjectRef(accountData), UIEvent::RefreshRoleGrowLevel, accountData->Id());
+    m_AccountData->SetGrowLevel(growLevel);
+    GameEntry::Event().Fire(ObjectRef(m_AccountData), UIEvent::RefreshRoleGrowLevel, m_AccountData->Id());
     Save();
 }
 
 std::string AccountModel::GetBackup(EBackupType eType) {
-    if (accountData == nullptr) {
+    if (m_AccountData == nullptr) {
         return {};
     }
     if (eType == EBackupType::Reset) {
-        accountData->SetFinishGuide(false);
+        m_AccountData->SetFinishGuide(false);
     }
-    return Utility::JsonUtils::ToJson(accountData->ToJsonData());
+    return Utility::JsonUtils::ToJson(m_AccountData->ToJsonData());
 }
 
 void AccountModel::RestoreFromBackup(std::string_view jsonStr) {
@@ -298,10 +298,10 @@ void AccountModel::RestoreFromBackup(std::string_view jsonStr) {
     const Pooled<AccountData> kept = AcquirePooled<AccountData>();
     const JsonData json = Utility::JsonUtils::ToJsonObject(jsonStr);
     kept->Update(&json);
-    if (accountData == nullptr) {
+    if (m_AccountData == nullptr) {
         return;
     }
-    accountData->Restore(*kept);
+    m_AccountData->Restore(*kept);
     // Saved now rather than at the next coin tick, so a crash right after the restore keeps them.
     Save();
 }

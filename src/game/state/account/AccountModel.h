@@ -22,7 +22,7 @@ public:
     void OnUpdateData(std::string_view jsonStr) override;
     void OnDeInit() override;
 
-    AccountData* GetAccountData() const { return accountData; }
+    AccountData* GetAccountData() const { return m_AccountData; }
 
     double GetCurrentCoin() const;
     double GetCoinProduce() const;
@@ -42,21 +42,23 @@ public:
 
     bool IsDoubleSpeed() const { return GetDoubleSpeedTime() > 0; }
     std::int32_t GetDoubleSpeedTime() const {
-        return accountData != nullptr ? accountData->DoubleSpeedTime() : 0;
+        return m_AccountData != nullptr ? m_AccountData->DoubleSpeedTime() : 0;
     }
     void AddDoubleSpeedTime(std::int32_t seconds);
     void SubDoubleSpeed();
-    bool IsThreeSpeed() const { return accountData != nullptr && accountData->ThreeSpeedTime() > 0; }
+    bool IsThreeSpeed() const { return m_AccountData != nullptr && m_AccountData->ThreeSpeedTime() > 0; }
     void AddThreeSpeedTime(std::int32_t seconds);
     void SubThreeSpeed();
 
     // Adds online seconds, then ticks the energy and triple-speed offers.
     void UpdateOnlineTotalTime(std::int64_t seconds);
     std::int64_t GetOnlineTotalTime() const {
-        return accountData != nullptr ? accountData->OnlineTotalTime() : 0;
+        return m_AccountData != nullptr ? m_AccountData->OnlineTotalTime() : 0;
     }
-    bool IsShowEnergy() const { return accountData != nullptr && accountData->EnergyShowTime() > 0; }
-    bool IsShowThreeSpeed() const { return accountData != nullptr && accountData->ThreeSpeedShowTime() > 0; }
+    bool IsShowEnergy() const { return m_AccountData != nullptr && m_AccountData->EnergyShowTime() > 0; }
+    bool IsShowThreeSpeed() const {
+        return m_AccountData != nullptr && m_AccountData->ThreeSpeedShowTime() > 0;
+    }
     void ResetEnergy();
     void ResetThreeSpeed();
     // Counts the seconds spent away off the shown offers.
@@ -65,7 +67,7 @@ public:
     void UpdateGuide(bool finished);
     void UpdateGrowLevel(EGrowLevel growLevel);
     EGrowLevel GetGrowLevel() const {
-        return accountData != nullptr ? accountData->GrowLevel() : EGrowLevel::Ten;
+        return m_AccountData != nullptr ? m_AccountData->GrowLevel() : EGrowLevel::Ten;
     }
 
     std::string GetBackup(EBackupType eType) override;
@@ -74,10 +76,10 @@ public:
 private:
     // The account is missing: logs the fixed Error text and answers true.
     bool IsMissing() const;
-    void Save() { SaveData(accountData); }
+    void Save() { SaveData(m_AccountData); }
     void TakeFirstRecord();
 
-    AccountData* accountData = nullptr;
+    AccountData* m_AccountData = nullptr;
 };
 
 } // namespace brumbix

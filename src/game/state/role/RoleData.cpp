@@ -161,11 +161,13 @@ void RoleData::AddLevel(std::int32_t count) {
         m_Progress = 1.0f;
     } else {
         RefreshProgress();
-        const auto step =
-            static_cast<std::int32_t>(static_cast<float>(old) / static_cast<float>(m_MaxLevel) * 10.0f);
-        if (step >= 0 && step <= 10 &&
-            static_cast<std::int64_t>(m_MaxLevel) * (step + 1) / 10 <= m_CurrentLevel) {
-            StateReports::PackCar(step + 1, Id());
+        // The tenth the old level was in; out of 0..10 (bad saved levels) nothing is reported.
+        const float tenth = static_cast<float>(old) / static_cast<float>(m_MaxLevel) * 10.0f;
+        if (tenth >= 0.0f && tenth < 11.0f) {
+            const auto step = static_cast<std::int32_t>(tenth);
+            if (static_cast<std::int64_t>(m_MaxLevel) * (step + 1) / 10 <= m_CurrentLevel) {
+                StateReports::PackCar(step + 1, Id());
+            }
         }
     }
     ShowProgressTip();

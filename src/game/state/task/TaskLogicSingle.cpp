@@ -9,9 +9,11 @@
 #include "game/state/daytask/DayTaskModel.h"
 #include "game/state/event/EventArgs.h"
 #include "game/state/event/UIEvent.h"
+#include "game/state/game/Saturate.h"
 #include "game/state/parts/PartsModel.h"
 #include "game/state/role/RoleModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brumbix {
@@ -189,8 +191,9 @@ void TaskLogic_CarProgress::OnMessage(ObjectRef, const GameEventArgs& e) {
     if (tasks == nullptr) {
         return;
     }
-    const auto percent = static_cast<std::int32_t>(std::trunc(role->GetProgress() * 100.0f));
-    const std::int32_t value = percent + m_CarRoleId * 1000;
+    // Bounded first: a progress read from a damaged record must not overflow the conversion.
+    const auto percent = static_cast<std::int32_t>(std::clamp(role->GetProgress() * 100.0f, -1.0e6f, 1.0e6f));
+    const std::int32_t value = Saturate::AddInt32(percent, static_cast<std::int64_t>(m_CarRoleId) * 1000);
     const std::int32_t add = tasks->GetRealAddProgress(m_ItemId, value);
     if (add <= 0) {
         return;
