@@ -93,6 +93,8 @@ void PartsData::InitTableData() {
         }
     }
     if (!m_IsLock) {
+        // Read back unlocked, a tracker left from an earlier read has nothing more to watch.
+        m_Tracker.Release();
         CalculateSkillBuffer();
     }
 }

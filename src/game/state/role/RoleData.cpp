@@ -118,14 +118,18 @@ void RoleData::RegisterUnlock() {
     }
     if (m_Row->Open() == 0) {
         m_LockType = ELockType::NoUsed;
+        m_Tracker.Release();
         return;
     }
     const std::string& price = m_Row->UnlockItems();
     if (price.empty() || price == "0") {
         m_LockType = ELockType::UnLock;
+        m_Tracker.Release();
         return;
     }
     if (m_LockType == ELockType::None || m_LockType == ELockType::UnLock) {
+        // A created role waits for nothing.
+        m_Tracker.Release();
         return;
     }
     m_LockType = ELockType::Expect;

@@ -90,6 +90,10 @@ void SkillData::InitTableData() {
                 [this](std::int32_t id) { OnPartUnlock(id); });
         }
     }
+    if (!m_IsLock) {
+        // Read back unlocked, a tracker left from an earlier read has nothing more to watch.
+        m_Tracker.Release();
+    }
 }
 
 void SkillData::ClearData() {
