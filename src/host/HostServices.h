@@ -9,6 +9,7 @@
 #include "host/audio/AudioMixer.h"
 #include "host/render/RenderSettings.h"
 #include "host/scene/World.h"
+#include "host/ui/UiSystem.h"
 #include "host/view3d/View3D.h"
 
 #include <memory>
@@ -44,6 +45,8 @@ public:
     // The 3D pass over the scene objects and its render settings; the frame's render calls its Render
     // before the widgets.
     View3D& View() { return m_View; }
+    // The world's widgets on the screen: layout, input, drawing.
+    UiSystem& Ui() { return m_Ui; }
 
 private:
     Folders m_Folders;
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<PreferencesStore> m_Preferences;
     World m_World;
     View3D m_View;
+    UiSystem m_Ui{m_World, m_System};
 };
 
 } // namespace brumbix::host
