@@ -5,7 +5,6 @@
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
-#include "framework/services/ui/UIManager.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/event/UIEvent.h"
 #include "game/state/guide/GuideModel.h"
@@ -22,7 +21,8 @@ namespace {
 constexpr std::int32_t kRoleUnlockItem = 5;
 
 bool IsShowPop() {
-    return GameEntry::UI().IsShowPop();
+    const GuideModel* model = GameEntry::Model().GetModel<GuideModel>();
+    return model != nullptr && model->IsShowPop();
 }
 
 } // namespace

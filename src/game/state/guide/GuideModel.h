@@ -7,6 +7,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Handle.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ public:
     std::string GetBackup(EBackupType eType) override;
     void RestoreFromBackup(std::string_view jsonStr) override;
 
+    // How the tutorial asks the window manager whether a pop-up window is showing; without it none is.
+    void SetShowPopCheck(std::function<bool()> isShowPop) { m_IsShowPop = std::move(isShowPop); }
+    bool IsShowPop() const { return m_IsShowPop && m_IsShowPop(); }
+
     const std::vector<Pooled<GuideGroupInfo>>& ForceGuideGroups() const { return m_ForceGuideGroupList; }
     const std::vector<Pooled<GuideGroupInfo>>& HighLevelGuideGroups() const {
         return m_HighLevelGuideGroupList;
@@ -63,6 +68,7 @@ private:
     std::vector<Pooled<GuideGroupInfo>> m_ForceGuideGroupList;
     std::vector<Pooled<GuideGroupInfo>> m_HighLevelGuideGroupList;
     std::map<std::string, host::Handle<host::GameObject>, std::less<>> m_GuideTarget;
+    std::function<bool()> m_IsShowPop;
 };
 
 } // namespace brumbix

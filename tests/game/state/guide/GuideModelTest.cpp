@@ -168,6 +168,18 @@ TEST_F(GuideModelTest, AStepWithAConditionOpensWhenItIsMetAndOpensAgainAfterItIs
     EnergyNotEnough();
     EXPECT_TRUE(weak.IsOpen());
 
+    // While a pop-up window shows, the step still opens and is saved, but the guide is not started.
+    bool popup = true;
+    Guide().SetShowPopCheck([&popup] { return popup; });
+    weak.FinishGuide();
+    events.Reset();
+    EnergyNotEnough();
+    EXPECT_TRUE(weak.IsOpen());
+    EXPECT_EQ(events.Count(UIEvent::GuideStart), 0);
+    EXPECT_EQ(Stored("Brumbix.ModuleData.16.10"),
+              R"({"Id":10,"IsFinish":false,"IsOpen":true,"IsUpdate":true})");
+    popup = false;
+
     // A role-unlock step follows whether some role can be unlocked now.
     TaskLogicModel* trackers = Models().GetModel<TaskLogicModel>();
     const std::size_t live = trackers->LiveCount();
