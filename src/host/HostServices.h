@@ -7,6 +7,7 @@
 #include "host/PreferencesStore.h"
 #include "host/SystemInfo.h"
 #include "host/scene/World.h"
+#include "host/tween/TweenRunner.h"
 
 #include <memory>
 
@@ -34,6 +35,8 @@ public:
     SystemInfo& System() { return m_System; }
     // The scene objects: the persistent root and every loaded scene.
     World& SceneWorld() { return m_World; }
+    // The world's tweens, ticked by the frame loop after the components' updates.
+    TweenRunner& Tweens() { return m_Tweens; }
 
 private:
     Folders m_Folders;
@@ -43,6 +46,7 @@ private:
     SystemInfo m_System;
     std::unique_ptr<PreferencesStore> m_Preferences;
     World m_World;
+    TweenRunner m_Tweens{m_World};
 };
 
 } // namespace brumbix::host
