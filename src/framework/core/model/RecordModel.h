@@ -1,0 +1,249 @@
+#pragma once
+
+#include "framework/core/json/ExtendJsonData.h"
+#include "framework/core/json/JsonUtils.h"
+#include "framework/core/json/JsonValue.h"
+#include "framework/core/log/LoggerManager.h"
+#include "framework/core/model/DataBase.h"
+#include "framework/core/model/ModelBase.h"
+#include "framework/core/model/Pooled.h"
+#include "framework/core/registry/GameEntry.h"
+#include "framework/core/setting/SaveQuarantine.h"
+#include "framework/core/setting/SettingManagerExtend.h"
+
+#include <algorithm>
+#include <concepts>
+#include <exception>
+#include <fmt/format.h>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace brumbix {
+
+// A model that owns saved records of type T by id, in the order they were added. The records exist
+// between OnInit and OnDeInit; they come from the reference pool and go back to it when removed. Each
+// record is saved under its own key the moment its owner calls SaveData; the module's id list lists the
+// records filled through Update.
+template <class T, class TId>
+requires std::derived_from<T, DataBase<TId>> && Poolable<T>
+class RecordModel : public ModelBase {
+public:
+    void OnInit() override {
+        ModelBase::OnInit();
+        m_Data.emplace();
+    }
+    void OnDeInit() override {
+        ModelBase::OnDeInit();
+        m_Data.reset();
+    }
+    // Loads the module's saved records; the text is not used. A value that cannot be read is set aside
+    // (SaveQuarantine) and the other records still load.
+    void OnInitData(std::string_view jsonStr) override {
+        (void)jsonStr;
+        LoadRecords();
+    }
+    // Creates or updates one record from a JSON object and saves it. Text that does not make a record is
+    // logged at Error and changes nothing.
+    void OnUpdateData(std::string_view jsonStr) override {
+        if (jsonStr.empty()) {
+            return;
+        }
+        try {
+            ParseData(Utility::JsonUtils::ToJsonObject(jsonStr));
+        } catch (const std::exception& e) {
+            GameEntry::Logger().Error("{0} record cannot be made from its JSON: {1}",
+                                      EModuleTypeName(ModuleType()), e.what());
+        }
+    }
+    // Deletes every record and its key; the id list is rewritten once, as the empty list.
+    void Clear() override {
+        ModelBase::Clear();
+        if (!m_Data || m_Data->ordered.empty()) {
+            return;
+        }
+        std::vector<TId> ids;
+        ids.reserve(m_Data->ordered.size());
+        for (const Pooled<T>& record : m_Data->ordered) {
+            ids.push_back(record->Id());
+        }
+        m_Data->byId.clear();
+        m_Data->ordered.clear();
+        SettingManager& setting = GameEntry::Setting();
+        for (TId id : ids) {
+            SettingManagerExtend::RemoveModuleData(setting, ModuleType(), id);
+        }
+        UpdateModule();
+    }
+
+    // Writes the record under its key; the id list is left alone.
+    void SaveData(const T* record) {
+        if (record == nullptr) {
+            return;
+        }
+        SettingManagerExtend::SetModuleData(GameEntry::Setting(), ModuleType(), record->Id(),
+                                            Utility::JsonUtils::ToJson(record->ToJsonData()));
+    }
+    // SaveData, then the id list.
+    void ForeSaveData(const T* record) {
+        SaveData(record);
+        UpdateModule();
+    }
+    // Holds the record under its id, unless that id is held already: then the record goes back to the
+    // pool and the answer is null. Nothing is written.
+    T* Add(Pooled<T> record) {
+        if (!record) {
+            return nullptr;
+        }
+        if (!m_Data) {
+            GameEntry::Logger().Error("{0} model is not initialised; a record is refused.",
+                                      EModuleTypeName(ModuleType()));
+            return nullptr;
+        }
+        T* raw = record.get();
+        if (!m_Data->byId.emplace(raw->Id(), raw).second) {
+            return nullptr;
+        }
+        m_Data->ordered.push_back(std::move(record));
+        return raw;
+    }
+    T* Get(TId id) const {
+        if (!m_Data) {
+            return nullptr;
+        }
+        const auto it = m_Data->byId.find(id);
+        return it != m_Data->byId.end() ? it->second : nullptr;
+    }
+    // The record goes back to the pool, the id list is rewritten and the record's key is deleted.
+    void Remove(TId id) {
+        if (!m_Data) {
+            return;
+        }
+        const auto it = m_Data->byId.find(id);
+        if (it == m_Data->byId.end()) {
+            return;
+        }
+        const T* record = it->second;
+        m_Data->byId.erase(it);
+        auto& ordered = m_Data->ordered;
+        ordered.erase(std::find_if(ordered.begin(), ordered.end(),
+                                   [record](const Pooled<T>& held) { return held.get() == record; }));
+        UpdateModule();
+        SettingManagerExtend::RemoveModuleData(GameEntry::Setting(), ModuleType(), id);
+    }
+    // A new list of all records, in order.
+    std::vector<T*> GetAll() const {
+        std::vector<T*> all;
+        if (m_Data) {
+            all.reserve(m_Data->ordered.size());
+            for (const Pooled<T>& record : m_Data->ordered) {
+                all.push_back(record.get());
+            }
+        }
+        return all;
+    }
+    // Creates or updates the record of the object's "Id" and saves it with the id list. Fails (throws)
+    // when the JSON does not make a record; a 32-bit model needs "Id", a 64-bit one reads a missing "Id"
+    // as 0.
+    T* ParseData(const JsonData& jsonData) {
+        const TId id = ReadId(jsonData);
+        T* record = Get(id);
+        if (record != nullptr) {
+            record->Update(&jsonData);
+        } else {
+            Pooled<T> fresh = AcquirePooled<T>();
+            fresh->Update(&jsonData);
+            record = Add(std::move(fresh));
+            if (record == nullptr) {
+                return nullptr;
+            }
+        }
+        SaveData(record);
+        UpdateModule();
+        return record;
+    }
+
+private:
+    struct Records {
+        std::vector<Pooled<T>> ordered;
+        std::unordered_map<TId, T*> byId;
+    };
+
+    static TId ReadId(const JsonData& jsonData) {
+        if constexpr (std::is_same_v<TId, std::int32_t>) {
+            const JsonData* member = ExtendJsonData::Find(jsonData, "Id");
+            if (member == nullptr) {
+                throw std::invalid_argument("The record has no \"Id\".");
+            }
+            return JsonValue::To<std::int32_t>(*member);
+        } else {
+            return ExtendJsonData::GetULong(jsonData, "Id");
+        }
+    }
+
+    void UpdateModule() {
+        std::string list = "[";
+        if (m_Data) {
+            for (const Pooled<T>& record : m_Data->ordered) {
+                if (record->IsUpdate()) {
+                    if (list.size() > 1) {
+                        list += ',';
+                    }
+                    fmt::format_to(std::back_inserter(list), "{}", record->Id());
+                }
+            }
+        }
+        list += ']';
+        SettingManagerExtend::SetModule(GameEntry::Setting(), ModuleType(), list);
+    }
+
+    void LoadRecords() {
+        SettingManager& setting = GameEntry::Setting();
+        const EModuleType type = ModuleType();
+        std::vector<TId> ids;
+        try {
+            const std::string list = SettingManagerExtend::GetModule(setting, type);
+            if (list.empty()) {
+                return;
+            }
+            ids = Utility::JsonUtils::ToObject<std::vector<TId>>(list);
+        } catch (const std::exception& e) {
+            SaveQuarantine::SetAside(setting, SettingManagerExtend::GetModulePath(type), e.what());
+            return;
+        }
+        for (TId id : ids) {
+            try {
+                const std::string text = SettingManagerExtend::GetModuleData(setting, type, id);
+                if (text.empty()) {
+                    continue;
+                }
+                const JsonData json = Utility::JsonUtils::ToJsonObject(text);
+                if (T* held = Get(id)) {
+                    held->Update(&json);
+                } else {
+                    Pooled<T> fresh = AcquirePooled<T>();
+                    fresh->Update(&json);
+                    Add(std::move(fresh));
+                }
+            } catch (const std::exception& e) {
+                SaveQuarantine::SetAside(setting, SettingManagerExtend::GetModuleDataPath(type, id),
+                                         e.what());
+            }
+        }
+    }
+
+    std::optional<Records> m_Data;
+};
+
+// A model of records with 32-bit signed ids.
+template <class T>
+using ModelBaseInt = RecordModel<T, std::int32_t>;
+
+// A model of records with unsigned 64-bit ids.
+template <class T>
+using ModelBaseULong = RecordModel<T, std::uint64_t>;
+
+} // namespace brumbix

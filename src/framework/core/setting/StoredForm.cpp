@@ -1,0 +1,34 @@
+#include "framework/core/setting/StoredForm.h"
+
+#include "framework/core/cipher/DataCipher.h"
+#include "framework/core/file/Base64.h"
+#include "framework/core/json/JsonUtils.h"
+
+#include <cstdint>
+#include <span>
+
+namespace brumbix {
+
+std::string StoredForm::Write(std::string_view text) {
+    std::string bytes(text);
+    const std::span<std::uint8_t> view(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
+    DataCipher::Apply(view);
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4 + 2);
+    out += '"';
+    Base64::EncodeTo(view, out);
+    out += '"';
+    return out;
+}
+
+std::string StoredForm::Read(std::string_view stored) {
+    std::string text;
+    if (stored.empty()) {
+        return text;
+    }
+    Utility::JsonUtils::ToBytes(stored, text);
+    DataCipher::Apply(std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
+    return text;
+}
+
+} // namespace brumbix
