@@ -2,6 +2,7 @@
 
 #include "framework/core/registry/GameEntry.h"
 #include "framework/services/ui/IUIManager.h"
+#include "framework/services/ui/UILayer.h"
 #include "framework/services/ui/UIBehaviour.h"
 #include "framework/services/ui/UIManager.h"
 #include "framework/services/ui/UIPathData.h"
