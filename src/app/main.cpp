@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
 
-    const host::Folders folders =
-        host::Folders::Make(options.dataDir.empty() ? host::Folders::DefaultWritable() : options.dataDir, {});
+    const host::Folders folders = host::Folders::Make(
+        options.dataDir.empty() ? host::Folders::DefaultWritable() : options.dataDir, BRUMBIX_PACKAGE_DIR);
     std::error_code ec;
     if (!std::filesystem::is_directory(folders.writable, ec)) {
         host::ConsolePrint(host::ConsoleLevel::Error,

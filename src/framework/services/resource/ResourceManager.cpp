@@ -1,11 +1,126 @@
 #include "framework/services/resource/ResourceManager.h"
 
+#include "framework/core/log/LoggerManager.h"
 #include "framework/core/registry/GameEntry.h"
+#include "framework/services/resource/BundleResourceManager.h"
+#include "framework/services/resource/EditorRescouceManager.h"
+#include "framework/services/resource/ResourceLoadManager.h"
+
+#ifndef BRUMBIX_CONTENT_DIR_DEFAULT
+#define BRUMBIX_CONTENT_DIR_DEFAULT "content"
+#endif
 
 namespace brumbix {
 
 ResourceManager& GameEntry::Resource() {
     return static_cast<ResourceManager&>(Slot(ModuleSlot::Resource));
+}
+
+ResourceManager::ResourceManager() : m_ContentFolder(BRUMBIX_CONTENT_DIR_DEFAULT) {}
+
+ResourceManager::~ResourceManager() = default;
+
+bool ResourceManager::CheckLoader() const {
+    if (!m_AssetLoader) {
+        GameEntry::Logger().Error("Asset Loader is invalid.");
+        return false;
+    }
+    return true;
+}
+
+void ResourceManager::Initialize(EResourceMode resourceMode) {
+    switch (resourceMode) {
+    case EResourceMode::AssetBundle:
+    case EResourceMode::StreamingAssets:
+        m_AssetLoader = std::make_unique<BundleResourceManager>(m_Scenes);
+        break;
+    case EResourceMode::Editor:
+        m_AssetLoader =
+            std::make_unique<EditorRescouceManager>(m_Scenes, m_ContentFolder, kEditorLoadsPerFrame);
+        break;
+    case EResourceMode::Resources:
+        m_AssetLoader =
+            std::make_unique<ResourceLoadManager>(m_Scenes, m_ContentFolder, kResourcesLoadsPerFrame);
+        break;
+    }
+    if (m_AssetLoader) {
+        m_AssetLoader->Initialize(resourceMode);
+    }
+}
+
+void ResourceManager::InitResources(InitResourcesCallback callback) {
+    if (CheckLoader()) {
+        m_AssetLoader->InitResources(std::move(callback));
+    }
+}
+
+void ResourceManager::LoadAsset(const std::string& assetPath, host::AssetKind assetType, int priority,
+                                std::any userData, LoadAssetCallback callback) {
+    if (!CheckLoader()) {
+        return;
+    }
+    if (assetPath.empty()) {
+        GameEntry::Logger().Error("Asset path is invalid.");
+        return;
+    }
+    m_AssetLoader->LoadAsset(assetPath, assetType, priority, std::move(userData), std::move(callback));
+}
+
+void ResourceManager::LoadAsset(const std::string& assetPath, std::any userData, LoadAssetCallback callback) {
+    LoadAsset(assetPath, host::AssetKind::Any, PriorityDef, std::move(userData), std::move(callback));
+}
+
+void ResourceManager::LoadAsset(const std::string& assetPath, host::AssetKind assetType, std::any userData,
+                                LoadAssetCallback callback) {
+    LoadAsset(assetPath, assetType, PriorityDef, std::move(userData), std::move(callback));
+}
+
+void ResourceManager::LoadScene(const std::string& scenePath, int priority, std::any userData,
+                                LoadSceneCallback callback) {
+    if (CheckLoader()) {
+        m_AssetLoader->LoadScene(scenePath, priority, std::move(userData), std::move(callback));
+    }
+}
+
+bool ResourceManager::HasAsset(const std::string& assetPath) {
+    if (assetPath.empty()) {
+        return false;
+    }
+    return CheckLoader() && m_AssetLoader->HasAsset(assetPath);
+}
+
+void ResourceManager::UnloadAsset(const std::string& assetPath) {
+    if (!assetPath.empty() && CheckLoader()) {
+        m_AssetLoader->UnloadAsset(assetPath);
+    }
+}
+
+void ResourceManager::UnloadScene(const std::string& scenePath, std::any userData,
+                                  UnloadSceneCallback callback) {
+    if (CheckLoader()) {
+        m_AssetLoader->UnloadScene(scenePath, std::move(userData), std::move(callback));
+    }
+}
+
+void ResourceManager::ClearUnusedAsset() {
+    if (CheckLoader()) {
+        m_AssetLoader->ClearUnusedAsset();
+    }
+}
+
+void ResourceManager::Update(float elapseSeconds, float realElapseSeconds) {
+    GameModule::Update(elapseSeconds, realElapseSeconds);
+    if (m_AssetLoader) {
+        m_AssetLoader->Update(elapseSeconds, realElapseSeconds);
+    }
+}
+
+void ResourceManager::Shutdown() {
+    GameModule::Shutdown();
+    if (m_AssetLoader) {
+        m_AssetLoader->Shutdown();
+    }
+    m_AssetLoader.reset();
 }
 
 } // namespace brumbix

@@ -1,0 +1,134 @@
+#include "host/asset/AudioClipAsset.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <cstring>
+#include <string>
+
+namespace brumbix::host {
+namespace {
+
+bool StartsWith(std::span<const std::uint8_t> bytes, const char* magic) {
+    const std::size_t n = std::strlen(magic);
+    return bytes.size() >= n && std::memcmp(bytes.data(), magic, n) == 0;
+}
+
+// Converts samples of any SDL format to interleaved float at the same rate and channel count.
+bool ToFloat(const std::uint8_t* data, std::size_t size, SDL_AudioFormat format, int channels, int frequency,
+             std::vector<float>& out, std::string& error) {
+    if (channels <= 0 || frequency <= 0) {
+        error = "the sound has no channels or no rate";
+        return false;
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), frequency, AUDIO_F32SYS,
+                          static_cast<Uint8>(channels), frequency) < 0) {
+        error = std::string("the sound's format cannot be converted: ") + SDL_GetError();
+        return false;
+    }
+    const std::size_t frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    size -= size % frameBytes;
+    if (size == 0) {
+        error = "the sound holds no samples";
+        return false;
+    }
+    std::vector<std::uint8_t> buffer(size * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(buffer.data(), data, size);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(size);
+    if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) < 0) {
+        error = std::string("the sound cannot be converted: ") + SDL_GetError();
+        return false;
+    }
+    const std::size_t converted = cvt.needed != 0 ? static_cast<std::size_t>(cvt.len_cvt) : size;
+    out.resize(converted / sizeof(float));
+    std::memcpy(out.data(), buffer.data(), out.size() * sizeof(float));
+    return true;
+}
+
+AssetResult DecodeWav(std::string name, std::span<const std::uint8_t> bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_AudioSpec wave{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &wave, &buffer, &length) == nullptr) {
+        return {nullptr, std::string("the WAV sound cannot be decoded: ") + SDL_GetError()};
+    }
+    std::vector<float> samples;
+    std::string error;
+    const bool ok = ToFloat(buffer, length, wave.format, wave.channels, wave.freq, samples, error);
+    SDL_FreeWAV(buffer);
+    if (!ok) {
+        return {nullptr, error};
+    }
+    return {std::make_shared<AudioClipAsset>(std::move(name), wave.freq, wave.channels, std::move(samples)),
+            {}};
+}
+
+AssetResult DecodeOgg(std::string name, std::span<const std::uint8_t> bytes) {
+    // The mixer decodes only while a device is open; open one for the decode when nobody has.
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    bool opened = false;
+    bool startedAudio = false;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) {
+        if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                return {nullptr, std::string("the Ogg decoder needs an audio driver: ") + SDL_GetError()};
+            }
+            startedAudio = true;
+        }
+        if (Mix_OpenAudio(48000, AUDIO_F32SYS, 2, 1024) != 0) {
+            std::string error = std::string("the Ogg decoder cannot start: ") + Mix_GetError();
+            if (startedAudio) {
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+            return {nullptr, error};
+        }
+        opened = true;
+        Mix_QuerySpec(&frequency, &format, &channels);
+    }
+    Mix_Init(MIX_INIT_OGG);
+    AssetResult result;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // Closed here: the mixer leaves the source open when it does not recognise the format.
+    Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw != nullptr) {
+        SDL_RWclose(rw);
+    }
+    if (chunk == nullptr) {
+        result.error = std::string("the Ogg sound cannot be decoded: ") + Mix_GetError();
+    } else {
+        std::vector<float> samples;
+        if (ToFloat(chunk->abuf, chunk->alen, format, channels, frequency, samples, result.error)) {
+            result.asset =
+                std::make_shared<AudioClipAsset>(std::move(name), frequency, channels, std::move(samples));
+        }
+        Mix_FreeChunk(chunk);
+    }
+    if (opened) {
+        Mix_CloseAudio();
+    }
+    if (startedAudio) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    return result;
+}
+
+} // namespace
+
+AssetResult AudioClipAsset::Decode(std::string name, std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        return {nullptr, "the sound is too large"};
+    }
+    if (StartsWith(bytes, "RIFF")) {
+        return DecodeWav(std::move(name), bytes);
+    }
+    if (StartsWith(bytes, "OggS")) {
+        return DecodeOgg(std::move(name), bytes);
+    }
+    return {nullptr, "neither a WAV nor an Ogg sound"};
+}
+
+} // namespace brumbix::host

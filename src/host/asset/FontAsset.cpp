@@ -1,0 +1,108 @@
+#include "host/asset/FontAsset.h"
+
+#include "host/asset/AssetPaths.h"
+
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <vector>
+
+namespace brumbix::host {
+namespace {
+
+std::vector<std::filesystem::path> FontFolders() {
+    std::vector<std::filesystem::path> folders = {"/usr/share/fonts", "/usr/local/share/fonts"};
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        folders.emplace_back(std::filesystem::path(xdg) / "fonts");
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        folders.emplace_back(std::filesystem::path(home) / ".local" / "share" / "fonts");
+    }
+    return folders;
+}
+
+bool IsFontFile(const std::filesystem::path& file) {
+    const std::string ext = ToLowerAscii(file.extension().string());
+    return ext == ".ttf" || ext == ".ttc" || ext == ".otf";
+}
+
+bool IsRegularStyle(std::string_view style) {
+    static constexpr std::array<std::string_view, 5> kRegular = {"regular", "book", "normal", "roman",
+                                                                 "medium"};
+    const std::string lower = ToLowerAscii(style);
+    return std::find(kRegular.begin(), kRegular.end(), lower) != kRegular.end();
+}
+
+} // namespace
+
+std::string FontAsset::FamilyOf(std::span<const std::uint8_t> bytes, std::string& error) {
+    const nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (!doc.is_object() || !doc.contains("family") || !doc["family"].is_string() ||
+        doc["family"].get<std::string>().empty()) {
+        error = "the font names no \"family\"";
+        return {};
+    }
+    return doc["family"].get<std::string>();
+}
+
+std::filesystem::path FontAsset::FindSystemFont(std::string_view family) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& folder : FontFolders()) {
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->is_regular_file(ec) && IsFontFile(it->path())) {
+                files.push_back(it->path());
+            }
+        }
+    }
+    std::sort(files.begin(), files.end());
+    if (TTF_Init() != 0) {
+        return {};
+    }
+    const std::string wanted = ToLowerAscii(family);
+    std::filesystem::path first;
+    std::filesystem::path regular;
+    for (const auto& file : files) {
+        TTF_Font* font = TTF_OpenFont(file.c_str(), 12);
+        if (font == nullptr) {
+            continue;
+        }
+        const char* faceFamily = TTF_FontFaceFamilyName(font);
+        const char* faceStyle = TTF_FontFaceStyleName(font);
+        if (faceFamily != nullptr && ToLowerAscii(faceFamily) == wanted) {
+            if (first.empty()) {
+                first = file;
+            }
+            if (faceStyle != nullptr && IsRegularStyle(faceStyle)) {
+                regular = file;
+            }
+        }
+        TTF_CloseFont(font);
+        if (!regular.empty()) {
+            break;
+        }
+    }
+    TTF_Quit();
+    return regular.empty() ? first : regular;
+}
+
+AssetResult FontAsset::Decode(std::string name, std::span<const std::uint8_t> bytes, bool resolve) {
+    std::string error;
+    std::string family = FamilyOf(bytes, error);
+    if (family.empty()) {
+        return {nullptr, error};
+    }
+    std::filesystem::path file;
+    if (resolve) {
+        file = FindSystemFont(family);
+        if (file.empty()) {
+            return {nullptr, "no system font of family \"" + family + "\""};
+        }
+    }
+    return {std::make_shared<FontAsset>(std::move(name), std::move(family), std::move(file)), {}};
+}
+
+} // namespace brumbix::host

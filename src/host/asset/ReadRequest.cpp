@@ -1,0 +1,36 @@
+#include "host/asset/ReadRequest.h"
+
+#include "host/asset/ContentFiles.h"
+
+#include <chrono>
+
+namespace brumbix::host {
+
+FileReadRequest::FileReadRequest(std::filesystem::path file)
+    : m_Future(std::async(std::launch::async, [file = std::move(file)]() {
+          Outcome outcome;
+          ReadWholeFile(file, outcome.bytes, outcome.error);
+          return outcome;
+      })) {}
+
+FileReadRequest::~FileReadRequest() {
+    if (m_Future.valid()) {
+        m_Future.wait();
+    }
+}
+
+bool FileReadRequest::IsDone() {
+    if (!m_Done && m_Future.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Outcome outcome = m_Future.get();
+        m_Bytes = std::move(outcome.bytes);
+        m_Error = std::move(outcome.error);
+        m_Done = true;
+    }
+    return m_Done;
+}
+
+std::unique_ptr<ReadRequest> FileReadRequest::Start(const std::string& path) {
+    return std::make_unique<FileReadRequest>(path);
+}
+
+} // namespace brumbix::host

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brumbix::host {
+
+// A whole-file read that finishes in the background; the caller polls IsDone once per frame.
+class ReadRequest {
+public:
+    virtual ~ReadRequest() = default;
+    virtual bool IsDone() = 0;
+    // Once done: whether the read failed, and why.
+    virtual bool HasError() const = 0;
+    virtual const std::string& Error() const = 0;
+    // Once done without error: the file's bytes, handed over once.
+    virtual std::vector<std::uint8_t> TakeBytes() = 0;
+};
+
+using ReadRequestFactory = std::function<std::unique_ptr<ReadRequest>(const std::string& path)>;
+
+// Reads a file on a thread of its own. Going away waits for the read.
+class FileReadRequest final : public ReadRequest {
+public:
+    explicit FileReadRequest(std::filesystem::path file);
+    ~FileReadRequest() override;
+
+    bool IsDone() override;
+    bool HasError() const override { return !m_Error.empty(); }
+    const std::string& Error() const override { return m_Error; }
+    std::vector<std::uint8_t> TakeBytes() override { return std::move(m_Bytes); }
+
+    static std::unique_ptr<ReadRequest> Start(const std::string& path);
+
+private:
+    struct Outcome {
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+    };
+
+    std::future<Outcome> m_Future;
+    bool m_Done = false;
+    std::vector<std::uint8_t> m_Bytes;
+    std::string m_Error;
+};
+
+} // namespace brumbix::host

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "host/asset/JsonAsset.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brumbix::host {
+
+enum class LoadSceneMode { Single, Additive };
+
+// An asynchronous scene load or unload, polled once per frame.
+class SceneOperation {
+public:
+    bool IsDone() const { return m_Done; }
+
+private:
+    bool m_Done = true;
+};
+
+// The scenes that are loaded, by name (in any case), with their content. Single replaces every loaded
+// scene; Additive adds one (or replaces the one of the same name).
+class SceneLoader {
+public:
+    struct LoadedScene {
+        std::string name;
+        std::shared_ptr<const SceneAsset> scene;
+    };
+
+    // None when there is no scene to load.
+    std::unique_ptr<SceneOperation> LoadAsync(std::string name, std::shared_ptr<const SceneAsset> scene,
+                                              LoadSceneMode mode);
+    // None when no scene of that name is loaded.
+    std::unique_ptr<SceneOperation> UnloadAsync(std::string_view name);
+
+    bool IsLoaded(std::string_view name) const;
+    const std::vector<LoadedScene>& Loaded() const { return m_Loaded; }
+
+private:
+    std::vector<LoadedScene> m_Loaded;
+};
+
+} // namespace brumbix::host
