@@ -2,10 +2,13 @@
 #include "framework/core/event/EventManager.h"
 #include "framework/core/time/TimeManager.h"
 #include "framework/core/timer/TimerManager.h"
+#include "framework/services/localization/LocalizationManager.h"
+#include "framework/services/resource/ResourceManager.h"
 #include "framework/services/ui/UIGroup.h"
 #include "framework/services/ui/UILayer.h"
 #include "host/scene/RectTransform.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace brumbix::test {
@@ -310,6 +313,44 @@ TEST_F(UIManagerTest, ScreenSizeIsReadAfterAStart) {
     Advance(120);
     EXPECT_EQ(UI().ScreenWidth(), 1080);
     EXPECT_EQ(UI().ScreenHeight(), 1920);
+}
+
+TEST_F(UIManagerTest, TemplatesComeFromTheAssetModule) {
+    const std::filesystem::path content = m_Folder.Path() / "content";
+    std::filesystem::create_directories(content / "Prefab/UI/Test");
+    std::ofstream(content / "Prefab/UI/Test/UIFromDisk.prefab") << R"({
+      "name": "UIFromDisk", "rect": { "stretch": true },
+      "components": [ { "type": "VexelWindow", "moduleName": "Game.UI.TraceWindow" } ]
+    })";
+    std::ofstream(content / "Prefab/UI/Test/UIBroken.prefab") << R"({ "name": "UIBroken", "size": 3 })";
+    GameEntry::Localization().SetResourceMode(EResourceMode::Resources);
+    GameEntry::Resource().SetContentFolder(content);
+    GameEntry::Resource().Initialize(EResourceMode::Resources);
+    UI().SetTemplateSource({});
+
+    ConsoleLines console;
+    const UIPathData disk =
+        UIPathData::Init("Test/UIFromDisk.prefab", LayerType::POPLayer, InstanceType::Multiply);
+    const UIPathData broken = UIPathData::Init("Test/UIBroken.prefab", LayerType::POPLayer);
+    UI().OpenWindow(disk);
+    UI().OpenWindow(broken, nullptr, Action("broken"));
+    EXPECT_FALSE(dispatcher->IsEnabled());
+    for (int frame = 0; frame < 10 && UI().WaitCount() > 0; ++frame) {
+        Frame();
+    }
+    EXPECT_TRUE(dispatcher->IsEnabled());
+    EXPECT_TRUE(UI().IsUIShow(disk)) << ::testing::PrintToString(console.lines);
+    UI().OpenWindow(disk);
+    for (int frame = 0; frame < 10 && UI().WaitCount() > 0; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(Windows(disk).size(), 2u) << "the second from the template built for the first";
+    EXPECT_FALSE(UI().IsUIShow(broken));
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "action:broken"), trace.end());
+    EXPECT_NE(
+        std::find_if(console.lines.begin(), console.lines.end(),
+                     [](const std::string& line) { return line.find("UIBroken") != std::string::npos; }),
+        console.lines.end());
 }
 
 // Subscribes and starts a timer as windows do, so that its destruction must take both away.

@@ -2,8 +2,8 @@
 
 #include "framework/core/registry/GameEntry.h"
 #include "framework/services/ui/IUIManager.h"
-#include "framework/services/ui/UILayer.h"
 #include "framework/services/ui/UIBehaviour.h"
+#include "framework/services/ui/UILayer.h"
 #include "framework/services/ui/UIManager.h"
 #include "framework/services/ui/UIPathData.h"
 #include "framework/services/ui/UIWindow.h"

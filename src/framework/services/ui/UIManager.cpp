@@ -4,6 +4,7 @@
 #include "framework/core/pool/ReferencePool.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/timer/TimerManager.h"
+#include "framework/services/resource/ResourceManager.h"
 #include "framework/services/ui/IUIManager.h"
 #include "framework/services/ui/LoadAssetContext.h"
 #include "framework/services/ui/UIDrawOrder.h"
@@ -14,8 +15,10 @@
 #include "framework/services/ui/UIPathData.h"
 #include "framework/services/ui/UIWindow.h"
 #include "framework/services/ui/VexelWindow.h"
+#include "host/asset/JsonAsset.h"
 #include "host/scene/RectTransform.h"
 #include "host/scene/Template.h"
+#include "host/scene/TemplateLoader.h"
 #include "host/scene/World.h"
 
 #include <utility>
@@ -31,6 +34,30 @@ namespace {
 constexpr LayerType kCloseAllLayers[] = {
     LayerType::VIEWLayer, LayerType::VIEWGroupLayer, LayerType::POPLayer, LayerType::POPGroupLayer,
     LayerType::TIPLayer,  LayerType::GUIDELayer,     LayerType::NETLayer};
+
+// The template a loaded asset holds, built once per asset; none (with an Error line) for anything else.
+std::shared_ptr<const host::Template> TemplateOf(const std::shared_ptr<host::Asset>& asset,
+                                                 const std::string& path) {
+    if (!asset) {
+        return nullptr;
+    }
+    const auto loaded = host::AssetAs<host::TemplateAsset>(asset);
+    if (!loaded) {
+        GameEntry::Logger().Error("The asset {0} is not a window template", path);
+        return nullptr;
+    }
+    if (auto built = loaded->Built<const host::Template>()) {
+        return built;
+    }
+    host::TemplateLoad load = host::LoadTemplate(path, loaded->Source());
+    if (!load.value) {
+        GameEntry::Logger().Error(load.error);
+        return nullptr;
+    }
+    std::shared_ptr<const host::Template> built(std::move(load.value));
+    loaded->SetBuilt(built);
+    return built;
+}
 
 bool TimersReachable() {
     return GameEntry::Exists() && GameEntry::HasSlot(ModuleSlot::Timer);
@@ -74,6 +101,8 @@ void UIManager::Initialize(IUIManager& uiManager) {
 }
 
 void UIManager::Init() {
+    m_Resource =
+        GameEntry::Exists() && GameEntry::HasSlot(ModuleSlot::Resource) ? &GameEntry::Resource() : nullptr;
     m_UIInLoadingDict.clear();
     m_UILayers.clear();
     m_GroupList.clear();
@@ -209,7 +238,19 @@ void UIManager::BeginLoadUI(const UIPathData& pathData, ObjectRef userData, Acti
     };
     if (m_TemplateSource) {
         m_TemplateSource(pathData.Path(), std::move(done));
+    } else if (m_Resource != nullptr && m_Resource->AssetLoader() != nullptr) {
+        m_Resource->LoadAsset(pathData.Path(), std::any(context),
+                              [this](const std::shared_ptr<host::Asset>& asset, const std::any& userData) {
+                                  auto* const* loading = std::any_cast<LoadAssetContext*>(&userData);
+                                  if (loading == nullptr) {
+                                      return;
+                                  }
+                                  const UIPathData* data = (*loading)->pathData;
+                                  LoadFinish(TemplateOf(asset, data != nullptr ? data->Path() : ""),
+                                             *loading);
+                              });
     } else {
+        // Nothing could ever answer: fail now rather than keep input off.
         done(nullptr);
     }
 }

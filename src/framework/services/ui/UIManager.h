@@ -55,7 +55,7 @@ public:
     void Init();
     void InitLayers();
 
-    // Replaces the asset module as the source of templates (tests, tools).
+    // Replaces the asset module as the source of templates (tests, tools). An empty source restores it.
     void SetTemplateSource(TemplateSource source) { m_TemplateSource = std::move(source); }
 
     void OpenWindow(const UIPathData& pathData) { OpenWindow(pathData, nullptr, nullptr); }
