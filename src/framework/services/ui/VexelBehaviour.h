@@ -34,6 +34,7 @@ public:
     const std::string& ModuleName() const { return m_ModuleName; }
     void SetModuleName(std::string moduleName) { m_ModuleName = std::move(moduleName); }
     void SetBridgePaths(BridgePaths paths) { m_BridgePaths = std::move(paths); }
+    const BridgePaths& GetBridgePaths() const { return m_BridgePaths; }
 
     // Makes the logic object when there is none; on success runs the creation sequence.
     void CreateMoudleInstane();

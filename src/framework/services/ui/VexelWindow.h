@@ -49,6 +49,7 @@ public:
     // For windows put together in code; both take effect when the object is first created.
     void SetModuleName(std::string moduleName) { m_ModuleName = std::move(moduleName); }
     void SetBridgePaths(BridgePaths paths) { m_BridgePaths = std::move(paths); }
+    const BridgePaths& GetBridgePaths() const { return m_BridgePaths; }
 
     // Passed on to the logic object when it implements the matching interface; else nothing happens.
     void OnClick(host::GameObject* clicked) override;
