@@ -4,6 +4,7 @@
 #include "host/Console.h"
 #include "host/Folders.h"
 #include "host/HostServices.h"
+#include "host/audio/AudioSystem.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,13 +46,19 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
+    host::AudioSystem audio(host->Audio());
+    audio.Open(app.IsHeadless());
+
     GameManager game(*host);
     host::AppCallbacks callbacks;
     callbacks.awake = [&game] { game.Awake(); };
     callbacks.start = [&game] { game.Start(); };
-    callbacks.update = [&game] { game.Update(); };
     host::World& world = host->SceneWorld();
     host::FrameTime& time = host->Time();
+    callbacks.update = [&game, &audio, &time] {
+        audio.Update(time.UnscaledDeltaTime());
+        game.Update();
+    };
     host::TweenRunner& tweens = host->Tweens();
     callbacks.componentUpdate = [&world, &time, &tweens] {
         world.Update(time.DeltaTime(), time.UnscaledDeltaTime());

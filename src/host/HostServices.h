@@ -6,8 +6,11 @@
 #include "host/FrameTime.h"
 #include "host/PreferencesStore.h"
 #include "host/SystemInfo.h"
+#include "host/audio/AudioMixer.h"
+#include "host/render/RenderSettings.h"
 #include "host/scene/World.h"
 #include "host/tween/TweenRunner.h"
+#include "host/view3d/View3D.h"
 
 #include <memory>
 
@@ -33,10 +36,17 @@ public:
     const Folders& Paths() const { return m_Folders; }
     AppSettings& Settings() { return m_Settings; }
     SystemInfo& System() { return m_System; }
+    // Silent until the app opens a sound device for it (AudioSystem).
+    AudioMixer& Audio() { return m_Audio; }
+    // The lighting the renderer shows: skybox, ambient light, fog, lightmaps.
+    RenderSettings& Render() { return m_View.Settings(); }
     // The scene objects: the persistent root and every loaded scene.
     World& SceneWorld() { return m_World; }
     // The world's tweens, ticked by the frame loop after the components' updates.
     TweenRunner& Tweens() { return m_Tweens; }
+    // The 3D pass over the scene objects and its render settings; the frame's render calls its Render
+    // before the widgets.
+    View3D& View() { return m_View; }
 
 private:
     Folders m_Folders;
@@ -44,9 +54,11 @@ private:
     Clock m_Clock;
     FrameTime m_Time;
     SystemInfo m_System;
+    AudioMixer m_Audio;
     std::unique_ptr<PreferencesStore> m_Preferences;
     World m_World;
     TweenRunner m_Tweens{m_World};
+    View3D m_View;
 };
 
 } // namespace brumbix::host

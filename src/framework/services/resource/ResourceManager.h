@@ -46,6 +46,8 @@ public:
 
     // The active back-end, none before Initialize and after Shutdown.
     IResourceManager* AssetLoader() const { return m_AssetLoader.get(); }
+    // Makes loader the active back-end as it is, without initialising it (tests put a scripted one in).
+    void SetAssetLoader(std::unique_ptr<IResourceManager> loader) { m_AssetLoader = std::move(loader); }
     // The loaded scenes.
     host::SceneLoader& Scenes() { return m_Scenes; }
     // The content/ tree that the development and built-in loaders read; the build's content/ unless set.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "framework/services/localization/LanguageType.h"
+#include "framework/services/resource/EResourceMode.h"
 #include "game/state/app/StartupComponents.h"
 #include "game/state/app/StartupHooks.h"
 #include "game/state/enums/EGameCode.h"
-#include "game/state/enums/EResourceMode.h"
-#include "game/state/enums/LanguageType.h"
 
 #include <cstdint>
 

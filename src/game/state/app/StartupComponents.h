@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/state/enums/EResourceMode.h"
-#include "game/state/enums/LanguageType.h"
+#include "framework/services/localization/LanguageType.h"
+#include "framework/services/resource/EResourceMode.h"
 
 namespace brumbix {
 

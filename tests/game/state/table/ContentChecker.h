@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/core/table/TableManager.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace brumbix::test {
+
+// The rules every edit of the game's tables must keep. Each problem names its table file, the row id and
+// the column, such as "Culture.txt id 1105 column 14: ...".
+using ContentProblems = std::map<std::string, std::vector<std::string>>;
+
+// Loads the 18 tables of a content folder (the folder that holds "Tables/"); a row the loader rejects is a
+// problem of the area "Load".
+ContentProblems LoadContent(TableManager& tables, const std::filesystem::path& contentFolder);
+
+// Checks the loaded tables; the problems are grouped by area (Roles, Parts, Costs, Skills, Refits, Shop,
+// Prizes, Tasks, Guide, Texts, Defines, Items, Sounds, Devices).
+ContentProblems CheckContent(TableManager& tables);
+
+} // namespace brumbix::test
