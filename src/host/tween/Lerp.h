@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/render/Color.h"
 #include "host/scene/Vector2.h"
 #include "host/scene/Vector3.h"
 
@@ -14,6 +15,9 @@ inline Vector2 Lerp(Vector2 a, Vector2 b, float t) {
 }
 inline Vector3 Lerp(Vector3 a, Vector3 b, float t) {
     return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
+}
+inline Color Lerp(Color a, Color b, float t) {
+    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
 } // namespace brumbix::host
