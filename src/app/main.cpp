@@ -5,6 +5,7 @@
 #include "host/Folders.h"
 #include "host/HostServices.h"
 #include "host/audio/AudioSystem.h"
+#include "platform/desktop/DesktopNative.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
     audio.Open(app.IsHeadless());
 
     GameManager game(*host);
+    // Declared after the game so that it goes first: the native thread stops before the registry does.
+    DesktopNative native(*host, {*DesktopNativeSettings::ParseStore(options.store),
+                                 *DesktopNativeSettings::ParseAdverts(options.adverts),
+                                 {}});
     host::AppCallbacks callbacks;
     callbacks.awake = [&game] { game.Awake(); };
     callbacks.start = [&game] { game.Start(); };

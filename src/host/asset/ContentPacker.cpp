@@ -356,6 +356,19 @@ private:
         auto asBytes = [](const std::string& s) {
             return std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
         };
+        // The native side's and the network's settings are read as plain files from the package.
+        for (const auto& entry :
+             std::filesystem::directory_iterator(m_Options.contentFolder / "Config", ec)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".json") {
+                std::filesystem::create_directories(configFolder, ec);
+                std::filesystem::copy_file(entry.path(), configFolder / entry.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing, ec);
+                if (ec) {
+                    Fail("Config/" + entry.path().filename().string() + ": " + ec.message());
+                    return;
+                }
+            }
+        }
         WriteFile(configFolder / "assethash.json", asBytes(m_AssetList));
         WriteFile(configFolder / "localization.json", asBytes(m_LocalizationList));
         // Last, so that an interrupted run leaves no manifest and the build runs it again.

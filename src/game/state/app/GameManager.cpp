@@ -28,7 +28,13 @@ void GameManager::Start() {
     InitConfig();
     GameEntry::Logger().Info("目标帧率 {0}", m_Host.Settings().targetFrameRate);
     // The scene state machine starts here, at the launch scene.
-    LaunchGameFlow({});
+    LaunchGameFlow(GameFlowTypeNames{
+        {"ProcedureLaunch", "ProcedureCheckAppVersion", "ProcedureInitTable", "ProcedureLoadAsset",
+         "ProcedureDefault", "ProcedureRegister", "ProcedureLogin", "ProcedureLoadData", "ProcedureMain",
+         "ProcedureOffLineReward", "ProcedureEveryDayReward", "ProcedureClearGameData"},
+        "ProcedureLaunch",
+        {"LaunchScene", "LoginScene", "HallScene"},
+        "LaunchScene"});
     m_startTime = m_Host.WallClock().LocalNowTicks();
     m_Started = true;
 }
