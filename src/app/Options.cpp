@@ -100,6 +100,23 @@ constexpr std::array kSpecs{
              o.adverts = std::string(v);
              return std::string();
          }},
+    Spec{"--screenshot", "FILE", "write the last frame as a PNG, headless too", "none",
+         [](Options& o, std::string_view v) {
+             if (v.empty()) {
+                 return std::string("--screenshot: the file name is empty");
+             }
+             o.screenshot = std::filesystem::path(v);
+             return std::string();
+         }},
+    Spec{"--script", "FILE",
+         "play scripted taps, drags, waits and checks (see the README); exit 1 on a failure", "none",
+         [](Options& o, std::string_view v) {
+             if (v.empty()) {
+                 return std::string("--script: the file name is empty");
+             }
+             o.script = std::filesystem::path(v);
+             return std::string();
+         }},
     Spec{"--help", "", "show this list and exit", "",
          [](Options& o, std::string_view) {
              o.help = true;

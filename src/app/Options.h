@@ -20,6 +20,10 @@ struct Options {
     // (reward, abandon, fail).
     std::string store = "approve";
     std::string adverts = "reward";
+    // Empty: none; else the last frame is written there as a PNG.
+    std::filesystem::path screenshot;
+    // Empty: none; else scripted input is played from it.
+    std::filesystem::path script;
     bool help = false;
 };
 

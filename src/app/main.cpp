@@ -5,10 +5,14 @@
 #include "host/Folders.h"
 #include "host/HostServices.h"
 #include "host/audio/AudioSystem.h"
+#include "host/script/ScriptRunner.h"
+#include "host/ui/AtlasFolder.h"
+#include "host/ui/UiSystem.h"
 #include "platform/desktop/DesktopNative.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -38,6 +42,17 @@ int main(int argc, char** argv) {
     const auto host =
         host::HostServices::Open(folders, options.clockOffset, timeMode, static_cast<float>(options.dt));
 
+    std::unique_ptr<host::ScriptRunner> script;
+    if (!options.script.empty()) {
+        host::ScriptParse parsed = host::LoadScript(options.script);
+        if (!parsed.error.empty()) {
+            std::fprintf(stderr, "brumbix: script %s\n", parsed.error.c_str());
+            return 2;
+        }
+        script = std::make_unique<host::ScriptRunner>(std::move(parsed.script), host->SceneWorld(),
+                                                      host->Ui(), host->Time());
+    }
+
     host::AppConfig config;
     config.headless = options.headless;
     config.frames = options.frames;
@@ -49,6 +64,9 @@ int main(int argc, char** argv) {
 
     host::AudioSystem audio(host->Audio());
     audio.Open(app.IsHeadless());
+    host::UiSystem& ui = host->Ui();
+    ui.SetSprites(std::make_unique<host::AtlasFolder>(BRUMBIX_ATLAS_DIR));
+    bool failed = false;
 
     GameManager game(*host);
     // Declared after the game so that it goes first: the native thread stops before the registry does.
@@ -58,9 +76,16 @@ int main(int argc, char** argv) {
     host::AppCallbacks callbacks;
     callbacks.awake = [&game] { game.Awake(); };
     callbacks.start = [&game] { game.Start(); };
+    callbacks.event = [&ui](const SDL_Event& event) { ui.HandleEvent(event); };
     host::World& world = host->SceneWorld();
     host::FrameTime& time = host->Time();
-    callbacks.update = [&game, &audio, &time] {
+    callbacks.update = [&game, &audio, &time, &script, &app] {
+        if (script) {
+            script->Step();
+            if (script->Finished()) {
+                app.RequestQuit();
+            }
+        }
         audio.Update(time.UnscaledDeltaTime());
         game.Update();
     };
@@ -69,10 +94,40 @@ int main(int argc, char** argv) {
         world.Update(time.DeltaTime(), time.UnscaledDeltaTime());
         tweens.Update(time.DeltaTime());
     };
-    callbacks.endOfFrame = [&world] { world.EndOfFrame(); };
+    callbacks.endOfFrame = [&world, &ui] {
+        world.EndOfFrame();
+        ui.EndFrame();
+    };
+    host::View3D& view = host->View();
+    callbacks.render = [&ui, &view, &world](SDL_Renderer& renderer) {
+        // The 3D view lies under the widget canvas.
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(&renderer, &width, &height);
+        view.Render(renderer, world, width, height);
+        ui.Render(renderer);
+    };
     callbacks.pause = [&game](bool paused) { game.OnApplicationPause(paused); };
     callbacks.focus = [&game](bool focused) { game.OnApplicationFocus(focused); };
-    callbacks.quit = [&game] { game.OnApplicationQuit(); };
+    callbacks.quit = [&game, &ui, &options, &failed] {
+        // The last frame, before the game takes anything down.
+        std::string error;
+        if (!options.screenshot.empty() && !ui.SaveScreenshot(options.screenshot, error)) {
+            host::ConsolePrint(host::ConsoleLevel::Error, "Screenshot: " + error);
+            failed = true;
+        }
+        game.OnApplicationQuit();
+    };
     callbacks.disable = [&game] { game.OnDisable(); };
-    return app.Run(callbacks);
+    int code = app.Run(callbacks);
+    if (script && script->Failed()) {
+        host::ConsolePrint(host::ConsoleLevel::Error, "Script " + script->Failure());
+        code = 1;
+    } else if (script && !script->Finished()) {
+        host::ConsolePrint(host::ConsoleLevel::Error, "Script " + options.script.string() + ":" +
+                                                          std::to_string(script->CurrentLine()) +
+                                                          ": the run ended before the script did");
+        code = 1;
+    }
+    return failed ? 1 : code;
 }

@@ -10,6 +10,7 @@
 #include "host/render/RenderSettings.h"
 #include "host/scene/World.h"
 #include "host/tween/TweenRunner.h"
+#include "host/ui/UiSystem.h"
 #include "host/view3d/View3D.h"
 
 #include <memory>
@@ -47,6 +48,8 @@ public:
     // The 3D pass over the scene objects and its render settings; the frame's render calls its Render
     // before the widgets.
     View3D& View() { return m_View; }
+    // The world's widgets on the screen: layout, input, drawing.
+    UiSystem& Ui() { return m_Ui; }
 
 private:
     Folders m_Folders;
@@ -59,6 +62,7 @@ private:
     World m_World;
     TweenRunner m_Tweens{m_World};
     View3D m_View;
+    UiSystem m_Ui{m_World, m_System};
 };
 
 } // namespace brumbix::host

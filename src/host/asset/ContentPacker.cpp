@@ -142,8 +142,10 @@ private:
         std::vector<PackedAsset> assets;
         for (const auto& relative : files) {
             const std::string path = relative.generic_string();
-            // The rules and notes for people (".md") are not assets.
-            if (path == kArchiveRulesFile || ToLowerAscii(ExtensionOf(path)) == ".md") {
+            // The rules and notes for people (".md") are not assets, nor the art sources under Art/, which
+            // the build rasterises into atlases of its own.
+            if (path == kArchiveRulesFile || ToLowerAscii(ExtensionOf(path)) == ".md" ||
+                path.starts_with("Art/")) {
                 continue;
             }
             if (!IsSafeRelativePath(path)) {

@@ -48,6 +48,15 @@ public:
     const Rect& GetRect() const { return m_Rect; }
     void SetRect(const Rect& rect) { m_Rect = rect; }
 
+    // Where the layout last put the local position. A local position moved since then (by code or a
+    // tween) moves the anchored position by as much, so that both ways of placing the rectangle agree.
+    bool HasLaidOutPosition() const { return m_LaidOut; }
+    Vector2 LaidOutPosition() const { return m_LaidOutPosition; }
+    void SetLaidOutPosition(Vector2 position) {
+        m_LaidOutPosition = position;
+        m_LaidOut = true;
+    }
+
 private:
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};
@@ -55,6 +64,8 @@ private:
     Vector2 m_AnchoredPosition;
     Vector2 m_SizeDelta{100.0f, 100.0f};
     Rect m_Rect;
+    Vector2 m_LaidOutPosition;
+    bool m_LaidOut = false;
 };
 
 } // namespace brumbix::host

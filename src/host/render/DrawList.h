@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL.h>
+#include <cstddef>
+#include <vector>
+
+namespace brumbix::host {
+
+class UiTexture;
+
+// One run of triangles with the same texture and clip rectangle.
+struct DrawCommand {
+    const UiTexture* texture = nullptr; // null: plain colour
+    SDL_Rect clip{};
+    bool clipped = false;
+    int firstIndex = 0;
+    int indexCount = 0;
+};
+
+// What one frame draws, in order: vertices in the render target's pixels (y down), triangles by index,
+// and the commands that cut them into runs. Buffers keep their capacity from frame to frame, so a frame
+// like the last allocates nothing.
+class DrawList {
+public:
+    void Reset(int width, int height);
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+
+    // Triangles from here on are cut to `rect`; NoClip ends that.
+    void SetClip(const SDL_Rect& rect);
+    void NoClip();
+
+    // A quad of four corners in order (any winding), each with its texture coordinate (0..1).
+    void AddQuad(const UiTexture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
+                 SDL_Color color);
+    // A fan of triangles around points[0]; `count` points in all, at least 3.
+    void AddFan(const UiTexture* texture, const SDL_FPoint* points, const SDL_FPoint* uv, std::size_t count,
+                SDL_Color color);
+
+    const std::vector<SDL_Vertex>& Vertices() const { return m_Vertices; }
+    const std::vector<int>& Indices() const { return m_Indices; }
+    const std::vector<DrawCommand>& Commands() const { return m_Commands; }
+    bool Empty() const { return m_Commands.empty(); }
+
+private:
+    void Open(const UiTexture* texture);
+
+    int m_Width = 0;
+    int m_Height = 0;
+    SDL_Rect m_Clip{};
+    bool m_Clipped = false;
+    std::vector<SDL_Vertex> m_Vertices;
+    std::vector<int> m_Indices;
+    std::vector<DrawCommand> m_Commands;
+};
+
+} // namespace brumbix::host

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace brumbix::host {
+
+class DrawList;
+class UiTexture;
+
+// Draws draw lists with one SDL_Renderer (the window's, or a software one for screenshots). Keeps a
+// texture per UiTexture it has drawn, uploads it again when its revision changes, and lets go of those
+// not drawn for a while.
+class SdlDrawBackend {
+public:
+    explicit SdlDrawBackend(SDL_Renderer& renderer);
+    ~SdlDrawBackend();
+    SdlDrawBackend(const SdlDrawBackend&) = delete;
+    SdlDrawBackend& operator=(const SdlDrawBackend&) = delete;
+
+    SDL_Renderer& Renderer() const { return m_Renderer; }
+    void Draw(const DrawList& list);
+    std::size_t TextureCount() const { return m_Textures.size(); }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::uint32_t revision = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    SDL_Texture* TextureFor(const UiTexture& texture);
+    void DropUnused();
+
+    SDL_Renderer& m_Renderer;
+    std::unordered_map<std::uint64_t, Entry> m_Textures;
+    std::uint64_t m_Frame = 0;
+};
+
+} // namespace brumbix::host

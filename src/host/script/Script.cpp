@@ -1,0 +1,242 @@
+#include "host/script/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace brumbix::host {
+
+namespace {
+
+constexpr double kDefaultDragSeconds = 0.3;
+constexpr double kMaxSeconds = 24.0 * 3600.0;
+
+struct Token {
+    std::string text;
+    std::size_t start = 0; // where it began in the line
+    bool quoted = false;
+};
+
+// Splits a line into words; false, with the reason, for an unclosed quote.
+bool Split(std::string_view line, std::vector<Token>& out, std::string& error) {
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+            continue;
+        }
+        Token token;
+        token.start = i;
+        if (line[i] == '"') {
+            token.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const char c = line[i++];
+                if (c == '\\' && i < line.size()) {
+                    const char next = line[i++];
+                    token.text += next == 'n' ? '\n' : next;
+                } else if (c == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    token.text += c;
+                }
+            }
+            if (!closed) {
+                error = "a quote is not closed";
+                return false;
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+                token.text += line[i++];
+            }
+        }
+        out.push_back(std::move(token));
+    }
+    return true;
+}
+
+bool Number(const Token& token, double& out) {
+    if (token.quoted || token.text.empty()) {
+        return false;
+    }
+    const char* end = token.text.data() + token.text.size();
+    const auto [ptr, ec] = std::from_chars(token.text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool Count(const Token& token, std::int64_t& out) {
+    if (token.quoted || token.text.empty()) {
+        return false;
+    }
+    const char* end = token.text.data() + token.text.size();
+    const auto [ptr, ec] = std::from_chars(token.text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// A target: a path, or two numbers. Consumes one or two tokens from `at`.
+bool Target(const std::vector<Token>& tokens, std::size_t& at, ScriptCommand& command, std::string& error) {
+    if (at >= tokens.size()) {
+        error = "needs an object path or a point X Y";
+        return false;
+    }
+    double x = 0.0;
+    if (Number(tokens[at], x)) {
+        double y = 0.0;
+        if (at + 1 >= tokens.size() || !Number(tokens[at + 1], y)) {
+            error = "a point needs two numbers, X and Y";
+            return false;
+        }
+        command.point = {static_cast<float>(x), static_cast<float>(y)};
+        at += 2;
+        return true;
+    }
+    command.path = tokens[at].text;
+    if (command.path.empty()) {
+        error = "the object path is empty";
+        return false;
+    }
+    ++at;
+    return true;
+}
+
+std::string ParseLine(std::string_view line, ScriptCommand& command) {
+    std::vector<Token> tokens;
+    std::string error;
+    if (!Split(line, tokens, error)) {
+        return error;
+    }
+    const std::string& verb = tokens[0].text;
+    std::size_t at = 1;
+    if (verb == "wait") {
+        double seconds = 0.0;
+        std::int64_t frames = 0;
+        if (tokens.size() == 3 && tokens[2].text == "frames" && Count(tokens[1], frames) && frames >= 1) {
+            command.kind = ScriptCommand::Kind::WaitFrames;
+            command.frames = frames;
+            return {};
+        }
+        if (tokens.size() == 2 && Number(tokens[1], seconds) && seconds >= 0.0 && seconds <= kMaxSeconds) {
+            command.kind = ScriptCommand::Kind::WaitSeconds;
+            command.seconds = seconds;
+            return {};
+        }
+        return "wait takes SECONDS (0 to a day) or N frames (at least 1)";
+    }
+    if (verb == "tap") {
+        command.kind = ScriptCommand::Kind::Tap;
+        if (!Target(tokens, at, command, error)) {
+            return "tap " + error;
+        }
+        return at == tokens.size() ? std::string() : "tap takes an object path or a point X Y, nothing more";
+    }
+    if (verb == "drag") {
+        command.kind = ScriptCommand::Kind::Drag;
+        if (!Target(tokens, at, command, error)) {
+            return "drag " + error;
+        }
+        double dx = 0.0;
+        double dy = 0.0;
+        if (at + 1 >= tokens.size() || !Number(tokens[at], dx) || !Number(tokens[at + 1], dy)) {
+            return "drag needs the distance DX DY after its start";
+        }
+        at += 2;
+        command.delta = {static_cast<float>(dx), static_cast<float>(dy)};
+        command.seconds = kDefaultDragSeconds;
+        if (at < tokens.size()) {
+            if (!Number(tokens[at], command.seconds) || command.seconds < 0.0 ||
+                command.seconds > kMaxSeconds) {
+                return "drag takes its time in SECONDS last";
+            }
+            ++at;
+        }
+        return at == tokens.size() ? std::string() : "drag has more than START DX DY [SECONDS]";
+    }
+    if (verb == "expect") {
+        command.kind = ScriptCommand::Kind::Expect;
+        if (tokens.size() < 2 || tokens[1].text.empty()) {
+            return "expect needs an object path and a text";
+        }
+        command.path = tokens[1].text;
+        if (tokens.size() == 3 && tokens[2].quoted) {
+            command.text = tokens[2].text;
+            return {};
+        }
+        if (tokens.size() < 3) {
+            return "expect needs the text the object shows";
+        }
+        for (std::size_t i = 2; i < tokens.size(); ++i) {
+            if (tokens[i].quoted) {
+                return "expect takes its text quoted as one word, or unquoted";
+            }
+        }
+        std::string_view rest = line.substr(tokens[2].start);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) {
+            rest.remove_suffix(1);
+        }
+        command.text = std::string(rest);
+        return {};
+    }
+    if (verb == "screenshot") {
+        command.kind = ScriptCommand::Kind::Screenshot;
+        if (tokens.size() != 2 || tokens[1].text.empty()) {
+            return "screenshot takes one FILE";
+        }
+        command.file = tokens[1].text;
+        return {};
+    }
+    return "unknown command \"" + verb + "\" (wait, tap, drag, expect, screenshot)";
+}
+
+} // namespace
+
+ScriptParse ParseScript(std::string_view name, std::string_view text) {
+    ScriptParse parse;
+    parse.script.name = std::string(name);
+    int number = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view line = text.substr(start, end - start);
+        ++number;
+        start = end + 1;
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos || line[first] == '#') {
+            if (end == text.size()) {
+                break;
+            }
+            continue;
+        }
+        ScriptCommand command;
+        command.line = number;
+        const std::string error = ParseLine(line, command);
+        if (!error.empty()) {
+            parse.error = std::string(name) + ":" + std::to_string(number) + ": " + error;
+            parse.script.commands.clear();
+            return parse;
+        }
+        parse.script.commands.push_back(std::move(command));
+        if (end == text.size()) {
+            break;
+        }
+    }
+    return parse;
+}
+
+ScriptParse LoadScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        ScriptParse parse;
+        parse.error = file.string() + ": cannot be read";
+        return parse;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ParseScript(file.string(), text);
+}
+
+} // namespace brumbix::host

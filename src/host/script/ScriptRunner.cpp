@@ -1,0 +1,165 @@
+#include "host/script/ScriptRunner.h"
+
+#include "host/FrameTime.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/World.h"
+#include "host/ui/ObjectPath.h"
+#include "host/ui/Text.h"
+#include "host/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brumbix::host {
+
+ScriptRunner::ScriptRunner(Script script, World& world, UiSystem& ui, const FrameTime& time)
+    : m_Script(std::move(script)), m_World(world), m_Ui(ui), m_Time(time) {}
+
+int ScriptRunner::CurrentLine() const {
+    return m_Next < m_Script.commands.size() ? m_Script.commands[m_Next].line : 0;
+}
+
+void ScriptRunner::Fail(const ScriptCommand& command, const std::string& message) {
+    m_Failure = m_Script.name + ":" + std::to_string(command.line) + ": " + message;
+    m_Busy = false;
+    m_Next = m_Script.commands.size();
+}
+
+Vector2 ScriptRunner::ToScreen(Vector2 canvasPoint) const {
+    const float scale = m_Ui.CanvasScale();
+    return {canvasPoint.x * scale, static_cast<float>(m_Ui.ScreenHeight()) - canvasPoint.y * scale};
+}
+
+Vector2 ScriptRunner::ToScreenDelta(Vector2 canvasDelta) const {
+    const float scale = m_Ui.CanvasScale();
+    return {canvasDelta.x * scale, -canvasDelta.y * scale};
+}
+
+bool ScriptRunner::Resolve(const ScriptCommand& command, Vector2& screen) {
+    if (command.path.empty()) {
+        m_Ui.EnsureLayout();
+        screen = ToScreen(command.point);
+        return true;
+    }
+    GameObject* object = FindInWorld(m_World, command.path);
+    if (object == nullptr) {
+        Fail(command, "no object \"" + command.path + "\"");
+        return false;
+    }
+    if (!object->ActiveInHierarchy()) {
+        Fail(command, "the object \"" + command.path + "\" is not active");
+        return false;
+    }
+    if (!m_Ui.ScreenCentre(*object, screen)) {
+        Fail(command, "the object \"" + command.path + "\" has no rectangle on screen");
+        return false;
+    }
+    return true;
+}
+
+void ScriptRunner::Step() {
+    while (m_Next < m_Script.commands.size()) {
+        const ScriptCommand& command = m_Script.commands[m_Next];
+        const bool done = m_Busy ? Continue(command) : Begin(command);
+        if (!m_Failure.empty()) {
+            return;
+        }
+        if (!done) {
+            m_Busy = true;
+            return;
+        }
+        m_Busy = false;
+        ++m_Next;
+    }
+}
+
+bool ScriptRunner::Begin(const ScriptCommand& command) {
+    switch (command.kind) {
+    case ScriptCommand::Kind::WaitSeconds:
+        m_Until = m_Time.UnscaledTime() + command.seconds;
+        return command.seconds <= 0.0;
+    case ScriptCommand::Kind::WaitFrames:
+        m_UntilFrame = m_Time.FrameCount() + command.frames;
+        return false;
+    case ScriptCommand::Kind::Tap:
+        if (!Resolve(command, m_Start)) {
+            return false;
+        }
+        m_Ui.Input().PointerDown(0, m_Start);
+        return false;
+    case ScriptCommand::Kind::Drag: {
+        if (!Resolve(command, m_Start)) {
+            return false;
+        }
+        m_Delta = ToScreenDelta(command.delta);
+        const double dt =
+            std::max(1e-3, static_cast<double>(m_Time.UnscaledDeltaTime() > 0.0f ? m_Time.UnscaledDeltaTime()
+                                                                                 : 1.0f / 45.0f));
+        m_Steps = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(command.seconds / dt)));
+        m_Step = 0;
+        m_Ui.Input().PointerDown(0, m_Start);
+        return false;
+    }
+    case ScriptCommand::Kind::Expect: {
+        GameObject* object = FindInWorld(m_World, command.path);
+        if (object == nullptr) {
+            Fail(command, "no object \"" + command.path + "\"");
+            return false;
+        }
+        const Text* text = object->GetComponent<Text>();
+        if (text == nullptr) {
+            Fail(command, "the object \"" + command.path + "\" has no text");
+            return false;
+        }
+        if (!object->ActiveInHierarchy()) {
+            Fail(command, "the text \"" + command.path + "\" is not active");
+            return false;
+        }
+        const std::string shown = text->VisibleText();
+        if (shown != command.text) {
+            Fail(command, "\"" + command.path + "\" shows \"" + shown + "\", not \"" + command.text + "\"");
+            return false;
+        }
+        return true;
+    }
+    case ScriptCommand::Kind::Screenshot: {
+        std::string error;
+        if (!m_Ui.SaveScreenshot(command.file, error)) {
+            Fail(command, "screenshot: " + error);
+            return false;
+        }
+        return true;
+    }
+    }
+    return true;
+}
+
+bool ScriptRunner::Continue(const ScriptCommand& command) {
+    switch (command.kind) {
+    case ScriptCommand::Kind::WaitSeconds:
+        // Frame times are floats: allow a little rounding.
+        return m_Time.UnscaledTime() + 1e-6 >= m_Until;
+    case ScriptCommand::Kind::WaitFrames:
+        return m_Time.FrameCount() >= m_UntilFrame;
+    case ScriptCommand::Kind::Tap:
+        m_Ui.Input().PointerUp(0, m_Start);
+        return true;
+    case ScriptCommand::Kind::Drag: {
+        ++m_Step;
+        const float t = static_cast<float>(m_Step) / static_cast<float>(m_Steps);
+        const Vector2 at = m_Start + m_Delta * t;
+        m_Ui.Input().PointerMove(0, at);
+        if (m_Step < m_Steps) {
+            return false;
+        }
+        m_Ui.Input().PointerUp(0, at);
+        return true;
+    }
+    case ScriptCommand::Kind::Expect:
+    case ScriptCommand::Kind::Screenshot:
+        return true;
+    }
+    return true;
+}
+
+} // namespace brumbix::host

@@ -1,0 +1,95 @@
+// brumbix_atlas --name NAME --out FOLDER --svg-dir FOLDER PICTURE.png...
+//
+// Packs the pictures into FOLDER/NAME.png and writes FOLDER/NAME.spriteatlas naming each sprite after
+// its file; the nine-slice border of each comes from the SVG of the same name in --svg-dir.
+#include "host/render/AtlasBuilder.h"
+
+#include <SDL_image.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "brumbix_atlas: %s\n", message.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace brumbix::host;
+    std::string name;
+    std::filesystem::path out;
+    std::filesystem::path svgDir;
+    std::vector<std::filesystem::path> pictures;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--name" || arg == "--out" || arg == "--svg-dir") && i + 1 < argc) {
+            const std::string value = argv[++i];
+            if (arg == "--name") {
+                name = value;
+            } else if (arg == "--out") {
+                out = value;
+            } else {
+                svgDir = value;
+            }
+        } else if (arg.rfind("--", 0) == 0) {
+            return Fail("unknown option " + arg);
+        } else {
+            pictures.emplace_back(arg);
+        }
+    }
+    if (name.empty() || out.empty() || svgDir.empty()) {
+        return Fail("usage: brumbix_atlas --name NAME --out FOLDER --svg-dir FOLDER PICTURE.png...");
+    }
+    std::vector<AtlasPiece> pieces;
+    auto release = [&pieces] {
+        for (AtlasPiece& piece : pieces) {
+            SDL_FreeSurface(piece.pixels);
+        }
+    };
+    for (const auto& picture : pictures) {
+        AtlasPiece piece;
+        piece.name = picture.stem().string();
+        piece.pixels = IMG_Load(picture.c_str());
+        if (piece.pixels == nullptr) {
+            release();
+            return Fail("cannot read " + picture.string() + ": " + IMG_GetError());
+        }
+        const std::filesystem::path svg = svgDir / (piece.name + ".svg");
+        std::ifstream in(svg, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string error;
+        if (!ReadSvgBorder(text, piece.border, error)) {
+            SDL_FreeSurface(piece.pixels);
+            release();
+            return Fail(svg.string() + ": " + error);
+        }
+        pieces.push_back(piece);
+    }
+    const std::string textureFile = name + ".png";
+    AtlasBuild build = BuildAtlas(pieces, textureFile);
+    release();
+    if (!build.error.empty()) {
+        return Fail(name + ": " + build.error);
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    const std::filesystem::path png = out / textureFile;
+    const bool saved = IMG_SavePNG(build.page, png.c_str()) == 0;
+    SDL_FreeSurface(build.page);
+    if (!saved) {
+        return Fail("cannot write " + png.string() + ": " + IMG_GetError());
+    }
+    std::ofstream json(out / (name + ".spriteatlas"), std::ios::binary | std::ios::trunc);
+    json << build.json;
+    if (!json) {
+        return Fail("cannot write " + (out / (name + ".spriteatlas")).string());
+    }
+    return 0;
+}
