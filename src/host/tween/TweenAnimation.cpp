@@ -8,6 +8,9 @@
 #include "host/scene/World.h"
 #include "host/tween/TweenFinishTarget.h"
 #include "host/tween/TweenRunner.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/ObjectPath.h"
 
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -125,16 +128,9 @@ Tween* TweenAnimation::MakeTween() {
     }
     World* world = GetWorld();
     TweenRunner* runner = world != nullptr ? TweenRunner::Of(*world) : nullptr;
-    GameObject* target =
-        m_Settings.target.empty() ? &GetGameObject() : GetGameObject().Find(m_Settings.target);
+    GameObject* target = ResolvePath(GetGameObject(), m_Settings.target);
     if (runner == nullptr || target == nullptr) {
-        if (!m_Reported) {
-            m_Reported = true;
-            ConsolePrint(
-                ConsoleLevel::Error,
-                "Tween \"" + m_Settings.id + "\" on " + GetGameObject().Name() +
-                    (runner == nullptr ? " has no tween runner" : " finds no target " + m_Settings.target));
-        }
+        Refuse(runner == nullptr ? "has no tween runner" : "finds no target " + m_Settings.target);
         return nullptr;
     }
     const Settings& s = m_Settings;
@@ -158,16 +154,40 @@ Tween* TweenAnimation::MakeTween() {
     case TweenKind::AnchorMove: {
         RectTransform* rect = target->GetRectTransform();
         if (rect == nullptr) {
-            if (!m_Reported) {
-                m_Reported = true;
-                ConsolePrint(ConsoleLevel::Error,
-                             "Tween \"" + s.id + "\" on " + GetGameObject().Name() + " needs a rect to move");
-            }
+            Refuse("needs a rect to move");
             return nullptr;
         }
         auto& tween = runner->AnchorMove(*rect, {s.to[0], s.to[1]}, s.duration);
         if (s.from) {
             tween.From({(*s.from)[0], (*s.from)[1]});
+        }
+        made = &tween;
+        break;
+    }
+    case TweenKind::Fade: {
+        auto* group = target->GetComponent<CanvasGroup>();
+        auto* graphic = group == nullptr ? target->GetComponent<Graphic>() : nullptr;
+        if (group == nullptr && graphic == nullptr) {
+            Refuse("needs a canvas group or a graphic to fade");
+            return nullptr;
+        }
+        auto& tween = group != nullptr ? runner->Fade(*group, s.to[0], s.duration)
+                                       : runner->Fade(*graphic, s.to[0], s.duration);
+        if (s.from) {
+            tween.From((*s.from)[0]);
+        }
+        made = &tween;
+        break;
+    }
+    case TweenKind::Colour: {
+        auto* graphic = target->GetComponent<Graphic>();
+        if (graphic == nullptr) {
+            Refuse("needs a graphic to colour");
+            return nullptr;
+        }
+        auto& tween = runner->Colour(*graphic, {s.to[0], s.to[1], s.to[2], s.to[3]}, s.duration);
+        if (s.from) {
+            tween.From({(*s.from)[0], (*s.from)[1], (*s.from)[2], (*s.from)[3]});
         }
         made = &tween;
         break;
@@ -186,6 +206,14 @@ Tween* TweenAnimation::MakeTween() {
         });
     m_Tween = Handle<Tween>(made);
     return made;
+}
+
+void TweenAnimation::Refuse(const std::string& why) {
+    if (!m_Reported) {
+        m_Reported = true;
+        ConsolePrint(ConsoleLevel::Error,
+                     "Tween \"" + m_Settings.id + "\" on " + GetGameObject().Name() + " " + why);
+    }
 }
 
 void TweenAnimation::Finished() {

@@ -22,6 +22,8 @@ enum class TweenKind {
     AnchorMove, // anchored position of a rect
     Scale,      // local scale
     Rotate,     // local Euler angles in degrees
+    Fade,       // alpha of the canvas group, else of the graphic
+    Colour,     // colour of the graphic
 };
 
 // A tween that a template carries, played by id. Its settings (all but "to" may be left out):
@@ -30,10 +32,11 @@ enum class TweenKind {
 //     "from": [0, 0, 0], "to": [1, 1, 1], "duration": 1, "delay": 0, "ease": "Linear",
 //     "loops": 1, "loopType": "Restart", "timeScale": 1, "autoPlay": true, "notifyFinish": false }
 //
-// kind: "move", "worldMove", "anchorMove" (two values), "scale", "rotate"; target: the animated object's
-// path below this one (this object when empty); loops -1 for without end; loopType "Restart" or "Yoyo";
-// without "from" the tween starts from the values the target has when it first begins. With autoPlay it
-// plays from the beginning each time the component becomes live; it pauses whenever it stops being live.
+// kind: "move", "worldMove", "anchorMove" (two values), "scale", "rotate", "fade" (one value: a canvas
+// group's alpha, else a graphic's), "colour" (four values, RGBA 0..1); target: the animated object's
+// path from this one ("" for itself, ".." for its parent); loops -1 for without end; loopType "Restart" or
+// "Yoyo"; without "from" the tween starts from the values the target has when it first begins. With autoPlay
+// it plays from the beginning each time the component becomes live; it pauses whenever it stops being live.
 // With notifyFinish its end is told to the nearest TweenFinishTarget on this object or above it.
 class TweenAnimation final : public Component {
 public:
@@ -87,6 +90,8 @@ protected:
 private:
     // Null (with one console line) when there is no runner or no target.
     Tween* MakeTween();
+    // One console line, the first time only.
+    void Refuse(const std::string& why);
     void Finished();
     template <class F>
     int ForId(std::string_view id, F&& action);

@@ -2,6 +2,8 @@
 
 #include "host/scene/RectTransform.h"
 #include "host/scene/Transform.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/Graphic.h"
 
 #include <algorithm>
 #include <utility>
@@ -78,6 +80,24 @@ ValueTween<Vector3>& TweenRunner::Rotate(Transform& transform, Vector3 to, float
     return Add(std::make_unique<ValueTween<Vector3>>(
         t, [t] { return t->LocalEulerAngles(); }, [t](const Vector3& v) { t->SetLocalEulerAngles(v); }, to,
         duration));
+}
+
+ValueTween<float>& TweenRunner::Fade(Graphic& graphic, float to, float duration) {
+    Graphic* g = &graphic;
+    return Add(std::make_unique<ValueTween<float>>(
+        g, [g] { return g->GetColor().a; }, [g](const float& a) { g->SetAlpha(a); }, to, duration));
+}
+
+ValueTween<float>& TweenRunner::Fade(CanvasGroup& group, float to, float duration) {
+    CanvasGroup* c = &group;
+    return Add(std::make_unique<ValueTween<float>>(
+        c, [c] { return c->Alpha(); }, [c](const float& a) { c->SetAlpha(a); }, to, duration));
+}
+
+ValueTween<Color>& TweenRunner::Colour(Graphic& graphic, Color to, float duration) {
+    Graphic* g = &graphic;
+    return Add(std::make_unique<ValueTween<Color>>(
+        g, [g] { return g->GetColor(); }, [g](const Color& c) { g->SetColor(c); }, to, duration));
 }
 
 ValueTween<float>& TweenRunner::Value(const HandleTarget* owner, float from, float to, float duration,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/render/Color.h"
 #include "host/scene/Vector2.h"
 #include "host/scene/Vector3.h"
 #include "host/tween/PathTween.h"
@@ -16,6 +17,8 @@
 
 namespace brumbix::host {
 
+class CanvasGroup;
+class Graphic;
 class RectTransform;
 class Transform;
 class World;
@@ -47,6 +50,10 @@ public:
     ValueTween<Vector2>& AnchorMove(RectTransform& rect, Vector2 to, float duration);
     ValueTween<Vector3>& Scale(Transform& transform, Vector3 to, float duration);
     ValueTween<Vector3>& Rotate(Transform& transform, Vector3 to, float duration);
+    // A graphic's alpha or colour, a canvas group's alpha.
+    ValueTween<float>& Fade(Graphic& graphic, float to, float duration);
+    ValueTween<float>& Fade(CanvasGroup& group, float to, float duration);
+    ValueTween<Color>& Colour(Graphic& graphic, Color to, float duration);
     // A plain value handed to set each tick; owner (may be null) kills it when destroyed.
     ValueTween<float>& Value(const HandleTarget* owner, float from, float to, float duration,
                              std::function<void(float)> set);

@@ -59,6 +59,10 @@ TEST_F(UIManagerTest, NineHiddenLayersUnderTheRoot) {
         EXPECT_EQ(layer->AttachedParent()->Name(), LayerTypeName(static_cast<LayerType>(k)));
         EXPECT_FALSE(layer->AttachedParent()->ActiveSelf());
         EXPECT_EQ(layer->DisplayOrders(), (k - 1) * 10000);
+        const auto* canvas = layer->AttachedParent()->GetComponent<host::Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_EQ(canvas->SortingOrder(), k);
+        EXPECT_TRUE(canvas->OverrideSorting());
     }
     EXPECT_EQ(UI().GetLayer(LayerType::MAX), nullptr);
 }
@@ -194,17 +198,17 @@ TEST_F(UIManagerTest, InputIsOffWhileAnyWindowLoads) {
     deferLoads = true;
     UI().OpenWindow(shop);
     UI().OpenWindow(tip);
-    EXPECT_FALSE(dispatcher->IsEnabled());
+    EXPECT_FALSE(dispatcher->Enabled());
     EXPECT_EQ(UI().WaitCount(), 2);
     EXPECT_TRUE(UI().IsUILoading(shop));
     EXPECT_TRUE(UI().IsUIShowOrLoading(tip));
     auto last = std::move(pending.back());
     pending.pop_back();
     FinishLoads();
-    EXPECT_FALSE(dispatcher->IsEnabled());
+    EXPECT_FALSE(dispatcher->Enabled());
     EXPECT_TRUE(UI().IsUIShow(shop));
     last.second(std::move(last.first));
-    EXPECT_TRUE(dispatcher->IsEnabled());
+    EXPECT_TRUE(dispatcher->Enabled());
     EXPECT_EQ(UI().WaitCount(), 0);
     EXPECT_TRUE(UI().IsShowPop());
 }
@@ -334,11 +338,11 @@ TEST_F(UIManagerTest, TemplatesComeFromTheAssetModule) {
     const UIPathData broken = UIPathData::Init("Test/UIBroken.prefab", LayerType::POPLayer);
     UI().OpenWindow(disk);
     UI().OpenWindow(broken, nullptr, Action("broken"));
-    EXPECT_FALSE(dispatcher->IsEnabled());
+    EXPECT_FALSE(dispatcher->Enabled());
     for (int frame = 0; frame < 10 && UI().WaitCount() > 0; ++frame) {
         Frame();
     }
-    EXPECT_TRUE(dispatcher->IsEnabled());
+    EXPECT_TRUE(dispatcher->Enabled());
     EXPECT_TRUE(UI().IsUIShow(disk)) << ::testing::PrintToString(console.lines);
     UI().OpenWindow(disk);
     for (int frame = 0; frame < 10 && UI().WaitCount() > 0; ++frame) {

@@ -121,8 +121,8 @@ TEST_F(UIShortcutsTest, LogicObjectsByKind) {
     EXPECT_EQ(HostkitAPI::GetWindiw<UIWindow>(root), nullptr);
     EXPECT_EQ(HostkitAPI::GetBehaviour<UIBehaviour>(window), nullptr);
     EXPECT_EQ(HostkitAPI::PlatformFolderName(), "android");
-    EXPECT_EQ(ExtendsHostkit::GetOrAddComponent<Dispatcher>(root), dispatcher);
-    EXPECT_NE(ExtendsHostkit::GetOrAddComponent<Dispatcher>(window), nullptr);
+    EXPECT_EQ(ExtendsHostkit::GetOrAddComponent<host::Canvas>(root), root->GetComponent<host::Canvas>());
+    EXPECT_NE(ExtendsHostkit::GetOrAddComponent<ActiveProbe>(window), nullptr);
 }
 
 TEST_F(UIShortcutsTest, FullScreenAndOutOfSight) {

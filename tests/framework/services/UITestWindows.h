@@ -11,6 +11,8 @@
 #include "host/Console.h"
 #include "host/scene/Template.h"
 #include "host/scene/World.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/InputDispatcher.h"
 #include "support/FrameworkFixture.h"
 
 #include <algorithm>
@@ -52,9 +54,6 @@ private:
     void Hook(const char* hook) { UITrace(WindowObject()->Name() + ":" + hook); }
 };
 
-// The stand-in for the widget input dispatcher.
-class Dispatcher : public host::CopyableComponent<Dispatcher> {};
-
 // Collects console lines (errors marked "E ", warnings "W ") instead of printing them.
 class ConsoleLines {
 public:
@@ -85,8 +84,10 @@ protected:
         g_UITrace = &trace;
         host::World& world = Host().SceneWorld();
         root = &world.CreateObject("UIRoot", nullptr, host::TransformKind::Rect);
+        root->AddComponent<host::Canvas>();
         cloneLayer = &world.CreateObject("CloneLayer", nullptr, host::TransformKind::Rect);
-        dispatcher = &root->AddComponent<Dispatcher>();
+        cloneLayer->AddComponent<host::Canvas>();
+        dispatcher = &Host().Ui().Input();
         UI().SetTemplateSource([this](const std::string& path, UIManager::TemplateLoaded done) {
             const auto found = templates.find(path);
             std::shared_ptr<const host::Template> loaded = found != templates.end() ? found->second : nullptr;
@@ -133,7 +134,7 @@ protected:
     }
 
     host::GameObject* GetRoot() override { return root; }
-    host::Component* GetEventSystem() override { return dispatcher; }
+    host::InputDispatcher* GetEventSystem() override { return dispatcher; }
     host::GameObject* GetCloneLayer() override { return cloneLayer; }
     void OpenLoading() override { trace.push_back("host:OpenLoading"); }
     void CloseLoading() override { trace.push_back("host:CloseLoading"); }
@@ -145,7 +146,7 @@ protected:
     std::vector<std::string> trace;
     host::GameObject* root = nullptr;
     host::GameObject* cloneLayer = nullptr;
-    Dispatcher* dispatcher = nullptr;
+    host::InputDispatcher* dispatcher = nullptr;
     std::map<std::string, std::shared_ptr<const host::Template>> templates;
     bool deferLoads = false;
     std::vector<std::pair<std::shared_ptr<const host::Template>, UIManager::TemplateLoaded>> pending;

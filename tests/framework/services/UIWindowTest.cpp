@@ -60,6 +60,7 @@ constexpr const char* kShop = R"({
                 "Templates": ["Rows/Row1"], "TweenAnimations": ["Rows/Row0", "Rows"] } } ],
   "children": [
     { "name": "Rows", "rect": { "anchorMin": [0.2, 0.2], "sizeDelta": [10, 10] },
+      "components": [ { "type": "Canvas" } ],
       "children": [
         { "name": "Row0", "components": [
             { "type": "VexelBehaviour", "moduleName": "TracePanel" },

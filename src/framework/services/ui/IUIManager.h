@@ -3,8 +3,8 @@
 namespace brumbix {
 
 namespace host {
-class Component;
 class GameObject;
+class InputDispatcher;
 } // namespace host
 
 class UIPathData;
@@ -18,7 +18,7 @@ public:
     // The root the layers are made under.
     virtual host::GameObject* GetRoot() = 0;
     // The widget input dispatcher, switched off while windows load.
-    virtual host::Component* GetEventSystem() = 0;
+    virtual host::InputDispatcher* GetEventSystem() = 0;
     // The object each layer is copied from; closed windows are parked under it.
     virtual host::GameObject* GetCloneLayer() = 0;
     virtual void OpenLoading() = 0;

@@ -20,6 +20,7 @@
 #include "host/scene/Template.h"
 #include "host/scene/TemplateLoader.h"
 #include "host/scene/World.h"
+#include "host/ui/InputDispatcher.h"
 
 #include <utility>
 
@@ -502,8 +503,8 @@ void UIManager::CloseLoading() {
 void UIManager::IncreaseUILoadingCount(int id) {
     ++m_WaitCount;
     if (m_WaitCount >= 1) {
-        if (host::Component* dispatcher = m_EventSystem.Get()) {
-            dispatcher->SetEnabled(false);
+        if (m_EventSystem != nullptr) {
+            m_EventSystem->SetEnabled(false);
         }
     }
     if (id >= 1) {
@@ -514,8 +515,8 @@ void UIManager::IncreaseUILoadingCount(int id) {
 void UIManager::ReduceUILoadingCount(int id) {
     --m_WaitCount;
     if (m_WaitCount <= 0) {
-        if (host::Component* dispatcher = m_EventSystem.Get()) {
-            dispatcher->SetEnabled(true);
+        if (m_EventSystem != nullptr) {
+            m_EventSystem->SetEnabled(true);
         }
     }
     if (id >= 1) {

@@ -4,7 +4,6 @@
 #include "framework/core/registry/GameModule.h"
 #include "framework/services/ui/LayerFunctionType.h"
 #include "framework/services/ui/LayerType.h"
-#include "host/scene/Component.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Handle.h"
 
@@ -19,8 +18,9 @@
 namespace brumbix {
 
 namespace host {
+class InputDispatcher;
 class Template;
-}
+} // namespace host
 
 class IUIManager;
 class LoadAssetContext;
@@ -128,7 +128,8 @@ private:
     host::Handle<host::GameObject> m_IdleRoot;
     host::Handle<host::GameObject> m_Transform;
     host::Handle<host::GameObject> m_CloneLayer;
-    host::Handle<host::Component> m_EventSystem;
+    // The host's, living as long as the host object that gave it.
+    host::InputDispatcher* m_EventSystem = nullptr;
     int m_WaitCount = 0;
     std::vector<host::Handle<host::GameObject>> m_ListLayer;
     std::map<int, int> m_UIInLoadingDict;

@@ -118,4 +118,24 @@ void VexelBehaviour::OnPress(host::GameObject* pressed, bool isPress) {
     }
 }
 
+void VexelBehaviour::OnPointerDown(host::PointerEventData& data) {
+    OnPress(data.hitObject, true);
+}
+
+void VexelBehaviour::OnPointerUp(host::PointerEventData& data) {
+    OnPress(data.hitObject, false);
+}
+
+void VexelBehaviour::OnBoundPointerEvent(host::PointerEvent event, host::PointerEventData& data,
+                                         host::GameObject& source) {
+    if (data.hitObject == nullptr) {
+        data.hitObject = &source;
+    }
+    if (event == host::PointerEvent::Down) {
+        OnPointerDown(data);
+    } else if (event == host::PointerEvent::Up) {
+        OnPointerUp(data);
+    }
+}
+
 } // namespace brumbix

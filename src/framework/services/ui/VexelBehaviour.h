@@ -8,6 +8,8 @@
 #include "framework/services/ui/UIBehaviour.h"
 #include "framework/services/ui/VexelBridge.h"
 #include "host/scene/Component.h"
+#include "host/ui/BoundPointerTarget.h"
+#include "host/ui/PointerEventData.h"
 
 #include <memory>
 #include <string>
@@ -19,6 +21,7 @@ namespace brumbix {
 // activation while it cannot be made. Forwards activation, deactivation, destruction, clicks, toggle
 // changes and presses. Settings as VexelWindow's, with "type": "VexelBehaviour".
 class VexelBehaviour final : public host::Component,
+                             public host::BoundPointerTarget,
                              public IPointClick,
                              public IPointSelect,
                              public IPointPress {
@@ -42,6 +45,12 @@ public:
     void OnClick(host::GameObject* clicked) override;
     void OnSelect(host::GameObject* toggled, bool value) override;
     void OnPress(host::GameObject* pressed, bool isPress) override;
+    // The entries that event triggers on the template bind pointer presses and releases to: OnPress of
+    // the object under the pointer, true and then false.
+    void OnPointerDown(host::PointerEventData& data);
+    void OnPointerUp(host::PointerEventData& data);
+    void OnBoundPointerEvent(host::PointerEvent event, host::PointerEventData& data,
+                             host::GameObject& source) override;
 
 protected:
     void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "host/Console.h"
 #include "host/scene/ComponentSettings.h"
+#include "host/ui/ObjectPath.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,11 +10,26 @@ namespace brumbix {
 
 namespace {
 
-constexpr const char* kNames[kBridgeListCount] = {"ChildObjects", "Canvas", "Templates", "TweenAnimations"};
-
-host::GameObject* Resolve(host::GameObject& owner, const std::string& path) {
-    return path.empty() ? &owner : owner.Find(path);
-}
+constexpr const char* kNames[kBridgeListCount] = {
+    "Texts",
+    "Images",
+    "Buttons",
+    "RawImages",
+    "Toggles",
+    "Sliders",
+    "Dropdowns",
+    "ScrollRects",
+    "ChildObjects",
+    "ToggleGroups",
+    "CanvasGroups",
+    "GridLayoutGroups",
+    "VerticalLayoutGroups",
+    "HorizontalLayoutGroups",
+    "Canvas",
+    "Templates",
+    "SpriteAtlas",
+    "TweenAnimations",
+};
 
 void Report(const host::GameObject& owner, BridgeList list, std::size_t index, const std::string& path,
             const char* kind) {
@@ -29,7 +45,7 @@ int BindList(host::GameObject& owner, BridgeList list, const std::vector<std::st
     out.clear();
     out.reserve(paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        host::GameObject* object = Resolve(owner, paths[i]);
+        host::GameObject* object = host::ResolvePath(owner, paths[i]);
         T* found = nullptr;
         if constexpr (std::is_same_v<T, host::GameObject>) {
             found = object;
@@ -94,14 +110,29 @@ void BridgePaths::Read(host::ComponentSettings& settings) {
 }
 
 int BridgePaths::Bind(host::GameObject& owner, VexelBridge& bridge) const {
+    const auto bind = [&](BridgeList list, auto& out, const char* kind) {
+        return BindList(owner, list, Paths(list), out, kind);
+    };
     int failures = 0;
-    failures += BindList(owner, BridgeList::ChildObjects, Paths(BridgeList::ChildObjects),
-                         bridge.ChildObjects, "object");
-    failures += BindList(owner, BridgeList::Canvas, Paths(BridgeList::Canvas), bridge.Canvas, "object");
+    failures += bind(BridgeList::Texts, bridge.Texts, "Text");
+    failures += bind(BridgeList::Images, bridge.Images, "Image");
+    failures += bind(BridgeList::Buttons, bridge.Buttons, "Button");
+    failures += bind(BridgeList::RawImages, bridge.RawImages, "RawImage");
+    failures += bind(BridgeList::Toggles, bridge.Toggles, "Toggle");
+    failures += bind(BridgeList::Sliders, bridge.Sliders, "Slider");
+    failures += bind(BridgeList::Dropdowns, bridge.Dropdowns, "Dropdown");
+    failures += bind(BridgeList::ScrollRects, bridge.ScrollRects, "ScrollRect");
+    failures += bind(BridgeList::ChildObjects, bridge.ChildObjects, "object");
+    failures += bind(BridgeList::ToggleGroups, bridge.ToggleGroups, "ToggleGroup");
+    failures += bind(BridgeList::CanvasGroups, bridge.CanvasGroups, "CanvasGroup");
+    failures += bind(BridgeList::GridLayoutGroups, bridge.GridLayoutGroups, "GridLayoutGroup");
+    failures += bind(BridgeList::VerticalLayoutGroups, bridge.VerticalLayoutGroups, "VerticalLayoutGroup");
     failures +=
-        BindList(owner, BridgeList::Templates, Paths(BridgeList::Templates), bridge.Templates, "object");
-    failures += BindList(owner, BridgeList::TweenAnimations, Paths(BridgeList::TweenAnimations),
-                         bridge.TweenAnimations, "TweenAnimation");
+        bind(BridgeList::HorizontalLayoutGroups, bridge.HorizontalLayoutGroups, "HorizontalLayoutGroup");
+    failures += bind(BridgeList::Canvas, bridge.Canvas, "Canvas");
+    failures += bind(BridgeList::Templates, bridge.Templates, "object");
+    failures += bind(BridgeList::TweenAnimations, bridge.TweenAnimations, "TweenAnimation");
+    bridge.SpriteAtlas = Paths(BridgeList::SpriteAtlas);
     return failures;
 }
 

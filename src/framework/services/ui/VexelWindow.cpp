@@ -16,8 +16,8 @@ BRUMBIX_REGISTER_COMPONENT(VexelWindow);
 
 void StretchCanvases(const VexelBridge& bridge) {
     for (const auto& canvas : bridge.Canvas) {
-        if (host::GameObject* object = canvas.Get()) {
-            if (host::RectTransform* rect = object->GetRectTransform()) {
+        if (host::Canvas* surface = canvas.Get()) {
+            if (host::RectTransform* rect = surface->GetGameObject().GetRectTransform()) {
                 rect->Stretch();
             }
         }
@@ -119,6 +119,26 @@ void VexelWindow::OnPress(host::GameObject* pressed, bool isPress) {
 void VexelWindow::OnTweenPlayFinish(host::GameObject& tweened) {
     if (m_TweenPlayFinish != nullptr) {
         m_TweenPlayFinish->OnPlayTweenFinish(&tweened);
+    }
+}
+
+void VexelWindow::OnPointerDown(host::PointerEventData& data) {
+    OnPress(data.hitObject, true);
+}
+
+void VexelWindow::OnPointerUp(host::PointerEventData& data) {
+    OnPress(data.hitObject, false);
+}
+
+void VexelWindow::OnBoundPointerEvent(host::PointerEvent event, host::PointerEventData& data,
+                                      host::GameObject& source) {
+    if (data.hitObject == nullptr) {
+        data.hitObject = &source;
+    }
+    if (event == host::PointerEvent::Down) {
+        OnPointerDown(data);
+    } else if (event == host::PointerEvent::Up) {
+        OnPointerUp(data);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "framework/services/ui/VexelBridge.h"
 #include "host/scene/Component.h"
 #include "host/tween/TweenFinishTarget.h"
+#include "host/ui/BoundPointerTarget.h"
+#include "host/ui/PointerEventData.h"
 
 #include <memory>
 #include <string>
@@ -29,6 +31,7 @@ class ITweenPlayFinish;
 // Group, layer and instance type are kept for the template's authors; the descriptor decides at run time.
 class VexelWindow final : public host::Component,
                           public host::TweenFinishTarget,
+                          public host::BoundPointerTarget,
                           public IPointClick,
                           public IPointSelect,
                           public IPointPress {
@@ -55,6 +58,12 @@ public:
     void OnClick(host::GameObject* clicked) override;
     void OnSelect(host::GameObject* toggled, bool value) override;
     void OnPress(host::GameObject* pressed, bool isPress) override;
+    // The entries that event triggers on the template bind pointer presses and releases to: OnPress of
+    // the object under the pointer, true and then false.
+    void OnPointerDown(host::PointerEventData& data);
+    void OnPointerUp(host::PointerEventData& data);
+    void OnBoundPointerEvent(host::PointerEvent event, host::PointerEventData& data,
+                             host::GameObject& source) override;
     // The entry template tweens end in: OnPlayTweenFinish of a logic object that implements it.
     void OnTweenPlayFinish(host::GameObject& tweened) override;
 
