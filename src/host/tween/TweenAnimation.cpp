@@ -33,6 +33,8 @@ constexpr KindName kKinds[] = {
     {"anchorMove", TweenKind::AnchorMove, 2},
     {"scale", TweenKind::Scale, 3},
     {"rotate", TweenKind::Rotate, 3},
+    {"fade", TweenKind::Fade, 1},
+    {"colour", TweenKind::Colour, 4},
 };
 
 // A value of `count` numbers: a list, or a lone number when one is wanted.

@@ -4,6 +4,7 @@
 #include "host/scene/RectTransform.h"
 #include "host/scene/TemplateLoader.h"
 #include "host/tween/TweenAnimation.h"
+#include "host/ui/EventTrigger.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,11 @@ BRUMBIX_REGISTER_UI(TracePanel);
 
 // A window that takes its first panel's logic object while it binds its widgets, and hears clicks,
 // toggles and tween ends.
-class ShopWindow : public UIWindow, public IPointClick, public IPointSelect, public ITweenPlayFinish {
+class ShopWindow : public UIWindow,
+                   public IPointClick,
+                   public IPointSelect,
+                   public IPointPress,
+                   public ITweenPlayFinish {
 public:
     void InitWidget() override {
         UITrace("UIShop:InitWidget");
@@ -41,6 +46,9 @@ public:
     }
     void OnPlayTweenFinish(host::GameObject* tweened) override {
         UITrace("UIShop:Finish " + tweened->Name());
+    }
+    void OnPress(host::GameObject* pressed, bool isPress) override {
+        UITrace("UIShop:OnPress " + pressed->Name() + (isPress ? " down" : " up"));
     }
 
     UIBehaviour* firstPanel = nullptr;
@@ -57,8 +65,15 @@ constexpr const char* kShop = R"({
   "name": "UIShop", "rect": { "stretch": true },
   "components": [ { "type": "VexelWindow", "moduleName": "Game.UI.ShopWindow",
     "bridge": { "ChildObjects": ["Rows/Row0", "Rows/Missing", "Rows/Row1"], "Canvas": ["Rows"],
-                "Templates": ["Rows/Row1"], "TweenAnimations": ["Rows/Row0", "Rows"] } } ],
+                "Templates": ["Rows/Row1"], "TweenAnimations": ["Rows/Row0", "Rows"],
+                "Texts": ["Title", "Close"], "Buttons": ["Close"], "Images": ["Close"],
+                "SpriteAtlas": ["Main", "Common"] } } ],
   "children": [
+    { "name": "Title", "rect": {}, "components": [ { "type": "Text", "text": "Shop" } ] },
+    { "name": "Close", "rect": {},
+      "components": [ { "type": "Image" }, { "type": "Button" },
+                      { "type": "EventTrigger", "entries": [ { "event": "pointerDown", "target": ".." },
+                                                             { "event": "pointerUp", "target": ".." } ] } ] },
     { "name": "Rows", "rect": { "anchorMin": [0.2, 0.2], "sizeDelta": [10, 10] },
       "components": [ { "type": "Canvas" } ],
       "children": [
@@ -156,6 +171,7 @@ TEST_F(UIWindowTest, WindowBindsItsBridgeAndMayCreateAWidgetFirst) {
     EXPECT_EQ(trace, (Trace{"UIShop:InitWidget", "Row0:InitWidget", "Row0:OnInit", "UIShop:OnInit",
                             "Row0:OnActivate", "Row1:InitWidget", "Row1:OnInit", "Row1:OnActivate"}));
     EXPECT_EQ(console.lines, (std::vector<std::string>{
+                                 "E UIShop bridge Texts[1]: no Text at \"Close\"",
                                  "E UIShop bridge ChildObjects[1]: no object at \"Rows/Missing\"",
                                  "E UIShop bridge TweenAnimations[1]: no TweenAnimation at \"Rows\""}));
 
@@ -174,6 +190,11 @@ TEST_F(UIWindowTest, WindowBindsItsBridgeAndMayCreateAWidgetFirst) {
     EXPECT_EQ(bridge.Templates[0].Get(), shop->Find("Rows/Row1"));
     EXPECT_EQ(bridge.TweenAnimations[0].Get(), shop->Find("Rows/Row0")->GetComponent<host::TweenAnimation>());
     EXPECT_FALSE(bridge.TweenAnimations[1]);
+    EXPECT_EQ(bridge.Texts[0]->GetText(), "Shop");
+    EXPECT_FALSE(bridge.Texts[1]);
+    EXPECT_EQ(bridge.Buttons[0].Get(), shop->Find("Close")->GetComponent<host::Button>());
+    EXPECT_EQ(bridge.Images[0].Get(), shop->Find("Close")->GetComponent<host::Image>());
+    EXPECT_EQ(bridge.SpriteAtlas, (std::vector<std::string>{"Main", "Common"}));
     // Listed surfaces fill their parents.
     const host::RectTransform& rows = *shop->Find("Rows")->GetRectTransform();
     EXPECT_EQ(rows.AnchorMin(), (host::Vector2{0, 0}));
@@ -193,12 +214,17 @@ TEST_F(UIWindowTest, ClicksTogglesAndTweenEndsReachLogicObjectsThatHearThem) {
     auto& window = *shop->GetComponent<VexelWindow>();
     window.OnClick(row0);
     window.OnSelect(row0, true);
-    window.OnPress(row0, true);
     row0->GetComponent<VexelBehaviour>()->OnClick(shop);
     row0->GetComponent<VexelBehaviour>()->OnSelect(shop, false);
     Host().Tweens().Update(0.25f);
+    // Presses bound by the close button's trigger, with the object under the pointer.
+    auto& trigger = *shop->Find("Close")->GetComponent<host::EventTrigger>();
+    host::PointerEventData data;
+    data.hitObject = shop->Find("Close");
+    trigger.OnPointerDown(data);
+    trigger.OnPointerUp(data);
     EXPECT_EQ(trace, (Trace{"UIShop:OnClick Row0", "UIShop:OnSelect Row0 on", "Row0:OnClick UIShop",
-                            "UIShop:Finish Row0"}));
+                            "UIShop:Finish Row0", "UIShop:OnPress Close down", "UIShop:OnPress Close up"}));
 
     // A window whose logic object hears no clicks ignores them.
     host::GameObject* plain = Named("VexelWindow", "TraceWindow");

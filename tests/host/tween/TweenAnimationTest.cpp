@@ -7,6 +7,8 @@
 #include "host/scene/World.h"
 #include "host/tween/TweenFinishTarget.h"
 #include "host/tween/TweenRunner.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/Text.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -36,6 +38,12 @@ constexpr const char* kPanel = R"({
           "duration": 0.5, "autoPlay": false, "ease": "InQuad" }
       ],
       "children": [ { "name": "Lid" } ] },
+    { "name": "Toast", "rect": {},
+      "components": [
+        { "type": "Text", "color": [1, 1, 1, 1] },
+        { "type": "CanvasGroup" },
+        { "type": "TweenAnimation", "id": "Fade", "kind": "fade", "from": 1, "to": 0, "duration": 1 },
+        { "type": "TweenAnimation", "id": "Tint", "kind": "colour", "to": [0, 0, 0, 1], "duration": 1 } ] },
     { "name": "Spin", "rect": {},
       "components": [
         { "type": "TweenAnimation", "id": "Spin_StartId", "kind": "anchorMove", "to": [10, 0],
@@ -87,6 +95,13 @@ TEST_F(TweenAnimationTest, AutoPlaysAndTellsTheWindowItsEnd) {
     EXPECT_EQ(probe.finished.size(), 2u);
 }
 
+TEST_F(TweenAnimationTest, FadesTheGroupBeforeTheGraphic) {
+    GameObject* toast = panel->Find("Toast");
+    Tick(2);
+    EXPECT_FLOAT_EQ(toast->GetComponent<CanvasGroup>()->Alpha(), 0.5f);
+    EXPECT_EQ(toast->GetComponent<Text>()->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
 TEST_F(TweenAnimationTest, PausesWhileInactive) {
     Tick();
     body->SetActive(false);
@@ -128,7 +143,7 @@ TEST_F(TweenAnimationTest, CopiesShareNoTween) {
     EXPECT_TRUE(copy->GetComponent<FinishProbe>()->finished.empty());
     world.DestroyImmediate(copy);
     Tick();
-    EXPECT_EQ(runner.ActiveCount(), 1u);
+    EXPECT_EQ(runner.ActiveCount(), 3u) << "the original's scale, fade and tint";
 }
 
 TEST(TweenAnimationSettingsTest, RefusesBadSettings) {
@@ -142,6 +157,7 @@ TEST(TweenAnimationSettingsTest, RefusesBadSettings) {
          "\"from\" must hold 2"},
         {R"({"type": "TweenAnimation", "to": [1, 1, 1], "ease": "Wobble"})", "unknown ease \"Wobble\""},
         {R"({"type": "TweenAnimation", "to": [1, 1, 1], "loopType": "PingPong"})", "unknown loop type"},
+        {R"({"type": "TweenAnimation", "kind": "colour", "to": [1, 1, 1]})", "\"to\" must hold 4 numbers"},
     };
     for (const auto& c : cases) {
         const std::string json = std::string(R"({"name": "A", "components": [)") + c.component + "]}";

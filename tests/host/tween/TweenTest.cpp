@@ -1,6 +1,8 @@
 #include "host/scene/RectTransform.h"
 #include "host/scene/World.h"
 #include "host/tween/TweenRunner.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/Image.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -228,6 +230,24 @@ TEST_F(TweenTest, TransformTweensSetTheirProperty) {
     Tick(4);
     ExpectNear(t.Position(), {0, 0, 0});
     ExpectNear(t.LocalPosition(), {-100, 0, 0});
+}
+
+TEST_F(TweenTest, FadesAndColours) {
+    GameObject& object = world.CreateObject("Toast", nullptr, TransformKind::Rect);
+    auto& image = object.AddComponent<Image>();
+    auto& group = object.AddComponent<CanvasGroup>();
+    image.SetColor({1, 0, 0, 1});
+    runner.Fade(group, 0, 1);
+    runner.Colour(image, {0, 0, 1, 0.5f}, 1);
+    Tick(2);
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.5f);
+    EXPECT_EQ(image.GetColor(), (Color{0.5f, 0, 0.5f, 0.75f}));
+    runner.KillAll();
+    Tick();
+    runner.Fade(image, 0, 1);
+    Tick(3);
+    EXPECT_FLOAT_EQ(image.GetColor().a, 0.1875f) << "from the alpha it had";
+    EXPECT_FLOAT_EQ(image.GetColor().r, 0.5f) << "fading keeps the colour";
 }
 
 TEST_F(TweenTest, ControlsById) {

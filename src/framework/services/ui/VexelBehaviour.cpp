@@ -128,13 +128,11 @@ void VexelBehaviour::OnPointerUp(host::PointerEventData& data) {
 
 void VexelBehaviour::OnBoundPointerEvent(host::PointerEvent event, host::PointerEventData& data,
                                          host::GameObject& source) {
-    if (data.hitObject == nullptr) {
-        data.hitObject = &source;
-    }
+    host::GameObject* pressed = data.hitObject != nullptr ? data.hitObject : &source;
     if (event == host::PointerEvent::Down) {
-        OnPointerDown(data);
+        OnPress(pressed, true);
     } else if (event == host::PointerEvent::Up) {
-        OnPointerUp(data);
+        OnPress(pressed, false);
     }
 }
 
