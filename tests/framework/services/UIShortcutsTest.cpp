@@ -1,8 +1,18 @@
 #include "UITestWindows.h"
+#include "framework/services/localization/LocalizationManager.h"
+#include "framework/services/resource/ResourceManager.h"
 #include "framework/services/ui/shortcuts/ExtendsHostkit.h"
 #include "framework/services/ui/shortcuts/HostkitAPI.h"
 #include "framework/services/ui/shortcuts/VexelAPI.h"
+#include "host/asset/AssetTestBytes.h"
 #include "host/scene/RectTransform.h"
+#include "host/ui/Button.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/Image.h"
+#include "host/ui/Slider.h"
+#include "host/ui/Text.h"
+#include "host/ui/Toggle.h"
+#include "host/ui/ToggleGroup.h"
 #include "support/TempFolder.h"
 
 #include <chrono>
@@ -62,8 +72,105 @@ TEST_F(UIShortcutsTest, EveryShortcutOnAMissingObjectDoesNothing) {
     EXPECT_EQ(ExtendsHostkit::GetOrAddComponent<ActiveProbe>(component), nullptr);
     VexelAPI::SetFullScreen(nullptr);
     VexelAPI::SetOutScreen(nullptr);
+    VexelAPI::SetText(static_cast<host::Text*>(nullptr), 12);
+    VexelAPI::SetImage(nullptr, nullptr, true);
+    VexelAPI::SetRawImage(nullptr, nullptr, true);
+    VexelAPI::SetSlider(nullptr, 0.5f);
+    VexelAPI::SetToggle(nullptr, true);
+    VexelAPI::SetToggleGroup(nullptr, nullptr);
+    VexelAPI::SetColor(nullptr, {1, 1, 1, 1});
+    VexelAPI::SetAlpha(static_cast<host::Graphic*>(nullptr), 0.5f);
+    VexelAPI::SetAlpha(static_cast<host::CanvasGroup*>(nullptr), 0.5f);
+    VexelAPI::SetButtonEnabled(nullptr, false);
+    VexelAPI::SetImageFill(nullptr, 0.5f);
+    VexelAPI::LoadImageInAtlas(nullptr, "Main.coin", true);
+    EXPECT_EQ(VexelAPI::GetOverUI(nullptr, host::PointerEventData{}), nullptr);
     EXPECT_EQ(parent.ChildCount(), 0u);
     EXPECT_EQ(parent.GetTransform().LocalScale(), host::Vector3::One());
+}
+
+TEST_F(UIShortcutsTest, WidgetSetters) {
+    host::GameObject& panel = World().CreateObject("Panel", nullptr, host::TransformKind::Rect);
+    auto& text = World().CreateObject("Label", &panel, host::TransformKind::Rect).AddComponent<host::Text>();
+    VexelAPI::SetText(&text, 1250);
+    EXPECT_EQ(text.GetText(), "1250");
+    VexelAPI::SetText(&text, std::string("<color=#F7A523>+3</color>"));
+    EXPECT_EQ(text.GetText(), "<color=#F7A523>+3</color>");
+
+    auto& slider =
+        World().CreateObject("Bar", &panel, host::TransformKind::Rect).AddComponent<host::Slider>();
+    slider.SetMaxValue(10);
+    for (const auto& [value, expected] : {std::pair{1.7f, 1.0f}, {-0.2f, 0.0f}, {0.25f, 0.25f}}) {
+        VexelAPI::SetSlider(&slider, value);
+        EXPECT_FLOAT_EQ(slider.Value(), expected) << value;
+    }
+
+    auto& image = World().CreateObject("Icon", &panel, host::TransformKind::Rect).AddComponent<host::Image>();
+    VexelAPI::SetColor(&image, {0.5f, 0.25f, 1, 1});
+    VexelAPI::SetAlpha(&image, 0);
+    EXPECT_EQ(image.GetColor(), (host::Color{0.5f, 0.25f, 1, 0}));
+    VexelAPI::SetImageFill(&image, 0.4f);
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0.4f);
+
+    auto& group = panel.AddComponent<host::CanvasGroup>();
+    VexelAPI::SetAlpha(&group, 0.3f);
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.3f);
+
+    auto& button = image.GetGameObject().AddComponent<host::Button>();
+    VexelAPI::SetButtonEnabled(&button, false);
+    EXPECT_FALSE(button.Interactable());
+
+    auto& toggles = panel.AddComponent<host::ToggleGroup>();
+    auto& on = World().CreateObject("On", &panel, host::TransformKind::Rect).AddComponent<host::Toggle>();
+    auto& off = World().CreateObject("Off", &panel, host::TransformKind::Rect).AddComponent<host::Toggle>();
+    VexelAPI::SetToggleGroup(&on, &toggles);
+    VexelAPI::SetToggleGroup(&off, &toggles);
+    VexelAPI::SetToggle(&off, true);
+    VexelAPI::SetToggle(&on, true);
+    EXPECT_TRUE(on.IsOn());
+    EXPECT_FALSE(off.IsOn());
+}
+
+TEST_F(UIShortcutsTest, TouchesByNumber) {
+    host::InputDispatcher& input = Host().Ui().Input();
+    input.PointerDown(0, {10, 20});
+    EXPECT_TRUE(HostkitAPI::GetMouseButtonDown(0));
+    EXPECT_FALSE(HostkitAPI::GetMouseButtonUp(0));
+    EXPECT_EQ(HostkitAPI::GetMousePosition(0), (host::Vector3{10, 20, 0}));
+    EXPECT_TRUE(HostkitAPI::GetMouseButtonUp(2)) << "no such touch";
+    EXPECT_FALSE(HostkitAPI::GetMouseButtonDown(2));
+    EXPECT_EQ(HostkitAPI::GetMousePosition(2), host::Vector3{});
+    input.EndFrame();
+    EXPECT_FALSE(HostkitAPI::GetMouseButtonDown(0));
+    input.PointerUp(0, {10, 20});
+    EXPECT_TRUE(HostkitAPI::GetMouseButtonUp(0));
+    EXPECT_FALSE(VexelAPI::IsPointerOverGameObject(0));
+}
+
+TEST_F(UIShortcutsTest, ImagesFromAnAtlasByDottedName) {
+    const std::filesystem::path content = m_Folder.Path() / "content";
+    WriteFileText(content / "Atlas/Main.spriteatlas",
+                  R"({"texture": "Main.png", "sprites": {"coin": {"x": 0, "y": 0, "w": 4, "h": 4}}})");
+    WriteFileBytes(content / "Atlas/Main.png", MakePng(4, 4, 0xFFFFFFFF, 0xFF000000));
+    GameEntry::Localization().SetResourceMode(EResourceMode::Resources);
+    GameEntry::Resource().SetContentFolder(content);
+    GameEntry::Resource().Initialize(EResourceMode::Resources);
+
+    host::GameObject& panel = World().CreateObject("Panel", nullptr, host::TransformKind::Rect);
+    auto& coin = World().CreateObject("Coin", &panel, host::TransformKind::Rect).AddComponent<host::Image>();
+    auto& odd = World().CreateObject("Odd", &panel, host::TransformKind::Rect).AddComponent<host::Image>();
+    auto& gone = World().CreateObject("Gone", &panel, host::TransformKind::Rect).AddComponent<host::Image>();
+    odd.SetSpriteName("Old", "kept");
+    VexelAPI::LoadImageInAtlas(&coin, "Main.coin", false);
+    VexelAPI::LoadImageInAtlas(&odd, "Main.coin.big", false);
+    VexelAPI::LoadImageInAtlas(&gone, "Main.coin", false);
+    World().DestroyImmediate(&gone.GetGameObject());
+    for (int frame = 0; frame < 10; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(coin.AtlasName(), "Main");
+    EXPECT_EQ(coin.SpriteName(), "coin");
+    EXPECT_EQ(odd.SpriteName(), "kept") << "three pieces load nothing";
 }
 
 TEST_F(UIShortcutsTest, SetActiveOnlyWhenTheFlagDiffers) {

@@ -1,5 +1,7 @@
 #include "framework/services/ui/shortcuts/HostkitAPI.h"
 
+#include "framework/core/registry/GameEntry.h"
+#include "host/HostServices.h"
 #include "host/asset/ReadRequest.h"
 #include "host/scene/Component.h"
 #include "host/scene/Template.h"
@@ -108,6 +110,33 @@ host::Transform* HostkitAPI::GetChild(host::Transform* transform, std::string_vi
         found = object.FindDeep(boneName);
     }
     return found != nullptr ? &found->GetTransform() : nullptr;
+}
+
+namespace {
+
+const host::Touch* TouchAt(int id) {
+    if (id < 0 || !GameEntry::Exists()) {
+        return nullptr;
+    }
+    return GameEntry::Host().Ui().Input().GetTouch(static_cast<std::size_t>(id));
+}
+
+} // namespace
+
+bool HostkitAPI::GetMouseButtonDown(int Id) {
+    const host::Touch* touch = TouchAt(Id);
+    return touch != nullptr && touch->phase == host::TouchPhase::Began;
+}
+
+bool HostkitAPI::GetMouseButtonUp(int Id) {
+    const host::Touch* touch = TouchAt(Id);
+    return touch == nullptr || touch->phase == host::TouchPhase::Ended ||
+           touch->phase == host::TouchPhase::Canceled;
+}
+
+host::Vector3 HostkitAPI::GetMousePosition(int Id) {
+    const host::Touch* touch = TouchAt(Id);
+    return touch != nullptr ? host::Vector3{touch->position.x, touch->position.y, 0.0f} : host::Vector3{};
 }
 
 std::string HostkitAPI::PlatformFolderName() {

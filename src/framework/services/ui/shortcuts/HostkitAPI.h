@@ -51,6 +51,12 @@ public:
     // The child path boneName below transform, else the first object of that name at any depth below it.
     static host::Transform* GetChild(host::Transform* transform, std::string_view boneName);
 
+    // Touch number Id (in the order of their ids; the mouse is touch 0): exists and has just begun; does
+    // not exist, or has ended or been cancelled; its screen position (z 0), zero when there is none.
+    static bool GetMouseButtonDown(int Id);
+    static bool GetMouseButtonUp(int Id);
+    static host::Vector3 GetMousePosition(int Id);
+
     // "android": the desktop build is the phone build.
     static std::string PlatformFolderName();
 
