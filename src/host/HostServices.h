@@ -38,7 +38,7 @@ public:
     // Silent until the app opens a sound device for it (AudioSystem).
     AudioMixer& Audio() { return m_Audio; }
     // The lighting the renderer shows: skybox, ambient light, fog, lightmaps.
-    RenderSettings& Render() { return m_Render; }
+    RenderSettings& Render() { return m_View.Settings(); }
     // The scene objects: the persistent root and every loaded scene.
     World& SceneWorld() { return m_World; }
     // The 3D pass over the scene objects and its render settings; the frame's render calls its Render
@@ -52,7 +52,6 @@ private:
     FrameTime m_Time;
     SystemInfo m_System;
     AudioMixer m_Audio;
-    RenderSettings m_Render;
     std::unique_ptr<PreferencesStore> m_Preferences;
     World m_World;
     View3D m_View;

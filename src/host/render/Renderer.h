@@ -23,8 +23,6 @@ private:
     Vector4 m_LightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
 };
 
-class MeshRenderer final : public CopyableComponent<MeshRenderer, Renderer> {};
-
 // A terrain's lightmap placement; terrains are drawn by their own renderer.
 class Terrain final : public CopyableComponent<Terrain> {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "host/render/Vector4.h"
 #include "host/scene/Component.h"
 #include "host/scene/Matrix4x4.h"
 #include "host/scene/Vector3.h"
-#include "host/view3d/Vector4.h"
 
 namespace brumbix::host {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/view3d/Vector4.h"
+#include "host/render/Vector4.h"
 
 #include <string_view>
 

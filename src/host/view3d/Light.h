@@ -1,7 +1,7 @@
 #pragma once
 
+#include "host/render/Vector4.h"
 #include "host/scene/Component.h"
-#include "host/view3d/Vector4.h"
 
 namespace brumbix::host {
 

@@ -8,8 +8,7 @@ namespace brumbix::host {
 BRUMBIX_REGISTER_COMPONENT(MeshRenderer);
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : CopyableComponent(other), m_Material(other.m_Material), m_LightmapIndex(other.m_LightmapIndex),
-      m_LightmapScaleOffset(other.m_LightmapScaleOffset), m_MaterialPath(other.m_MaterialPath) {}
+    : CopyableComponent(other), m_Material(other.m_Material), m_MaterialPath(other.m_MaterialPath) {}
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     m_Material = std::move(material);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "host/render/Renderer.h"
+#include "host/render/Vector4.h"
 #include "host/scene/Component.h"
 #include "host/view3d/Material.h"
-#include "host/view3d/Vector4.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@ namespace brumbix::host {
 
 // Draws the mesh of the MeshFilter on the same object with one material. Copies of the object (templates
 // instantiated) share the material; GetMaterial gives this renderer a copy of its own first.
-class MeshRenderer : public CopyableComponent<MeshRenderer> {
+class MeshRenderer : public CopyableComponent<MeshRenderer, Renderer> {
 public:
     MeshRenderer() = default;
     // The copy shares the material; none of it is the copy's own.
@@ -27,12 +28,6 @@ public:
     // Puts a material in place; it counts as this renderer's own.
     void SetMaterial(std::shared_ptr<Material> material);
 
-    // Stored for the lighting swap, not drawn: the lightmap this renderer samples (-1: none) and where.
-    int LightmapIndex() const { return m_LightmapIndex; }
-    void SetLightmapIndex(int index) { m_LightmapIndex = index; }
-    Vector4 LightmapScaleOffset() const { return m_LightmapScaleOffset; }
-    void SetLightmapScaleOffset(Vector4 scaleOffset) { m_LightmapScaleOffset = scaleOffset; }
-
     // A material a template names by asset path: kept for the asset side to resolve.
     const std::string& MaterialPath() const { return m_MaterialPath; }
 
@@ -42,8 +37,6 @@ public:
 private:
     std::shared_ptr<Material> m_Material;
     bool m_OwnMaterial = false;
-    int m_LightmapIndex = -1;
-    Vector4 m_LightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
     std::string m_MaterialPath;
 };
 

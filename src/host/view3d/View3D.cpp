@@ -208,7 +208,7 @@ void View3D::DrawCamera(SDL_Renderer& renderer, const Camera& camera, int width,
                     ViewProjection(camera, width, height),
                     camera.NearClipPlane(),
                     std::max(camera.FarClipPlane(), camera.NearClipPlane() * 1.001f),
-                    {m_Settings.ambientLight.x, m_Settings.ambientLight.y, m_Settings.ambientLight.z}};
+                    {m_Settings.ambientLight.r, m_Settings.ambientLight.g, m_Settings.ambientLight.b}};
     m_Shines.clear();
     for (const Light* light : m_Lights) {
         const Vector4 color = light->Color();
@@ -349,7 +349,7 @@ void View3D::AddItemFaces(const Item& item, const Pass& pass) {
         depth /= static_cast<float>(polygon.count);
         if (m_Settings.fog) {
             const float f = FogFactor(m_Settings, depth);
-            const Vector3 fog{m_Settings.fogColor.x, m_Settings.fogColor.y, m_Settings.fogColor.z};
+            const Vector3 fog{m_Settings.fogColor.r, m_Settings.fogColor.g, m_Settings.fogColor.b};
             color = fog + (color - fog) * f;
         }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "host/render/RenderSettings.h"
 #include "host/scene/Vector3.h"
-#include "host/view3d/RenderSettings.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "host/render/Renderer.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/World.h"
+#include "host/view3d/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 #include <memory>

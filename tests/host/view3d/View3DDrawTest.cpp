@@ -181,6 +181,7 @@ TEST_F(View3DDrawTest, LightsShadeFacesByTheirAngle) {
 TEST_F(View3DDrawTest, FogBlendsFacesTowardsItsColourWithDistance) {
     view.Settings().fog = true;
     view.Settings().fogColor = {1, 1, 1, 1};
+    view.Settings().fogMode = FogMode::Linear;
     view.Settings().fogStartDistance = 0;
     view.Settings().fogEndDistance = 9; // the face is 4.5 ahead: half way
     AddBox("Box", {0, 0, 5}, {2, 2, 1}, MakeMaterial({0, 0, 0, 1}));

@@ -7,6 +7,7 @@
 #include "host/render/Renderer.h"
 #include "host/scene/ComponentRegistry.h"
 #include "host/scene/GameObject.h"
+#include "host/view3d/MeshRenderer.h"
 
 namespace brumbix {
 
