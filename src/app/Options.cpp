@@ -83,6 +83,23 @@ constexpr std::array kSpecs{
              }
              return std::string();
          }},
+    Spec{"--store", "ANSWER", "the test store's answer to every payment: approve, decline or cancel",
+         "approve",
+         [](Options& o, std::string_view v) {
+             if (v != "approve" && v != "decline" && v != "cancel") {
+                 return "--store: " + Quoted(v) + " is not approve, decline or cancel";
+             }
+             o.store = std::string(v);
+             return std::string();
+         }},
+    Spec{"--adverts", "OUTCOME", "how test adverts end: reward, abandon or fail", "reward",
+         [](Options& o, std::string_view v) {
+             if (v != "reward" && v != "abandon" && v != "fail") {
+                 return "--adverts: " + Quoted(v) + " is not reward, abandon or fail";
+             }
+             o.adverts = std::string(v);
+             return std::string();
+         }},
     Spec{"--help", "", "show this list and exit", "",
          [](Options& o, std::string_view) {
              o.help = true;

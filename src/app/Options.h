@@ -16,6 +16,10 @@ struct Options {
     double dt = 1.0 / 45.0;        // frame time when headless
     std::filesystem::path dataDir; // empty: the default writable folder
     double clockOffset = 0.0;      // seconds added to the wall clock
+    // The test store's answer to every payment (approve, decline, cancel) and how test adverts end
+    // (reward, abandon, fail).
+    std::string store = "approve";
+    std::string adverts = "reward";
     bool help = false;
 };
 

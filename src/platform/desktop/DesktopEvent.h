@@ -1,0 +1,12 @@
+#pragma once
+
+namespace brumbix {
+
+// Events the desktop native side queues for its own main-thread work.
+enum class DesktopEvent : int {
+    None = 70100,
+    // Data: the ledger's JSON text, to be kept in the preferences store.
+    StoreLedgerChanged = 70101,
+};
+
+} // namespace brumbix
