@@ -59,7 +59,11 @@ int main(int argc, char** argv) {
         audio.Update(time.UnscaledDeltaTime());
         game.Update();
     };
-    callbacks.componentUpdate = [&world, &time] { world.Update(time.DeltaTime(), time.UnscaledDeltaTime()); };
+    host::TweenRunner& tweens = host->Tweens();
+    callbacks.componentUpdate = [&world, &time, &tweens] {
+        world.Update(time.DeltaTime(), time.UnscaledDeltaTime());
+        tweens.Update(time.DeltaTime());
+    };
     callbacks.endOfFrame = [&world] { world.EndOfFrame(); };
     callbacks.pause = [&game](bool paused) { game.OnApplicationPause(paused); };
     callbacks.focus = [&game](bool focused) { game.OnApplicationFocus(focused); };
