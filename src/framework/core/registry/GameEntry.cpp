@@ -56,6 +56,10 @@ void GameEntry::Destroy() {
         it->reset();
     }
     s_Modules.clear();
+    // Modules retired by Shutdown go the same way, last made first.
+    for (auto it = s_Retired.rbegin(); it != s_Retired.rend(); ++it) {
+        it->reset();
+    }
     s_Retired.clear();
     s_Slots.fill(nullptr);
     s_Host = nullptr;
