@@ -46,7 +46,7 @@ void PadDigits(std::string& digits, std::size_t minimum) {
     }
 }
 
-// The number shaped by `spec`, or nothing when the spec is not one we know.
+// The number shaped by the format after the colon, or nothing when that format is not one we know.
 std::optional<std::string> ShapeNumber(const FormatArg& arg, std::string_view spec) {
     const bool real = arg.kind == FormatArg::Kind::Real;
     const char head = spec.front();
