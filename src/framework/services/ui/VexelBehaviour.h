@@ -34,10 +34,10 @@ public:
     // The logic object, made first when there is none; null when it cannot be made.
     UIBehaviour* UIModuleInstance();
     const VexelBridge& Bridge() const { return m_Bridge; }
-    const std::string& ModuleName() const { return m_ModuleName; }
-    void SetModuleName(std::string moduleName) { m_ModuleName = std::move(moduleName); }
-    void SetBridgePaths(BridgePaths paths) { m_BridgePaths = std::move(paths); }
-    const BridgePaths& GetBridgePaths() const { return m_BridgePaths; }
+    const std::string& ModuleName() const { return m_Template.moduleName; }
+    void SetModuleName(std::string moduleName) { m_Template.moduleName = std::move(moduleName); }
+    void SetBridgePaths(BridgePaths paths) { m_Template.bridgePaths = std::move(paths); }
+    const BridgePaths& GetBridgePaths() const { return m_Template.bridgePaths; }
 
     // Makes the logic object when there is none; on success runs the creation sequence.
     void CreateMoudleInstane();
@@ -62,12 +62,8 @@ private:
     // Once: binds the bridge, InitWidget and OnInit, the canvases, the input interfaces.
     void Awake();
 
-    BridgePaths m_BridgePaths;
+    VexelTemplate m_Template;
     VexelBridge m_Bridge;
-    std::string m_ModuleName;
-    std::string m_GroupName;
-    LayerType m_LayerType = LayerType::VIEWLayer;
-    InstanceType m_InstanceType = InstanceType::Single;
     IPointClick* m_PointClick = nullptr;
     IPointSelect* m_PointSelect = nullptr;
     IPointPress* m_PointPress = nullptr;

@@ -136,4 +136,14 @@ int BridgePaths::Bind(host::GameObject& owner, VexelBridge& bridge) const {
     return failures;
 }
 
+void VexelTemplate::Read(host::ComponentSettings& settings) {
+    moduleName = settings.String("moduleName");
+    groupName = settings.String("groupName");
+    layerType = static_cast<LayerType>(settings.Int("layerType", static_cast<int>(LayerType::VIEWLayer)));
+    instanceType = settings.Int("instanceType", 0) == static_cast<int>(InstanceType::Multiply)
+                       ? InstanceType::Multiply
+                       : InstanceType::Single;
+    bridgePaths.Read(settings);
+}
+
 } // namespace brumbix

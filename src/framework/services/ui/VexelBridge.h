@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/services/ui/InstanceType.h"
+#include "framework/services/ui/LayerType.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Handle.h"
 #include "host/tween/TweenAnimation.h"
@@ -106,6 +108,18 @@ public:
 
 private:
     std::array<std::vector<std::string>, kBridgeListCount> m_Paths;
+};
+
+// What a window's or widget's template says of its logic: the class, where it opens, and its bridge.
+struct VexelTemplate {
+    BridgePaths bridgePaths;
+    std::string moduleName;
+    std::string groupName;
+    LayerType layerType = LayerType::VIEWLayer;
+    InstanceType instanceType = InstanceType::Single;
+
+    // "moduleName", "groupName", "layerType", "instanceType" and "bridge".
+    void Read(host::ComponentSettings& settings);
 };
 
 } // namespace brumbix

@@ -36,29 +36,19 @@ VexelWindow::~VexelWindow() = default;
 
 std::unique_ptr<host::Component> VexelWindow::Clone() const {
     auto copy = std::make_unique<VexelWindow>();
-    copy->m_BridgePaths = m_BridgePaths;
-    copy->m_ModuleName = m_ModuleName;
-    copy->m_GroupName = m_GroupName;
-    copy->m_LayerType = m_LayerType;
-    copy->m_InstanceType = m_InstanceType;
+    copy->m_Template = m_Template;
     copy->SetEnabled(IsEnabled());
     return copy;
 }
 
 void VexelWindow::ReadSettings(host::ComponentSettings& settings) {
-    m_ModuleName = settings.String("moduleName");
-    m_GroupName = settings.String("groupName");
-    m_LayerType = static_cast<LayerType>(settings.Int("layerType", static_cast<int>(LayerType::VIEWLayer)));
-    m_InstanceType = settings.Int("instanceType", 0) == static_cast<int>(InstanceType::Multiply)
-                         ? InstanceType::Multiply
-                         : InstanceType::Single;
-    m_BridgePaths.Read(settings);
+    m_Template.Read(settings);
 }
 
 void VexelWindow::OnCreate() {
-    m_BridgePaths.Bind(GetGameObject(), m_Bridge);
+    m_Template.bridgePaths.Bind(GetGameObject(), m_Bridge);
     std::string fullName;
-    std::unique_ptr<UIModule> made = MakeUILogic(m_ModuleName, fullName);
+    std::unique_ptr<UIModule> made = MakeUILogic(m_Template.moduleName, fullName);
     if (!made) {
         return;
     }

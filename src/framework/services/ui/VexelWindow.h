@@ -44,15 +44,15 @@ public:
     // The logic object; null when it could not be made.
     UIWindow* UIModuleInstance() const { return m_Instance.get(); }
     const VexelBridge& Bridge() const { return m_Bridge; }
-    const std::string& ModuleName() const { return m_ModuleName; }
-    const std::string& GroupName() const { return m_GroupName; }
-    LayerType GetLayerType() const { return m_LayerType; }
-    InstanceType GetInstanceType() const { return m_InstanceType; }
+    const std::string& ModuleName() const { return m_Template.moduleName; }
+    const std::string& GroupName() const { return m_Template.groupName; }
+    LayerType GetLayerType() const { return m_Template.layerType; }
+    InstanceType GetInstanceType() const { return m_Template.instanceType; }
 
     // For windows put together in code; both take effect when the object is first created.
-    void SetModuleName(std::string moduleName) { m_ModuleName = std::move(moduleName); }
-    void SetBridgePaths(BridgePaths paths) { m_BridgePaths = std::move(paths); }
-    const BridgePaths& GetBridgePaths() const { return m_BridgePaths; }
+    void SetModuleName(std::string moduleName) { m_Template.moduleName = std::move(moduleName); }
+    void SetBridgePaths(BridgePaths paths) { m_Template.bridgePaths = std::move(paths); }
+    const BridgePaths& GetBridgePaths() const { return m_Template.bridgePaths; }
 
     // Passed on to the logic object when it implements the matching interface; else nothing happens.
     void OnClick(host::GameObject* clicked) override;
@@ -74,12 +74,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    BridgePaths m_BridgePaths;
+    VexelTemplate m_Template;
     VexelBridge m_Bridge;
-    std::string m_ModuleName;
-    std::string m_GroupName;
-    LayerType m_LayerType = LayerType::VIEWLayer;
-    InstanceType m_InstanceType = InstanceType::Single;
     std::unique_ptr<UIWindow> m_Instance;
     IPointClick* m_PointClick = nullptr;
     IPointSelect* m_PointSelect = nullptr;
