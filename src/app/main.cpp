@@ -89,7 +89,11 @@ int main(int argc, char** argv) {
         audio.Update(time.UnscaledDeltaTime());
         game.Update();
     };
-    callbacks.componentUpdate = [&world, &time] { world.Update(time.DeltaTime(), time.UnscaledDeltaTime()); };
+    host::TweenRunner& tweens = host->Tweens();
+    callbacks.componentUpdate = [&world, &time, &tweens] {
+        world.Update(time.DeltaTime(), time.UnscaledDeltaTime());
+        tweens.Update(time.DeltaTime());
+    };
     callbacks.endOfFrame = [&world, &ui] {
         world.EndOfFrame();
         ui.EndFrame();

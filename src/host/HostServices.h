@@ -9,6 +9,7 @@
 #include "host/audio/AudioMixer.h"
 #include "host/render/RenderSettings.h"
 #include "host/scene/World.h"
+#include "host/tween/TweenRunner.h"
 #include "host/ui/UiSystem.h"
 #include "host/view3d/View3D.h"
 
@@ -42,6 +43,8 @@ public:
     RenderSettings& Render() { return m_View.Settings(); }
     // The scene objects: the persistent root and every loaded scene.
     World& SceneWorld() { return m_World; }
+    // The world's tweens, ticked by the frame loop after the components' updates.
+    TweenRunner& Tweens() { return m_Tweens; }
     // The 3D pass over the scene objects and its render settings; the frame's render calls its Render
     // before the widgets.
     View3D& View() { return m_View; }
@@ -57,6 +60,7 @@ private:
     AudioMixer m_Audio;
     std::unique_ptr<PreferencesStore> m_Preferences;
     World m_World;
+    TweenRunner m_Tweens{m_World};
     View3D m_View;
     UiSystem m_Ui{m_World, m_System};
 };

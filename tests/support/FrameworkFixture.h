@@ -28,6 +28,7 @@ protected:
         m_Host->Time().BeginFrame();
         GameEntry::Update(m_Host->Time().DeltaTime(), m_Host->Time().UnscaledDeltaTime());
         m_Host->SceneWorld().Update(m_Host->Time().DeltaTime(), m_Host->Time().UnscaledDeltaTime());
+        m_Host->Tweens().Update(m_Host->Time().DeltaTime());
         m_Host->SceneWorld().EndOfFrame();
     }
 

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "host/scene/GameObject.h"
+#include "host/scene/Handle.h"
+#include "host/tween/TweenAnimation.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/Dropdown.h"
+#include "host/ui/GridLayoutGroup.h"
+#include "host/ui/HorizontalLayoutGroup.h"
+#include "host/ui/Image.h"
+#include "host/ui/RawImage.h"
+#include "host/ui/ScrollRect.h"
+#include "host/ui/Slider.h"
+#include "host/ui/Text.h"
+#include "host/ui/Toggle.h"
+#include "host/ui/ToggleGroup.h"
+#include "host/ui/VerticalLayoutGroup.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brumbix {
+
+namespace host {
+class ComponentSettings;
+}
+
+// The bridge lists a template may name, in declaration order.
+enum class BridgeList {
+    Texts,
+    Images,
+    Buttons,
+    RawImages,
+    Toggles,
+    Sliders,
+    Dropdowns,
+    ScrollRects,
+    ChildObjects,
+    ToggleGroups,
+    CanvasGroups,
+    GridLayoutGroups,
+    VerticalLayoutGroups,
+    HorizontalLayoutGroups,
+    Canvas,
+    Templates,
+    SpriteAtlas,
+    TweenAnimations,
+};
+inline constexpr std::size_t kBridgeListCount = 18;
+
+// The list's name in templates ("ChildObjects"); none for a name that is no list.
+const char* BridgeListName(BridgeList list);
+std::optional<BridgeList> BridgeListFromName(std::string_view name);
+
+// The widgets of a window or widget template, which its logic object takes by position in InitWidget.
+// Entries are weak handles: one whose object is gone reads as null. An entry whose path did not resolve
+// to the right kind is null too, so that the positions of the others stay.
+struct VexelBridge {
+    std::vector<host::Handle<host::Text>> Texts;
+    std::vector<host::Handle<host::Image>> Images;
+    std::vector<host::Handle<host::Button>> Buttons;
+    std::vector<host::Handle<host::RawImage>> RawImages;
+    std::vector<host::Handle<host::Toggle>> Toggles;
+    std::vector<host::Handle<host::Slider>> Sliders;
+    std::vector<host::Handle<host::Dropdown>> Dropdowns;
+    std::vector<host::Handle<host::ScrollRect>> ScrollRects;
+    std::vector<host::Handle<host::GameObject>> ChildObjects;
+    std::vector<host::Handle<host::ToggleGroup>> ToggleGroups;
+    std::vector<host::Handle<host::CanvasGroup>> CanvasGroups;
+    std::vector<host::Handle<host::GridLayoutGroup>> GridLayoutGroups;
+    std::vector<host::Handle<host::VerticalLayoutGroup>> VerticalLayoutGroups;
+    std::vector<host::Handle<host::HorizontalLayoutGroup>> HorizontalLayoutGroups;
+    // Nested drawing surfaces, stretched over their parents when the logic object is made.
+    std::vector<host::Handle<host::Canvas>> Canvas;
+    // Object templates inside the window that it copies (list rows, effects).
+    std::vector<host::Handle<host::GameObject>> Templates;
+    // Atlas names, for the sprites the window sets by name.
+    std::vector<std::string> SpriteAtlas;
+    std::vector<host::Handle<host::TweenAnimation>> TweenAnimations;
+};
+
+// A template's bridge: for each list, the paths of its entries from the component's object ("" is the
+// object itself, ".." its parent), in the order the logic class binds them; SpriteAtlas holds atlas
+// names. Read as
+//   "bridge": { "Texts": ["Panel/Title", ...], "Buttons": ["Panel/Close"], "SpriteAtlas": ["Main"], ... }
+class BridgePaths {
+public:
+    // Errors go through settings.Fail: an unknown list or an entry that is not a text.
+    void Read(host::ComponentSettings& settings);
+    const std::vector<std::string>& Paths(BridgeList list) const {
+        return m_Paths[static_cast<std::size_t>(list)];
+    }
+    void SetPaths(BridgeList list, std::vector<std::string> paths) {
+        m_Paths[static_cast<std::size_t>(list)] = std::move(paths);
+    }
+
+    // Resolves every path from owner. Each entry that finds no object of its kind is left null and named
+    // in one Error line on the console; the count of such entries.
+    int Bind(host::GameObject& owner, VexelBridge& bridge) const;
+
+private:
+    std::array<std::vector<std::string>, kBridgeListCount> m_Paths;
+};
+
+} // namespace brumbix

@@ -1,0 +1,143 @@
+#include "framework/services/ui/VexelWindow.h"
+
+#include "framework/core/event/EventManager.h"
+#include "framework/core/registry/GameEntry.h"
+#include "framework/core/timer/TimerManager.h"
+#include "framework/services/ui/ITweenPlayFinish.h"
+#include "framework/services/ui/UILogicFactory.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/scene/ComponentSettings.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/RectTransform.h"
+
+namespace brumbix {
+
+BRUMBIX_REGISTER_COMPONENT(VexelWindow);
+
+void StretchCanvases(const VexelBridge& bridge) {
+    for (const auto& canvas : bridge.Canvas) {
+        if (host::Canvas* surface = canvas.Get()) {
+            if (host::RectTransform* rect = surface->GetGameObject().GetRectTransform()) {
+                rect->Stretch();
+            }
+        }
+    }
+}
+
+void ReleaseOwned(ObjectRef logic) {
+    if (!GameEntry::Exists() || logic.IsNull()) {
+        return;
+    }
+    GameEntry::Event().UnsubscribeOwner(logic);
+    GameEntry::Timer().RemoveByOwner(logic);
+}
+
+VexelWindow::~VexelWindow() = default;
+
+std::unique_ptr<host::Component> VexelWindow::Clone() const {
+    auto copy = std::make_unique<VexelWindow>();
+    copy->m_BridgePaths = m_BridgePaths;
+    copy->m_ModuleName = m_ModuleName;
+    copy->m_GroupName = m_GroupName;
+    copy->m_LayerType = m_LayerType;
+    copy->m_InstanceType = m_InstanceType;
+    copy->SetEnabled(IsEnabled());
+    return copy;
+}
+
+void VexelWindow::ReadSettings(host::ComponentSettings& settings) {
+    m_ModuleName = settings.String("moduleName");
+    m_GroupName = settings.String("groupName");
+    m_LayerType = static_cast<LayerType>(settings.Int("layerType", static_cast<int>(LayerType::VIEWLayer)));
+    m_InstanceType = settings.Int("instanceType", 0) == static_cast<int>(InstanceType::Multiply)
+                         ? InstanceType::Multiply
+                         : InstanceType::Single;
+    m_BridgePaths.Read(settings);
+}
+
+void VexelWindow::OnCreate() {
+    m_BridgePaths.Bind(GetGameObject(), m_Bridge);
+    std::string fullName;
+    std::unique_ptr<UIModule> made = MakeUILogic(m_ModuleName, fullName);
+    if (!made) {
+        return;
+    }
+    auto* window = dynamic_cast<UIWindow*>(made.get());
+    if (window == nullptr) {
+        ReportUILogicNotOfKind(fullName);
+        return;
+    }
+    made.release();
+    m_Instance.reset(window);
+    StretchCanvases(m_Bridge);
+    window->Init(*this);
+    m_PointClick = dynamic_cast<IPointClick*>(window);
+    m_PointSelect = dynamic_cast<IPointSelect*>(window);
+    m_PointPress = dynamic_cast<IPointPress*>(window);
+    m_TweenPlayFinish = dynamic_cast<ITweenPlayFinish*>(window);
+}
+
+void VexelWindow::OnEnable() {
+    if (m_Instance) {
+        m_Instance->OnActivate();
+    }
+}
+
+void VexelWindow::OnDisable() {
+    if (m_Instance) {
+        m_Instance->OnDeactivate();
+    }
+}
+
+void VexelWindow::OnDestroy() {
+    if (!m_Instance) {
+        return;
+    }
+    m_Instance->Destroy();
+    // Kept until the component goes: a hook may still be running on it further up the stack.
+    ReleaseOwned(ObjectRef(m_Instance.get()));
+}
+
+void VexelWindow::OnClick(host::GameObject* clicked) {
+    if (m_PointClick != nullptr) {
+        m_PointClick->OnClick(clicked);
+    }
+}
+
+void VexelWindow::OnSelect(host::GameObject* toggled, bool value) {
+    if (m_PointSelect != nullptr) {
+        m_PointSelect->OnSelect(toggled, value);
+    }
+}
+
+void VexelWindow::OnPress(host::GameObject* pressed, bool isPress) {
+    if (m_PointPress != nullptr) {
+        m_PointPress->OnPress(pressed, isPress);
+    }
+}
+
+void VexelWindow::OnTweenPlayFinish(host::GameObject& tweened) {
+    if (m_TweenPlayFinish != nullptr) {
+        m_TweenPlayFinish->OnPlayTweenFinish(&tweened);
+    }
+}
+
+void VexelWindow::OnPointerDown(host::PointerEventData& data) {
+    OnPress(data.hitObject, true);
+}
+
+void VexelWindow::OnPointerUp(host::PointerEventData& data) {
+    OnPress(data.hitObject, false);
+}
+
+void VexelWindow::OnBoundPointerEvent(host::PointerEvent event, host::PointerEventData& data,
+                                      host::GameObject& source) {
+    host::GameObject* pressed = data.hitObject != nullptr ? data.hitObject : &source;
+    if (event == host::PointerEvent::Down) {
+        OnPress(pressed, true);
+    } else if (event == host::PointerEvent::Up) {
+        OnPress(pressed, false);
+    }
+}
+
+} // namespace brumbix
