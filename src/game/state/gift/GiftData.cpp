@@ -9,6 +9,7 @@
 #include "framework/core/table/TableManager.h"
 #include "framework/core/utility/Common.h"
 #include "game/state/event/UIEvent.h"
+#include "game/state/game/Saturate.h"
 #include "game/state/gift/GiftModel.h"
 #include "game/state/table/CultureTable.h"
 #include "game/state/table/LanguageTable.h"

@@ -5,6 +5,7 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
+#include "framework/services/ui/UIManager.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/game/GameModel.h"
 #include "game/state/game/IStateServices.h"
@@ -24,6 +25,8 @@ bool ByGroupId(const Pooled<GuideGroupInfo>& a, const Pooled<GuideGroupInfo>& b)
 }
 
 } // namespace
+
+GuideModel::GuideModel() : m_IsShowPop([] { return GameEntry::UI().IsShowPop(); }) {}
 
 void GuideModel::OnInit() {
     ModelBaseInt<GuideData>::OnInit();

@@ -20,6 +20,8 @@ namespace brumbix {
 // reports when the player completes it. Across a prestige only the weak steps start over.
 class GuideModel final : public ModelBaseInt<GuideData> {
 public:
+    GuideModel();
+
     EModuleType ModuleType() const override { return EModuleType::Guide; }
 
     // Builds the steps and groups from the Guide table and binds the steps whose targets are registered.
@@ -50,7 +52,7 @@ public:
     std::string GetBackup(EBackupType eType) override;
     void RestoreFromBackup(std::string_view jsonStr) override;
 
-    // How the tutorial asks the window manager whether a pop-up window is showing; without it none is.
+    // Whether a pop-up window is showing: the window manager's answer, unless replaced (tests).
     void SetShowPopCheck(std::function<bool()> isShowPop) { m_IsShowPop = std::move(isShowPop); }
     bool IsShowPop() const { return m_IsShowPop && m_IsShowPop(); }
 

@@ -7,6 +7,7 @@
 #include "framework/core/table/TableManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "game/state/account/AccountModel.h"
+#include "game/state/game/Saturate.h"
 #include "game/state/guide/GuideModel.h"
 #include "game/state/table/DefineTable.h"
 #include "host/CivilTime.h"
@@ -31,19 +32,6 @@ constexpr std::int32_t kMaxTimeDefine = 37;
 std::uint32_t ClampToUInt32(std::int64_t value) {
     return static_cast<std::uint32_t>(
         std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::uint32_t>::max()));
-}
-
-// The nearest unsigned 64-bit integer, a half to the even neighbour; NaN and values below 0 give 0 and
-// values past the range the maximum.
-std::uint64_t RoundToUInt64(float value) {
-    const float rounded = std::nearbyint(value);
-    if (!(rounded > 0.0f)) {
-        return 0;
-    }
-    if (rounded >= 18446744073709551616.0f) {
-        return std::numeric_limits<std::uint64_t>::max();
-    }
-    return static_cast<std::uint64_t>(rounded);
 }
 
 } // namespace
@@ -124,7 +112,8 @@ std::uint64_t OffLineModel::GetRewardNum(std::uint64_t coinsPerSecond, RewardTyp
     reward = reward / 100.0f;
     reward = reward * static_cast<float>(percent);
     reward = reward / 100.0f;
-    return RoundToUInt64(reward);
+    // The nearest integer, a half to the even neighbour.
+    return Saturate::ToUInt64(static_cast<double>(std::nearbyint(reward)));
 }
 
 bool OffLineModel::CanAppPauseSaveOfflineInfo() const {

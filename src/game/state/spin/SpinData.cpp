@@ -5,20 +5,13 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
 #include "game/state/event/UIEvent.h"
+#include "game/state/game/Saturate.h"
 #include "game/state/table/DefineTable.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace brumbix {
 namespace {
 
 constexpr std::int32_t kFreeSpinsDefine = 12;
-
-std::int32_t ClampToInt32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 } // namespace
 
@@ -55,7 +48,7 @@ void SpinData::ReSet() {
 }
 
 void SpinData::ModifyCountAdd(std::int64_t count) {
-    m_CountAdd = ClampToInt32(static_cast<std::int64_t>(m_CountAdd) + count);
+    m_CountAdd = Saturate::AddInt32(m_CountAdd, count);
     Announce();
 }
 
@@ -63,7 +56,7 @@ void SpinData::SpendCount() {
     if (static_cast<std::int64_t>(m_CountRefreshEveryDay) + m_CountAdd < 1) {
         return;
     }
-    m_SpinCount = ClampToInt32(static_cast<std::int64_t>(m_SpinCount) + 1);
+    m_SpinCount = Saturate::AddInt32(m_SpinCount, 1);
     if (m_CountRefreshEveryDay > 0) {
         --m_CountRefreshEveryDay;
     } else {

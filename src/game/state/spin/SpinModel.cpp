@@ -4,6 +4,7 @@
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/typelookup/TypeRegistry.h"
+#include "game/state/game/Saturate.h"
 #include "host/CivilTime.h"
 
 #include <algorithm>
@@ -48,10 +49,7 @@ std::int32_t SpinModel::GetSpinCount() const {
     if (m_SpinData == nullptr) {
         return 0;
     }
-    const std::int64_t sum =
-        static_cast<std::int64_t>(m_SpinData->CountRefreshEveryDay()) + m_SpinData->CountAdd();
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return Saturate::AddInt32(m_SpinData->CountRefreshEveryDay(), m_SpinData->CountAdd());
 }
 
 void SpinModel::SpendCount() {

@@ -8,6 +8,7 @@
 #include "game/state/table/TableText.h"
 #include "host/CivilTime.h"
 #include "host/Clock.h"
+#include "platform/facade/PlatformManager.h"
 #include "support/FrameworkFixture.h"
 
 #include <cstdint>
@@ -31,6 +32,11 @@ protected:
         m_Clock = source.get();
         Host().WallClock().SetSource(std::move(source));
         SetLocal(2026, 3, 10, 12);
+    }
+    // The platform facade the models reach (analytics, the store) goes with the test.
+    void TearDown() override {
+        FrameworkFixture::TearDown();
+        PlatformManager::DestroyInstance();
     }
 
     // Local ticks of a local date and time.

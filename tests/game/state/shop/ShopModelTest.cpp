@@ -5,7 +5,6 @@
 #include "game/state/offline/LocalClockFixture.h"
 #include "game/state/table/DefineTable.h"
 #include "game/state/table/ShopTable.h"
-#include "platform/facade/PlatformManager.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -92,7 +91,6 @@ TEST_F(ShopModelTest, ByDefaultTheShopAsksThePlatformFacade) {
     EXPECT_FALSE(Shop().InterstitialOn());
     EXPECT_EQ(Shop().InterstitialInterval(), 420'000u);
     EXPECT_TRUE(Shop().GetIdsCanRestore().empty()) << "no store SDK";
-    PlatformManager::DestroyInstance();
 }
 
 TEST_F(ShopModelTest, APurchaseIsStoredUnderItsIdAndGivesACopyOfTheRowsGoods) {
