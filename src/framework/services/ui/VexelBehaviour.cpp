@@ -13,7 +13,7 @@ VexelBehaviour::~VexelBehaviour() = default;
 
 std::unique_ptr<host::Component> VexelBehaviour::Clone() const {
     auto copy = std::make_unique<VexelBehaviour>();
-    copy->m_BridgePaths = m_BridgePaths;
+    m_Binding.PrepareCopy(GetGameObject(), copy->m_Binding);
     copy->m_ModuleName = m_ModuleName;
     copy->m_GroupName = m_GroupName;
     copy->m_LayerType = m_LayerType;
@@ -29,7 +29,7 @@ void VexelBehaviour::ReadSettings(host::ComponentSettings& settings) {
     m_InstanceType = settings.Int("instanceType", 0) == static_cast<int>(InstanceType::Multiply)
                          ? InstanceType::Multiply
                          : InstanceType::Single;
-    m_BridgePaths.Read(settings);
+    m_Binding.paths.Read(settings);
 }
 
 UIBehaviour* VexelBehaviour::UIModuleInstance() {
@@ -69,7 +69,7 @@ void VexelBehaviour::Awake() {
     if (!m_ModuleInstance) {
         return;
     }
-    m_BridgePaths.Bind(GetGameObject(), m_Bridge);
+    m_Binding.Bind(GetGameObject(), m_Bridge);
     m_ModuleInstance->Init(*this);
     StretchCanvases(m_Bridge);
     m_PointClick = dynamic_cast<IPointClick*>(m_ModuleInstance.get());

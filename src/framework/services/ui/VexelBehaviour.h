@@ -30,14 +30,15 @@ public:
     ~VexelBehaviour() override;
     std::unique_ptr<host::Component> Clone() const override;
     void ReadSettings(host::ComponentSettings& settings) override;
+    void OnCopied(const host::CopyMap& map) override { m_Binding.OnCopied(map); }
 
     // The logic object, made first when there is none; null when it cannot be made.
     UIBehaviour* UIModuleInstance();
     const VexelBridge& Bridge() const { return m_Bridge; }
     const std::string& ModuleName() const { return m_ModuleName; }
     void SetModuleName(std::string moduleName) { m_ModuleName = std::move(moduleName); }
-    void SetBridgePaths(BridgePaths paths) { m_BridgePaths = std::move(paths); }
-    const BridgePaths& GetBridgePaths() const { return m_BridgePaths; }
+    void SetBridgePaths(BridgePaths paths) { m_Binding.paths = std::move(paths); }
+    const BridgePaths& GetBridgePaths() const { return m_Binding.paths; }
 
     // Makes the logic object when there is none; on success runs the creation sequence.
     void CreateMoudleInstane();
@@ -62,7 +63,7 @@ private:
     // Once: binds the bridge, InitWidget and OnInit, the canvases, the input interfaces.
     void Awake();
 
-    BridgePaths m_BridgePaths;
+    BridgeBinding m_Binding;
     VexelBridge m_Bridge;
     std::string m_ModuleName;
     std::string m_GroupName;

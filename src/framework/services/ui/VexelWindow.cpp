@@ -36,7 +36,7 @@ VexelWindow::~VexelWindow() = default;
 
 std::unique_ptr<host::Component> VexelWindow::Clone() const {
     auto copy = std::make_unique<VexelWindow>();
-    copy->m_BridgePaths = m_BridgePaths;
+    m_Binding.PrepareCopy(GetGameObject(), copy->m_Binding);
     copy->m_ModuleName = m_ModuleName;
     copy->m_GroupName = m_GroupName;
     copy->m_LayerType = m_LayerType;
@@ -52,11 +52,11 @@ void VexelWindow::ReadSettings(host::ComponentSettings& settings) {
     m_InstanceType = settings.Int("instanceType", 0) == static_cast<int>(InstanceType::Multiply)
                          ? InstanceType::Multiply
                          : InstanceType::Single;
-    m_BridgePaths.Read(settings);
+    m_Binding.paths.Read(settings);
 }
 
 void VexelWindow::OnCreate() {
-    m_BridgePaths.Bind(GetGameObject(), m_Bridge);
+    m_Binding.Bind(GetGameObject(), m_Bridge);
     std::string fullName;
     std::unique_ptr<UIModule> made = MakeUILogic(m_ModuleName, fullName);
     if (!made) {

@@ -40,6 +40,7 @@ public:
     ~VexelWindow() override;
     std::unique_ptr<host::Component> Clone() const override;
     void ReadSettings(host::ComponentSettings& settings) override;
+    void OnCopied(const host::CopyMap& map) override { m_Binding.OnCopied(map); }
 
     // The logic object; null when it could not be made.
     UIWindow* UIModuleInstance() const { return m_Instance.get(); }
@@ -51,8 +52,8 @@ public:
 
     // For windows put together in code; both take effect when the object is first created.
     void SetModuleName(std::string moduleName) { m_ModuleName = std::move(moduleName); }
-    void SetBridgePaths(BridgePaths paths) { m_BridgePaths = std::move(paths); }
-    const BridgePaths& GetBridgePaths() const { return m_BridgePaths; }
+    void SetBridgePaths(BridgePaths paths) { m_Binding.paths = std::move(paths); }
+    const BridgePaths& GetBridgePaths() const { return m_Binding.paths; }
 
     // Passed on to the logic object when it implements the matching interface; else nothing happens.
     void OnClick(host::GameObject* clicked) override;
@@ -74,7 +75,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    BridgePaths m_BridgePaths;
+    BridgeBinding m_Binding;
     VexelBridge m_Bridge;
     std::string m_ModuleName;
     std::string m_GroupName;
