@@ -72,14 +72,20 @@ UIManager::~UIManager() {
     if (TimersReachable()) {
         GameEntry::Timer().RemoveByOwner(ObjectRef(this));
     }
+    ReleaseRecords();
+}
+
+void UIManager::ReleaseRecords() {
     for (auto& [id, queue] : m_IdleUIList) {
         for (UILayerData* data : queue) {
             ReferencePool::Release(data);
         }
     }
+    m_IdleUIList.clear();
     for (auto& [name, group] : m_GroupList) {
         ReferencePool::Release(group);
     }
+    m_GroupList.clear();
 }
 
 void UIManager::Initialize(IUIManager& uiManager) {
@@ -106,8 +112,7 @@ void UIManager::Init() {
         GameEntry::Exists() && GameEntry::HasSlot(ModuleSlot::Resource) ? &GameEntry::Resource() : nullptr;
     m_UIInLoadingDict.clear();
     m_UILayers.clear();
-    m_GroupList.clear();
-    m_IdleUIList.clear();
+    ReleaseRecords();
     m_IdleUIRoot = m_IdleRoot;
     InitLayers();
 }

@@ -119,6 +119,8 @@ private:
     void IncreaseUILoadingCount(int id);
     void ReduceUILoadingCount(int id);
     void TellOpened(const UIPathData& pathData);
+    // Returns the parked windows' and the groups' records to the pool.
+    void ReleaseRecords();
 
     host::Handle<host::GameObject> m_IdleUIRoot;
     std::map<LayerType, std::unique_ptr<UILayer>> m_UILayers;
