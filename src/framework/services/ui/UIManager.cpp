@@ -69,9 +69,6 @@ bool TimersReachable() {
 UIManager::UIManager() = default;
 
 UIManager::~UIManager() {
-    if (TimersReachable()) {
-        GameEntry::Timer().RemoveByOwner(ObjectRef(this));
-    }
     ReleaseRecords();
 }
 
@@ -97,7 +94,10 @@ void UIManager::Initialize(IUIManager& uiManager) {
     m_ListLayer.clear();
     Init();
     if (TimersReachable()) {
-        GameEntry::Timer().AddTimer(ObjectRef(this), 100, [this] {
+        GameEntry::Timer().AddTimer(ObjectRef(this), 100, [this, alive = std::weak_ptr<int>(m_Lifetime)] {
+            if (alive.expired()) {
+                return;
+            }
             host::GameObject* root = m_Transform.Get();
             if (const host::RectTransform* rect = root != nullptr ? root->GetRectTransform() : nullptr) {
                 m_ScreenWidth = rect->GetRect().width;

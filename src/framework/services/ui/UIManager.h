@@ -140,6 +140,8 @@ private:
     float m_ScreenWidth = 0.0f;
     float m_ScreenHeight = 0.0f;
     TemplateSource m_TemplateSource;
+    // Expires with the manager, so that a timer still pending then does nothing.
+    std::shared_ptr<int> m_Lifetime = std::make_shared<int>(0);
 };
 
 } // namespace brumbix
