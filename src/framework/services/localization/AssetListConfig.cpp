@@ -3,6 +3,7 @@
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/pool/ReferencePool.h"
 #include "framework/core/registry/GameEntry.h"
+#include "framework/services/localization/TextListLoad.h"
 #include "framework/services/resource/ResourceManager.h"
 #include "host/asset/AssetPaths.h"
 #include "host/asset/TextAsset.h"
@@ -23,17 +24,8 @@ void AssetListConfig::Load(const std::string& assetPath, std::function<void()> c
 }
 
 void AssetListConfig::OnLoadFinish(const std::shared_ptr<host::Asset>& asset, const std::any& userData) {
-    if (auto text = host::AssetAs<host::TextAsset>(asset)) {
-        ParseText(text->Text());
-    }
-    if (const auto* path = std::any_cast<std::string>(&userData)) {
-        GameEntry::Resource().UnloadAsset(*path);
-    }
-    if (m_Callback) {
-        auto callback = std::move(m_Callback);
-        m_Callback = nullptr;
-        callback();
-    }
+    FinishTextListLoad(
+        asset, userData, [this](std::string_view text) { ParseText(text); }, m_Callback);
 }
 
 void AssetListConfig::ParseText(std::string_view text) {

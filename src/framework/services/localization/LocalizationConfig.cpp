@@ -3,6 +3,7 @@
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/utility/TextFormat.h"
+#include "framework/services/localization/TextListLoad.h"
 #include "framework/services/resource/ResourceManager.h"
 #include "host/asset/TextAsset.h"
 
@@ -18,17 +19,8 @@ void LocalizationConfig::Load(const std::string& assetPath, std::function<void()
 }
 
 void LocalizationConfig::OnLoadFinish(const std::shared_ptr<host::Asset>& asset, const std::any& userData) {
-    if (auto text = host::AssetAs<host::TextAsset>(asset)) {
-        ParseText(text->Text());
-    }
-    if (const auto* path = std::any_cast<std::string>(&userData)) {
-        GameEntry::Resource().UnloadAsset(*path);
-    }
-    if (m_Callback) {
-        auto callback = std::move(m_Callback);
-        m_Callback = nullptr;
-        callback();
-    }
+    FinishTextListLoad(
+        asset, userData, [this](std::string_view text) { ParseText(text); }, m_Callback);
 }
 
 void LocalizationConfig::ParseText(std::string_view text) {

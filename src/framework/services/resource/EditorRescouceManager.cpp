@@ -130,11 +130,7 @@ void EditorRescouceManager::LoadScene(const std::string& scenePath, int priority
     }
     std::shared_ptr<const host::SceneAsset> scene;
     if (const host::ContentFolder::Entry* entry = Find(path, host::AssetKind::Scene)) {
-        host::AssetResult result = m_Content->Load(*entry);
-        if (!result.asset) {
-            GameEntry::Logger().Error("Scene '{0}' cannot be loaded: {1}", entry->relativePath, result.error);
-        }
-        scene = host::AssetAs<host::SceneAsset>(result.asset);
+        scene = SceneRequests::LoadContentScene(*m_Content, *entry);
     }
     m_Scenes.Load(host::FileNameWithoutExtension(path), std::move(scene), priority, std::move(userData),
                   std::move(callback));

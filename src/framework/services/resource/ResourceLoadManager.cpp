@@ -158,11 +158,7 @@ void ResourceLoadManager::LoadScene(const std::string& scenePath, int priority, 
     if (const auto* entry =
             m_Content ? m_Content->FindByStem(host::PathWithoutExtension(path), host::AssetKind::Scene)
                       : nullptr) {
-        host::AssetResult result = m_Content->Load(*entry);
-        if (!result.asset) {
-            GameEntry::Logger().Error("Scene '{0}' cannot be loaded: {1}", entry->relativePath, result.error);
-        }
-        scene = host::AssetAs<host::SceneAsset>(result.asset);
+        scene = SceneRequests::LoadContentScene(*m_Content, *entry);
     }
     m_Scenes.Load(host::FileNameWithoutExtension(path), std::move(scene), priority, std::move(userData),
                   std::move(callback));

@@ -118,4 +118,13 @@ void SceneRequests::Clear() {
     m_UnLoadSceneInfos.clear();
 }
 
+std::shared_ptr<const host::SceneAsset>
+SceneRequests::LoadContentScene(host::ContentFolder& content, const host::ContentFolder::Entry& entry) {
+    host::AssetResult result = content.Load(entry);
+    if (!result.asset) {
+        GameEntry::Logger().Error("Scene '{0}' cannot be loaded: {1}", entry.relativePath, result.error);
+    }
+    return host::AssetAs<host::SceneAsset>(result.asset);
+}
+
 } // namespace brumbix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/services/resource/ResourceLoadRecords.h"
+#include "host/asset/ContentFolder.h"
 #include "host/asset/JsonAsset.h"
 #include "host/asset/SceneLoader.h"
 
@@ -24,6 +25,9 @@ public:
                           const LoadSceneCallback& callback, const std::string& loaderPath);
     static bool CheckUnload(const std::string& scenePath, const UnloadSceneCallback& callback,
                             const std::string& loaderPath);
+    // Reads a scene file of a content folder read in place; none, with an Error line, when it is damaged.
+    static std::shared_ptr<const host::SceneAsset> LoadContentScene(host::ContentFolder& content,
+                                                                    const host::ContentFolder::Entry& entry);
 
     // Loads the scene named `name` in place of every loaded one; a scene that cannot be found is logged and
     // never answered.

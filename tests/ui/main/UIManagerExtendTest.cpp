@@ -1,0 +1,75 @@
+#include "ui/main/dialog/UIManagerExtend.h"
+
+#include "framework/core/pool/ReferencePool.h"
+#include "framework/core/pool/ReferencePoolInfo.h"
+#include "framework/services/ui/UIManager.h"
+#include "host/Console.h"
+#include "support/FrameworkFixture.h"
+#include "ui/main/dialog/DialogShowParam.h"
+#include "ui/main/dialog/ToastParamData.h"
+
+#include <gtest/gtest.h>
+
+namespace brumbix::test {
+namespace {
+
+class UIManagerExtendTest : public FrameworkFixture {
+protected:
+    void SetUp() override {
+        FrameworkFixture::SetUp();
+        host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) {
+            if (level == host::ConsoleLevel::Error) {
+                errors.emplace_back(text);
+            }
+        });
+        UIManagerExtend::SetWindows({});
+    }
+    void TearDown() override {
+        host::SetConsoleSink({});
+        FrameworkFixture::TearDown();
+    }
+    static int Using(std::string_view typeName) {
+        int count = 0;
+        for (const ReferencePoolInfo& info : ReferencePool::GetAllReferencePoolInfos()) {
+            if (info.TypeName.find(typeName) != std::string::npos) {
+                count += info.UsingReferenceCount;
+            }
+        }
+        return count;
+    }
+
+    std::vector<std::string> errors;
+};
+
+TEST_F(UIManagerExtendTest, DialogParameterStartsAndReturnsWithItsDefaults) {
+    DialogShowParam* param = DialogShowParam::GetParam();
+    EXPECT_EQ(param->leftText, 403001);
+    EXPECT_EQ(param->rightText, 403000);
+    EXPECT_TRUE(param->showCloseBtn);
+    EXPECT_EQ(param->type, DialogShowParam::EType::OkAndCancel);
+    param->title = "t";
+    param->showCloseBtn = false;
+    param->rightAction = [] {};
+    param->type = DialogShowParam::EType::OkOnly;
+    ReferencePool::Release(param);
+    DialogShowParam* again = DialogShowParam::GetParam();
+    EXPECT_TRUE(again->title.empty());
+    EXPECT_TRUE(again->showCloseBtn);
+    EXPECT_FALSE(again->rightAction);
+    EXPECT_EQ(again->type, DialogShowParam::EType::OkAndCancel);
+    ReferencePool::Release(again);
+}
+
+TEST_F(UIManagerExtendTest, HelpersWithoutTheirWindowLogAndGiveTheParameterBack) {
+    UIManagerExtend::Toast(std::string("hello"));
+    UIManagerExtend::Toast(std::string("5"), EMoneyType::Coin);
+    UIManagerExtend::WarnWithOkAndCancel(GameEntry::UI(), "title", "content", [] {});
+    EXPECT_EQ(Using("ToastParamData"), 0);
+    EXPECT_EQ(Using("DialogShowParam"), 0);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("UIToastWindow"), std::string::npos);
+    EXPECT_NE(errors[2].find("UIDialogOkAndCancelWindow"), std::string::npos);
+}
+
+} // namespace
+} // namespace brumbix::test
