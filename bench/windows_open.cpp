@@ -1,12 +1,11 @@
-// Instantiating a window template of 300 widgets whose logic object binds every one of them by path.
-// Target: under 300 microseconds.
+// Instantiating a window template of 300 widgets (100 labels, 100 icons, 100 buttons on images) whose
+// logic object binds every one of them by path. Target: under 300 microseconds.
 #include "framework/services/ui/UIWindow.h"
 #include "framework/services/ui/VexelWindow.h"
 #include "host/scene/TemplateLoader.h"
 #include "host/scene/World.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -15,34 +14,49 @@ namespace brumbix {
 // Takes its widgets as a window's InitWidget does.
 class BenchWindow : public UIWindow {
 public:
-    void InitWidget() override { bound = BaseBridge()->ChildObjects.size(); }
+    void InitWidget() override {
+        const VexelBridge& bridge = *BaseBridge();
+        bound = bridge.Texts.size() + bridge.Images.size() + bridge.Buttons.size();
+    }
     std::size_t bound = 0;
 };
 BRUMBIX_REGISTER_UI(BenchWindow);
 
 namespace {
 
-// 30 rows of 10 widgets under one panel.
+// 100 rows of a label, an icon and a button under one panel.
 std::string WindowJson() {
     nlohmann::json rows = nlohmann::json::array();
-    nlohmann::json paths = nlohmann::json::array();
-    for (int r = 0; r < 30; ++r) {
-        nlohmann::json cells = nlohmann::json::array();
-        for (int c = 0; c < 10; ++c) {
-            const std::string name = "Cell" + std::to_string(c);
-            cells.push_back({{"name", name}, {"rect", {{"sizeDelta", {80, 80}}}}});
-            paths.push_back("Panel/Row" + std::to_string(r) + "/" + name);
-        }
-        rows.push_back(
-            {{"name", "Row" + std::to_string(r)}, {"rect", {{"stretch", true}}}, {"children", cells}});
+    nlohmann::json texts = nlohmann::json::array();
+    nlohmann::json images = nlohmann::json::array();
+    nlohmann::json buttons = nlohmann::json::array();
+    for (int r = 0; r < 100; ++r) {
+        const std::string row = "Panel/Row" + std::to_string(r);
+        nlohmann::json label = {{"name", "Label"},
+                                {"rect", {{"sizeDelta", {300, 60}}}},
+                                {"components", {{{"type", "Text"}, {"text", "Part " + std::to_string(r)}}}}};
+        nlohmann::json icon = {{"name", "Icon"},
+                               {"rect", {{"sizeDelta", {80, 80}}}},
+                               {"components", {{{"type", "Image"}, {"atlas", "Main"}, {"sprite", "coin"}}}}};
+        nlohmann::json buy = {{"name", "Buy"},
+                              {"rect", {{"sizeDelta", {200, 80}}}},
+                              {"components", {{{"type", "Image"}}, {{"type", "Button"}}}}};
+        texts.push_back(row + "/Label");
+        images.push_back(row + "/Icon");
+        buttons.push_back(row + "/Buy");
+        rows.push_back({{"name", "Row" + std::to_string(r)},
+                        {"rect", {{"stretch", true}}},
+                        {"children", nlohmann::json::array({label, icon, buy})}});
     }
     nlohmann::json panel = {{"name", "Panel"}, {"rect", {{"stretch", true}}}, {"children", rows}};
+    nlohmann::json bridge = {{"Texts", texts}, {"Images", images}, {"Buttons", buttons}};
     nlohmann::json window = {
         {"name", "UIBenchWindow"},
         {"rect", {{"stretch", true}}},
-        {"components",
-         {{{"type", "VexelWindow"}, {"moduleName", "BenchWindow"}, {"bridge", {{"ChildObjects", paths}}}}}},
-        {"children", {panel}}};
+        {"components", nlohmann::json::array(
+                           {{{"type", "Canvas"}},
+                            {{"type", "VexelWindow"}, {"moduleName", "BenchWindow"}, {"bridge", bridge}}})},
+        {"children", nlohmann::json::array({panel})}};
     return window.dump();
 }
 
@@ -62,6 +76,7 @@ void BM_InstantiateWindow(benchmark::State& state) {
             static_cast<BenchWindow*>(window->GetComponent<VexelWindow>()->UIModuleInstance());
         if (logic == nullptr || logic->bound != 300) {
             state.SkipWithError("the window did not bind its widgets");
+            break;
         }
         world.DestroyImmediate(window);
         state.ResumeTiming();

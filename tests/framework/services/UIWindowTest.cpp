@@ -200,6 +200,17 @@ TEST_F(UIWindowTest, WindowBindsItsBridgeAndMayCreateAWidgetFirst) {
     EXPECT_EQ(rows.AnchorMin(), (host::Vector2{0, 0}));
     EXPECT_EQ(rows.SizeDelta(), (host::Vector2{0, 0}));
 
+    // Further copies, of the template and of the live window, bind their own objects.
+    host::GameObject* fromTemplate = Host().SceneWorld().Instantiate(*prefabs.back(), nullptr);
+    host::GameObject* fromLive = Host().SceneWorld().Instantiate(*shop, nullptr);
+    for (host::GameObject* copy : {fromTemplate, fromLive}) {
+        const VexelBridge& own = copy->GetComponent<VexelWindow>()->Bridge();
+        EXPECT_EQ(own.ChildObjects[0].Get(), copy->Find("Rows/Row0"));
+        EXPECT_EQ(own.Buttons[0].Get(), copy->Find("Close")->GetComponent<host::Button>());
+        EXPECT_FALSE(own.ChildObjects[1]);
+        Host().SceneWorld().DestroyImmediate(copy);
+    }
+
     // Destruction: widgets first, each DestroyWidget then OnTeardown.
     trace.clear();
     Host().SceneWorld().DestroyImmediate(shop);

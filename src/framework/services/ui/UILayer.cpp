@@ -24,9 +24,6 @@ UILayer::UILayer(LayerType layerType, host::GameObject& attachedParent, UIManage
 }
 
 UILayer::~UILayer() {
-    if (GameEntry::Exists() && GameEntry::HasSlot(ModuleSlot::Timer)) {
-        GameEntry::Timer().RemoveByOwner(ObjectRef(this));
-    }
     for (UILayerData* data : m_AddedUIs) {
         ReferencePool::Release(data);
     }
@@ -76,8 +73,8 @@ void UILayer::CloseUI(const UIPathData* pathData) {
         m_Manager.CloseWindowInstance(window);
     }
     if (GameEntry::Exists()) {
-        GameEntry::Timer().AddTimer(ObjectRef(this), 1000, [this] {
-            if (ShowUICount() == 0) {
+        GameEntry::Timer().AddTimer(ObjectRef(this), 1000, [this, alive = std::weak_ptr<int>(m_Lifetime)] {
+            if (!alive.expired() && ShowUICount() == 0) {
                 HideLayer();
             }
         });

@@ -5,6 +5,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Handle.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,8 @@ private:
     LayerType m_LayerType;
     int m_DisplayOrders;
     UIManager& m_Manager;
+    // Expires with the layer, so that a timer still pending then does nothing.
+    std::shared_ptr<int> m_Lifetime = std::make_shared<int>(0);
 };
 
 } // namespace brumbix

@@ -69,17 +69,20 @@ bool TimersReachable() {
 UIManager::UIManager() = default;
 
 UIManager::~UIManager() {
-    if (TimersReachable()) {
-        GameEntry::Timer().RemoveByOwner(ObjectRef(this));
-    }
+    ReleaseRecords();
+}
+
+void UIManager::ReleaseRecords() {
     for (auto& [id, queue] : m_IdleUIList) {
         for (UILayerData* data : queue) {
             ReferencePool::Release(data);
         }
     }
+    m_IdleUIList.clear();
     for (auto& [name, group] : m_GroupList) {
         ReferencePool::Release(group);
     }
+    m_GroupList.clear();
 }
 
 void UIManager::Initialize(IUIManager& uiManager) {
@@ -91,7 +94,10 @@ void UIManager::Initialize(IUIManager& uiManager) {
     m_ListLayer.clear();
     Init();
     if (TimersReachable()) {
-        GameEntry::Timer().AddTimer(ObjectRef(this), 100, [this] {
+        GameEntry::Timer().AddTimer(ObjectRef(this), 100, [this, alive = std::weak_ptr<int>(m_Lifetime)] {
+            if (alive.expired()) {
+                return;
+            }
             host::GameObject* root = m_Transform.Get();
             if (const host::RectTransform* rect = root != nullptr ? root->GetRectTransform() : nullptr) {
                 m_ScreenWidth = rect->GetRect().width;
@@ -106,8 +112,7 @@ void UIManager::Init() {
         GameEntry::Exists() && GameEntry::HasSlot(ModuleSlot::Resource) ? &GameEntry::Resource() : nullptr;
     m_UIInLoadingDict.clear();
     m_UILayers.clear();
-    m_GroupList.clear();
-    m_IdleUIList.clear();
+    ReleaseRecords();
     m_IdleUIRoot = m_IdleRoot;
     InitLayers();
 }

@@ -119,6 +119,8 @@ private:
     void IncreaseUILoadingCount(int id);
     void ReduceUILoadingCount(int id);
     void TellOpened(const UIPathData& pathData);
+    // Returns the parked windows' and the groups' records to the pool.
+    void ReleaseRecords();
 
     host::Handle<host::GameObject> m_IdleUIRoot;
     std::map<LayerType, std::unique_ptr<UILayer>> m_UILayers;
@@ -138,6 +140,8 @@ private:
     float m_ScreenWidth = 0.0f;
     float m_ScreenHeight = 0.0f;
     TemplateSource m_TemplateSource;
+    // Expires with the manager, so that a timer still pending then does nothing.
+    std::shared_ptr<int> m_Lifetime = std::make_shared<int>(0);
 };
 
 } // namespace brumbix

@@ -14,6 +14,7 @@ VexelBehaviour::~VexelBehaviour() = default;
 std::unique_ptr<host::Component> VexelBehaviour::Clone() const {
     auto copy = std::make_unique<VexelBehaviour>();
     copy->m_Template = m_Template;
+    m_Template.binding.PrepareCopy(GetGameObject(), copy->m_Template.binding);
     copy->SetEnabled(IsEnabled());
     return copy;
 }
@@ -59,7 +60,7 @@ void VexelBehaviour::Awake() {
     if (!m_ModuleInstance) {
         return;
     }
-    m_Template.bridgePaths.Bind(GetGameObject(), m_Bridge);
+    m_Template.binding.Bind(GetGameObject(), m_Bridge);
     m_ModuleInstance->Init(*this);
     StretchCanvases(m_Bridge);
     m_PointClick = dynamic_cast<IPointClick*>(m_ModuleInstance.get());

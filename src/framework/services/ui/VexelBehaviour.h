@@ -30,14 +30,15 @@ public:
     ~VexelBehaviour() override;
     std::unique_ptr<host::Component> Clone() const override;
     void ReadSettings(host::ComponentSettings& settings) override;
+    void OnCopied(const host::CopyMap& map) override { m_Template.binding.OnCopied(map); }
 
     // The logic object, made first when there is none; null when it cannot be made.
     UIBehaviour* UIModuleInstance();
     const VexelBridge& Bridge() const { return m_Bridge; }
     const std::string& ModuleName() const { return m_Template.moduleName; }
     void SetModuleName(std::string moduleName) { m_Template.moduleName = std::move(moduleName); }
-    void SetBridgePaths(BridgePaths paths) { m_Template.bridgePaths = std::move(paths); }
-    const BridgePaths& GetBridgePaths() const { return m_Template.bridgePaths; }
+    void SetBridgePaths(BridgePaths paths) { m_Template.binding.paths = std::move(paths); }
+    const BridgePaths& GetBridgePaths() const { return m_Template.binding.paths; }
 
     // Makes the logic object when there is none; on success runs the creation sequence.
     void CreateMoudleInstane();

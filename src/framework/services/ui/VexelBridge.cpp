@@ -2,6 +2,7 @@
 
 #include "host/Console.h"
 #include "host/scene/ComponentSettings.h"
+#include "host/scene/CopyMap.h"
 #include "host/ui/ObjectPath.h"
 
 #include <nlohmann/json.hpp>
@@ -40,12 +41,14 @@ void Report(const host::GameObject& owner, BridgeList list, std::size_t index, c
 
 template <class T>
 int BindList(host::GameObject& owner, BridgeList list, const std::vector<std::string>& paths,
-             std::vector<host::Handle<T>>& out, const char* kind) {
+             const std::vector<host::GameObject*>* objects, std::vector<host::Handle<T>>& out,
+             const char* kind) {
     int failures = 0;
     out.clear();
     out.reserve(paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        host::GameObject* object = host::ResolvePath(owner, paths[i]);
+        host::GameObject* object =
+            objects != nullptr && i < objects->size() ? (*objects)[i] : host::ResolvePath(owner, paths[i]);
         T* found = nullptr;
         if constexpr (std::is_same_v<T, host::GameObject>) {
             found = object;
@@ -109,9 +112,24 @@ void BridgePaths::Read(host::ComponentSettings& settings) {
     }
 }
 
-int BridgePaths::Bind(host::GameObject& owner, VexelBridge& bridge) const {
+BridgePaths::Targets BridgePaths::Resolve(const host::GameObject& owner) const {
+    Targets targets;
+    for (std::size_t list = 0; list < kBridgeListCount; ++list) {
+        if (list == static_cast<std::size_t>(BridgeList::SpriteAtlas)) {
+            continue;
+        }
+        targets[list].reserve(m_Paths[list].size());
+        for (const std::string& path : m_Paths[list]) {
+            targets[list].push_back(host::ResolvePath(owner, path));
+        }
+    }
+    return targets;
+}
+
+int BridgePaths::Bind(host::GameObject& owner, VexelBridge& bridge, const Targets* targets) const {
     const auto bind = [&](BridgeList list, auto& out, const char* kind) {
-        return BindList(owner, list, Paths(list), out, kind);
+        const auto* objects = targets != nullptr ? &(*targets)[static_cast<std::size_t>(list)] : nullptr;
+        return BindList(owner, list, Paths(list), objects, out, kind);
     };
     int failures = 0;
     failures += bind(BridgeList::Texts, bridge.Texts, "Text");
@@ -136,6 +154,55 @@ int BridgePaths::Bind(host::GameObject& owner, VexelBridge& bridge) const {
     return failures;
 }
 
+BridgeBinding& BridgeBinding::operator=(const BridgeBinding& other) {
+    if (this != &other) {
+        paths = other.paths;
+        m_TemplateTargets.reset();
+        m_SourceTargets.reset();
+        m_Targets.reset();
+    }
+    return *this;
+}
+
+void BridgeBinding::PrepareCopy(const host::GameObject& sourceOwner, BridgeBinding& copy) const {
+    copy.paths = paths;
+    // A live tree may change between copies; a template never does.
+    if (sourceOwner.GetWorld() != nullptr) {
+        return;
+    }
+    if (!m_TemplateTargets) {
+        m_TemplateTargets = std::make_shared<const BridgePaths::Targets>(paths.Resolve(sourceOwner));
+    }
+    copy.m_SourceTargets = m_TemplateTargets;
+}
+
+void BridgeBinding::OnCopied(const host::CopyMap& map) {
+    if (!m_SourceTargets) {
+        return;
+    }
+    m_Targets = std::make_unique<BridgePaths::Targets>();
+    for (std::size_t list = 0; list < kBridgeListCount; ++list) {
+        const auto& sources = (*m_SourceTargets)[list];
+        auto& copies = (*m_Targets)[list];
+        copies.reserve(sources.size());
+        for (const host::GameObject* source : sources) {
+            host::GameObject* copied = source != nullptr ? map.Copied(source) : nullptr;
+            if (source != nullptr && copied == nullptr) {
+                // A path that leads out of the copied part: found by path when bound.
+                m_Targets.reset();
+                m_SourceTargets.reset();
+                return;
+            }
+            copies.push_back(copied);
+        }
+    }
+    m_SourceTargets.reset();
+}
+
+int BridgeBinding::Bind(host::GameObject& owner, VexelBridge& bridge) const {
+    return paths.Bind(owner, bridge, m_Targets.get());
+}
+
 void VexelTemplate::Read(host::ComponentSettings& settings) {
     moduleName = settings.String("moduleName");
     groupName = settings.String("groupName");
@@ -143,7 +210,7 @@ void VexelTemplate::Read(host::ComponentSettings& settings) {
     instanceType = settings.Int("instanceType", 0) == static_cast<int>(InstanceType::Multiply)
                        ? InstanceType::Multiply
                        : InstanceType::Single;
-    bridgePaths.Read(settings);
+    binding.paths.Read(settings);
 }
 
 } // namespace brumbix

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,8 @@ namespace brumbix {
 
 namespace host {
 class ComponentSettings;
-}
+class CopyMap;
+} // namespace host
 
 // The bridge lists a template may name, in declaration order.
 enum class BridgeList {
@@ -102,17 +104,46 @@ public:
         m_Paths[static_cast<std::size_t>(list)] = std::move(paths);
     }
 
-    // Resolves every path from owner. Each entry that finds no object of its kind is left null and named
-    // in one Error line on the console; the count of such entries.
-    int Bind(host::GameObject& owner, VexelBridge& bridge) const;
+    // The object at each path from owner, null where there is none, list by list.
+    using Targets = std::array<std::vector<host::GameObject*>, kBridgeListCount>;
+    Targets Resolve(const host::GameObject& owner) const;
+
+    // Binds every entry, to the object found earlier when targets are given, else at its path from owner.
+    // Each entry that finds no object of its kind is left null and named in one Error line on the
+    // console; the count of such entries.
+    int Bind(host::GameObject& owner, VexelBridge& bridge, const Targets* targets = nullptr) const;
 
 private:
     std::array<std::vector<std::string>, kBridgeListCount> m_Paths;
 };
 
+// A component's bridge paths, with what makes copies of a template cheap to bind: the paths are
+// resolved once in the template, and each copy takes the copies of those objects.
+class BridgeBinding {
+public:
+    BridgeBinding() = default;
+    // What was found belongs to the source; a copy takes only the paths.
+    BridgeBinding(const BridgeBinding& other) : paths(other.paths) {}
+    BridgeBinding& operator=(const BridgeBinding& other);
+
+    BridgePaths paths;
+
+    // On the source's binding, while a copy of its component is made: a source in a template hands the
+    // copy the objects its paths name (resolved the first time).
+    void PrepareCopy(const host::GameObject& sourceOwner, BridgeBinding& copy) const;
+    // On the copy, once its tree is copied: those objects' copies.
+    void OnCopied(const host::CopyMap& map);
+    int Bind(host::GameObject& owner, VexelBridge& bridge) const;
+
+private:
+    mutable std::shared_ptr<const BridgePaths::Targets> m_TemplateTargets;
+    std::shared_ptr<const BridgePaths::Targets> m_SourceTargets;
+    std::unique_ptr<BridgePaths::Targets> m_Targets;
+};
+
 // What a window's or widget's template says of its logic: the class, where it opens, and its bridge.
 struct VexelTemplate {
-    BridgePaths bridgePaths;
+    BridgeBinding binding;
     std::string moduleName;
     std::string groupName;
     LayerType layerType = LayerType::VIEWLayer;

@@ -37,6 +37,7 @@ VexelWindow::~VexelWindow() = default;
 std::unique_ptr<host::Component> VexelWindow::Clone() const {
     auto copy = std::make_unique<VexelWindow>();
     copy->m_Template = m_Template;
+    m_Template.binding.PrepareCopy(GetGameObject(), copy->m_Template.binding);
     copy->SetEnabled(IsEnabled());
     return copy;
 }
@@ -46,7 +47,7 @@ void VexelWindow::ReadSettings(host::ComponentSettings& settings) {
 }
 
 void VexelWindow::OnCreate() {
-    m_Template.bridgePaths.Bind(GetGameObject(), m_Bridge);
+    m_Template.binding.Bind(GetGameObject(), m_Bridge);
     std::string fullName;
     std::unique_ptr<UIModule> made = MakeUILogic(m_Template.moduleName, fullName);
     if (!made) {

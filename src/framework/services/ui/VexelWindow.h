@@ -40,6 +40,7 @@ public:
     ~VexelWindow() override;
     std::unique_ptr<host::Component> Clone() const override;
     void ReadSettings(host::ComponentSettings& settings) override;
+    void OnCopied(const host::CopyMap& map) override { m_Template.binding.OnCopied(map); }
 
     // The logic object; null when it could not be made.
     UIWindow* UIModuleInstance() const { return m_Instance.get(); }
@@ -51,8 +52,8 @@ public:
 
     // For windows put together in code; both take effect when the object is first created.
     void SetModuleName(std::string moduleName) { m_Template.moduleName = std::move(moduleName); }
-    void SetBridgePaths(BridgePaths paths) { m_Template.bridgePaths = std::move(paths); }
-    const BridgePaths& GetBridgePaths() const { return m_Template.bridgePaths; }
+    void SetBridgePaths(BridgePaths paths) { m_Template.binding.paths = std::move(paths); }
+    const BridgePaths& GetBridgePaths() const { return m_Template.binding.paths; }
 
     // Passed on to the logic object when it implements the matching interface; else nothing happens.
     void OnClick(host::GameObject* clicked) override;
