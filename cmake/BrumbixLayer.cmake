@@ -42,8 +42,8 @@ function(brumbix_test_suite name dir)
     endif()
   endforeach()
   add_executable(${name} ${sources})
-  brumbix_link_layers(${name})
-  target_link_libraries(${name} PRIVATE ${deps} brumbix_test_support GTest::gtest GTest::gmock GTest::gtest_main
+  brumbix_link_layers(${name} ${deps})
+  target_link_libraries(${name} PRIVATE brumbix_test_support GTest::gtest GTest::gmock GTest::gtest_main
     brumbix_flags)
   # The environment goes through env(1): gtest_discover_tests splits a list given as ENVIRONMENT, so that
   # only its first variable would reach the tests.
@@ -52,14 +52,33 @@ function(brumbix_test_suite name dir)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
-# Links every layer whole, so that classes that register themselves by name are never dropped.
-function(brumbix_link_layers target)
+# brumbix_runtime(): one shared library holding every layer whole, so that classes that register
+# themselves by name are never dropped, and each program carries only its own code.
+function(brumbix_runtime)
   get_property(layers GLOBAL PROPERTY BRUMBIX_LAYERS)
+  # A library needs a source of its own; everything else comes from the layers.
+  set(anchor ${PROJECT_BINARY_DIR}/brumbix_runtime.cpp)
+  file(CONFIGURE OUTPUT ${anchor} CONTENT "// Every layer, linked whole.\n")
+  add_library(brumbix_runtime SHARED ${anchor})
   set(files "")
   foreach(l IN LISTS layers)
     list(APPEND files "$<TARGET_FILE:${l}>")
-    add_dependencies(${target} ${l})
+    add_dependencies(brumbix_runtime ${l})
   endforeach()
-  target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
-  target_link_libraries(${target} PRIVATE ${layers})
+  target_link_options(brumbix_runtime PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
+  target_link_libraries(brumbix_runtime PRIVATE ${layers} brumbix_flags)
+  target_link_libraries(brumbix_runtime INTERFACE brumbix::deps brumbix_flags)
+  target_include_directories(brumbix_runtime INTERFACE ${PROJECT_SOURCE_DIR}/src)
+endfunction()
+
+# Links the runtime in place of any layer among deps; other targets are linked as they are.
+function(brumbix_link_layers target)
+  get_property(layers GLOBAL PROPERTY BRUMBIX_LAYERS)
+  set(others "")
+  foreach(d IN LISTS ARGN)
+    if(NOT d IN_LIST layers)
+      list(APPEND others ${d})
+    endif()
+  endforeach()
+  target_link_libraries(${target} PRIVATE brumbix_runtime ${others})
 endfunction()
