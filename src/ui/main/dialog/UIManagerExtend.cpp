@@ -8,6 +8,7 @@
 #include "game/state/table/LanguageTable.h"
 #include "host/scene/Transform.h"
 #include "ui/main/dialog/ToastParamData.h"
+#include "ui/main/window/UIInfo.h"
 
 namespace brumbix {
 
@@ -16,20 +17,13 @@ namespace {
 constexpr std::int32_t kDiamondShortTitle = 403004;
 constexpr std::int32_t kDiamondShortContent = 403005;
 
-// Opens the window with the pooled parameter, or gives the parameter back when there is no window.
+// Opens the window with the pooled parameter, which the window gives back when it closes.
 template <class Param>
-void OpenWith(UIManager& ui, const UIPathData* window, const char* name, Param* param) {
-    if (window == nullptr) {
-        GameEntry::Logger().Error("{0} 窗口未注册", std::string(name));
-        ReferencePool::Release(param);
-        return;
-    }
-    ui.OpenWindow(*window, ObjectRef(param), nullptr);
+void OpenWith(UIManager& ui, const UIPathData& window, Param* param) {
+    ui.OpenWindow(window, ObjectRef(param), nullptr);
 }
 
 } // namespace
-
-UIManagerExtend::Windows UIManagerExtend::s_Windows;
 
 std::string UIManagerExtend::Text(std::int32_t languageId) {
     return GameEntry::Table().Language().GetString(languageId);
@@ -42,13 +36,13 @@ void UIManagerExtend::Toast(std::int32_t languageId) {
 void UIManagerExtend::Toast(const std::string& text) {
     auto* param = ReferencePool::Acquire<ToastParamData>();
     param->Init(EToastType::Normal, text, 0);
-    OpenWith(GameEntry::UI(), s_Windows.Toast, "UIToastWindow", param);
+    OpenWith(GameEntry::UI(), UIInfo::UIToastWindow, param);
 }
 
 void UIManagerExtend::Toast(const std::string& text, EMoneyType moneyType) {
     auto* param = ReferencePool::Acquire<ToastParamData>();
     param->Init(EToastType::Money, text, static_cast<std::int32_t>(moneyType));
-    OpenWith(GameEntry::UI(), s_Windows.Toast, "UIToastWindow", param);
+    OpenWith(GameEntry::UI(), UIInfo::UIToastWindow, param);
 }
 
 void UIManagerExtend::FleetText(const host::Transform& source, const std::string& text) {
@@ -59,11 +53,11 @@ void UIManagerExtend::FleetText(const host::Transform& source, const std::string
                                 EMoneyType moneyType) {
     auto* param = ReferencePool::Acquire<TextParamData>();
     param->Init(source.Position(), text, moneyType);
-    OpenWith(GameEntry::UI(), s_Windows.Text, "UITextWindow", param);
+    OpenWith(GameEntry::UI(), UIInfo::UITextWindow, param);
 }
 
 void UIManagerExtend::OpenDialog(UIManager& ui, DialogShowParam* param) {
-    OpenWith(ui, s_Windows.Dialog, "UIDialogOkAndCancelWindow", param);
+    OpenWith(ui, UIInfo::UIDialogOkAndCancelWindow, param);
 }
 
 void UIManagerExtend::WarnWithOkAndCancel(UIManager& ui, const std::string& title, const std::string& content,
@@ -117,13 +111,8 @@ void UIManagerExtend::WarnWithOkOnlyWithoutClose(UIManager& ui, std::int32_t tit
 void UIManagerExtend::WarnDiamondNotEnough(UIManager& ui) {
     UIManager* manager = &ui;
     WarnWithOkAndCancel(ui, kDiamondShortTitle, kDiamondShortContent, [manager] {
-        const UIPathData* shop = s_Windows.Shop;
-        if (shop == nullptr) {
-            GameEntry::Logger().Error("{0} 窗口未注册", std::string("UIShopWindow"));
-            return;
-        }
-        if (!manager->IsUIShow(*shop)) {
-            manager->OpenWindow(*shop);
+        if (!manager->IsUIShow(UIInfo::UIShopWindow)) {
+            manager->OpenWindow(UIInfo::UIShopWindow);
         }
         // With the shop open, it scrolls to its section of diamonds for adverts; that section joins
         // here with the shop window.

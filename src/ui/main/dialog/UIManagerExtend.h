@@ -22,16 +22,6 @@ class UIManagerExtend final {
 public:
     UIManagerExtend() = delete;
 
-    // The descriptors of the windows the helpers open, handed over by the window table. Until then the
-    // helpers log an Error line and open nothing.
-    struct Windows {
-        const UIPathData* Toast = nullptr;
-        const UIPathData* Text = nullptr;
-        const UIPathData* Dialog = nullptr;
-        const UIPathData* Shop = nullptr;
-    };
-    static void SetWindows(const Windows& windows) { s_Windows = windows; }
-
     static void Toast(std::int32_t languageId);
     static void Toast(const std::string& text);
     static void Toast(const std::string& text, EMoneyType moneyType);
@@ -60,8 +50,6 @@ public:
 
 private:
     static std::string Text(std::int32_t languageId);
-
-    static Windows s_Windows;
 };
 
 } // namespace brumbix
