@@ -1,4 +1,5 @@
 #include "app/Options.h"
+#include "game/flow/boot/BootScene.h"
 #include "game/state/app/GameManager.h"
 #include "host/Application.h"
 #include "host/Console.h"
@@ -74,7 +75,18 @@ int main(int argc, char** argv) {
                                  *DesktopNativeSettings::ParseAdverts(options.adverts),
                                  {}});
     host::AppCallbacks callbacks;
-    callbacks.awake = [&game] { game.Awake(); };
+    callbacks.awake = [&game, &host, &app, &failed] {
+        game.Awake();
+        std::string error;
+        host::GameObject* startup = BootScene::Load(*host, error);
+        if (startup == nullptr) {
+            host::ConsolePrint(host::ConsoleLevel::Error, "Boot scene " + error);
+            failed = true;
+            app.RequestQuit();
+            return;
+        }
+        game.AttachComponents(*startup);
+    };
     callbacks.start = [&game] { game.Start(); };
     callbacks.event = [&ui](const SDL_Event& event) { ui.HandleEvent(event); };
     host::World& world = host->SceneWorld();
