@@ -27,6 +27,16 @@ protected:
         host::SetConsoleSink({});
         FrameworkFixture::TearDown();
     }
+    static int Using(std::string_view typeName) {
+        int count = 0;
+        for (const ReferencePoolInfo& info : ReferencePool::GetAllReferencePoolInfos()) {
+            if (info.TypeName.find(typeName) != std::string::npos) {
+                count += info.UsingReferenceCount;
+            }
+        }
+        return count;
+    }
+
     std::vector<std::string> errors;
 };
 
@@ -50,11 +60,13 @@ TEST_F(UIManagerExtendTest, DialogParameterStartsAndReturnsWithItsDefaults) {
 }
 
 // Without templates in the fixture, each open reaches the window manager with the table's window and is
-// refused there by name.
+// refused there by name; the parameters go back to their pools.
 TEST_F(UIManagerExtendTest, HelpersOpenTheirWindowsFromTheTable) {
     UIManagerExtend::Toast(std::string("hello"));
     UIManagerExtend::Toast(std::string("5"), EMoneyType::Coin);
     UIManagerExtend::WarnWithOkAndCancel(GameEntry::UI(), "title", "content", [] {});
+    EXPECT_EQ(Using("ToastParamData"), 0);
+    EXPECT_EQ(Using("DialogShowParam"), 0);
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(errors[0].find("UIToastWindow"), std::string::npos);
     EXPECT_NE(errors[2].find("UIDialogOkAndCancelWindow"), std::string::npos);

@@ -184,6 +184,35 @@ void UIManager::OpenWindow(const UIPathData& pathData, ObjectRef userData, Actio
     BeginLoadUI(pathData, userData, std::move(callback));
 }
 
+void UIManager::OpenWindowOwning(const UIPathData& pathData, ObjectRef userData, IReference* param,
+                                 Action callback) {
+    if (param == nullptr) {
+        OpenWindow(pathData, userData, std::move(callback));
+        return;
+    }
+    if (pathData.GetInstanceType() == InstanceType::Single && IsUIShowOrLoading(pathData)) {
+        OpenWindow(pathData, userData, nullptr);
+        ReferencePool::Release(param);
+        return;
+    }
+    const auto shownCount = [this, &pathData] {
+        const UILayer* layer = GetLayer(pathData.GetLayerType());
+        return layer != nullptr ? layer->GetWindowList(pathData.Name()).size() : 0u;
+    };
+    const std::size_t before = shownCount();
+    const UIPathData* data = &pathData;
+    OpenWindow(pathData, userData, [this, data, param, before, callback = std::move(callback)] {
+        const UILayer* layer = GetLayer(data->GetLayerType());
+        const std::size_t after = layer != nullptr ? layer->GetWindowList(data->Name()).size() : 0u;
+        if (after <= before) {
+            ReferencePool::Release(param);
+        }
+        if (callback) {
+            callback();
+        }
+    });
+}
+
 void UIManager::OpenGroup(const UIPathData& pathData) {
     if (pathData.GroupName().empty()) {
         return;

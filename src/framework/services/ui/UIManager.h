@@ -1,12 +1,14 @@
 #pragma once
 
 #include "framework/core/event/ObjectRef.h"
+#include "framework/core/pool/IReference.h"
 #include "framework/core/registry/GameModule.h"
 #include "framework/services/ui/LayerFunctionType.h"
 #include "framework/services/ui/LayerType.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Handle.h"
 
+#include <concepts>
 #include <deque>
 #include <functional>
 #include <map>
@@ -60,6 +62,14 @@ public:
 
     void OpenWindow(const UIPathData& pathData) { OpenWindow(pathData, nullptr, nullptr); }
     void OpenWindow(const UIPathData& pathData, ObjectRef userData, Action callback);
+    // The same with a pooled open parameter that the window gives back when it closes: when no window
+    // opens with it (refused, or no template, layer or logic), it goes back to its pool here.
+    template <class Param>
+    requires std::derived_from<Param, IReference>
+    void OpenWindowOwning(const UIPathData& pathData, Param* param, Action callback) {
+        OpenWindowOwning(pathData, ObjectRef(param), param, std::move(callback));
+    }
+    void OpenWindowOwning(const UIPathData& pathData, ObjectRef userData, IReference* param, Action callback);
     // Preloading: parks a copy of the template for the descriptor, unless one shows, loads or heads its
     // queue.
     void AddToIdleList(const host::Template* uiTemplate, const UIPathData& pathData);

@@ -17,10 +17,11 @@ namespace {
 constexpr std::int32_t kDiamondShortTitle = 403004;
 constexpr std::int32_t kDiamondShortContent = 403005;
 
-// Opens the window with the pooled parameter, which the window gives back when it closes.
+// Opens the window with the pooled parameter, which the window gives back when it closes (and the window
+// manager when none opens).
 template <class Param>
 void OpenWith(UIManager& ui, const UIPathData& window, Param* param) {
-    ui.OpenWindow(window, ObjectRef(param), nullptr);
+    ui.OpenWindowOwning(window, param, nullptr);
 }
 
 } // namespace
