@@ -22,7 +22,6 @@ class GameObject;
 class Transform;
 } // namespace host
 
-
 // The game scene's one view of the current role's model: loads "Entity/Car/{model}.prefab" on request,
 // puts the copy under its own object (whose turning turns the model), binds every part group its part
 // record, drops the model shown before, and fires LoadHumanMeshFinish (90013) when the model is on screen
