@@ -5,7 +5,9 @@
 #include "framework/services/ui/UIManager.h"
 #include "framework/services/ui/VexelBridge.h"
 #include "framework/services/ui/shortcuts/VexelAPI.h"
+#include "host/HostServices.h"
 #include "host/scene/Transform.h"
+#include "host/ui/UiSystem.h"
 #include "ui/windows/common/BridgeAt.h"
 
 namespace brumbix {
@@ -46,6 +48,9 @@ void UITextWindow::OnOpen(ObjectRef userData) {
     SetShown(m_CoinImage.Get(), param->MoneyType == EMoneyType::Coin);
     SetShown(m_DiamondImage.Get(), param->MoneyType == EMoneyType::Diamond);
     if (host::GameObject* root = m_RootObj.Get(); root != nullptr && GetTransform() != nullptr) {
+        // A window just made or moved under its layer is placed by the next layout, which would also put
+        // the group back at its anchors: lay out first, so that the move below is read as one.
+        GameEntry::Host().Ui().EnsureLayout();
         root->GetTransform().SetLocalPosition(GetTransform()->InverseTransformPoint(param->m_Source));
     }
     Utility::VexelAPI::SetText(m_ContentText.Get(), param->m_Content);

@@ -39,6 +39,8 @@ TEST_F(UITextWindowTest, ShowsItsTextAndIconAtTheSourceAndGoesWhenItsAnimationEn
                   "<color=#F7A523>+12</color>");
         EXPECT_EQ(object.Find("Root/Float/Coin")->ActiveSelf(), c.coin);
         EXPECT_EQ(object.Find("Root/Float/Diamond")->ActiveSelf(), c.diamond);
+        // Where it stays once the interface is laid out.
+        Host().Ui().Layout();
         const host::Vector3 placed = object.Find("Root")->GetTransform().Position();
         EXPECT_NEAR(placed.x, 300.0f, 1e-3f);
         EXPECT_NEAR(placed.y, 1200.0f, 1e-3f);
