@@ -32,6 +32,7 @@ public:
         rightAction = nullptr;
         type = EType::OkAndCancel;
         userData.clear();
+        m_OpenPending = false;
     }
 
     std::int32_t leftText = kDefaultLeftText;
@@ -46,6 +47,8 @@ public:
     EType type = EType::OkAndCancel;
     // Coins and diamonds that fly to the counters when the dialog closes.
     ItemList userData;
+    // Opened and not yet given back by the dialog.
+    bool m_OpenPending = false;
 };
 
 } // namespace brumbix

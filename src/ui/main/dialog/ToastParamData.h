@@ -24,12 +24,15 @@ public:
         ToastType = EToastType::None;
         Content.clear();
         ItemId = 0;
+        m_OpenPending = false;
     }
 
     EToastType ToastType = EToastType::None;
     std::string Content;
     // The money type of a money toast.
     std::int32_t ItemId = 0;
+    // Opened and not yet given back by its window.
+    bool m_OpenPending = false;
 };
 
 // The open argument of the floating-text window. Pooled: the window releases it when it opens.
@@ -46,12 +49,15 @@ public:
         m_Source = host::Vector3{};
         m_Content.clear();
         MoneyType = EMoneyType::None;
+        m_OpenPending = false;
     }
 
     host::Vector3 m_Source{};
     // May hold rich-text colour tags.
     std::string m_Content;
     EMoneyType MoneyType = EMoneyType::None;
+    // Opened and not yet given back by its window.
+    bool m_OpenPending = false;
 };
 
 } // namespace brumbix

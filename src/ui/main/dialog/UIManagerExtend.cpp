@@ -17,10 +17,16 @@ namespace {
 constexpr std::int32_t kDiamondShortTitle = 403004;
 constexpr std::int32_t kDiamondShortContent = 403005;
 
-// Opens the window with the pooled parameter, which the window gives back when it closes.
+// Opens the window with the pooled parameter, which the window gives back when it opens. One that no
+// window took (its template did not load) goes back once the open is over, so that none is lost.
 template <class Param>
 void OpenWith(UIManager& ui, const UIPathData& window, Param* param) {
-    ui.OpenWindow(window, ObjectRef(param), nullptr);
+    param->m_OpenPending = true;
+    ui.OpenWindow(window, ObjectRef(param), [param] {
+        if (param->m_OpenPending) {
+            ReferencePool::Release(param);
+        }
+    });
 }
 
 } // namespace

@@ -108,6 +108,8 @@ protected:
 
     host::GameObject* root = nullptr;
     host::GameObject* cloneLayer = nullptr;
+    // Every template load fails.
+    bool failLoads = false;
     std::map<std::string, std::shared_ptr<const host::Template>> m_Templates;
 };
 

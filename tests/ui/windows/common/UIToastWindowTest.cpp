@@ -87,5 +87,18 @@ TEST_F(UIToastWindowTest, ClosedEarlyItLeavesNoTimerBehind) {
     EXPECT_FALSE(UI().IsUIShow(UIInfo::UIToastWindow));
 }
 
+TEST_F(UIToastWindowTest, AParameterNoWindowTookGoesBackToThePool) {
+    failLoads = true;
+    const int toasts = InUse<ToastParamData>();
+    const int texts = InUse<TextParamData>();
+    const int dialogs = InUse<DialogShowParam>();
+    UIManagerExtend::Toast(std::string("lost"));
+    UIManagerExtend::FleetText(Host().SceneWorld().CreateObject("S", nullptr).GetTransform(), "+1");
+    UIManagerExtend::WarnWithOkOnly(UI(), "t", "c", nullptr);
+    EXPECT_EQ(InUse<ToastParamData>(), toasts);
+    EXPECT_EQ(InUse<TextParamData>(), texts);
+    EXPECT_EQ(InUse<DialogShowParam>(), dialogs);
+}
+
 } // namespace
 } // namespace brumbix::test
