@@ -6,7 +6,14 @@
 namespace brumbix {
 
 // The shop's sections, by number.
-enum class EShopType : int { Revert = 0, Recharge = 1, TimeTravel = 2, Resources = 3, Spin = 4, ADForDiamond = 5 };
+enum class EShopType : int {
+    Revert = 0,
+    Recharge = 1,
+    TimeTravel = 2,
+    Resources = 3,
+    Spin = 4,
+    ADForDiamond = 5
+};
 
 // The shop window's open argument: the section to scroll to. Pooled; the shop releases it when it opens.
 class ShopShowParam final : public IReference {

@@ -1,8 +1,8 @@
 #include "ui/main/mainwindow/UIMainWindow.h"
 
+#include "framework/core/control/ControlManager.h"
 #include "framework/core/event/EventHandler.h"
 #include "framework/core/event/EventManager.h"
-#include "framework/core/control/ControlManager.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
@@ -64,11 +64,11 @@ host::GameObject* ObjectOf(host::Component* component) {
 
 void UIMainWindow::InitWidget() {
     const VexelBridge& bridge = *BaseBridge();
-    host::Text** texts[] = {&m_CoinText,         &m_PrestigeRText,   &m_ProduceSpeedText, &m_DiamondText,
-                            &m_NoticeText,       &m_DayTaskCountText, &m_EnergyTimeText,  &m_GiftTimeText,
-                            &m_DoubleCountText,  &m_SpeedTimeText,   &m_PrestigeText,     &m_N2OText,
-                            &m_SpinCountText,    &m_GrowLevelText,   &m_CarNameText,      &m_CarName1Text,
-                            &m_CarProgressText,  &m_ThreeSpeedText};
+    host::Text** texts[] = {&m_CoinText,        &m_PrestigeRText,    &m_ProduceSpeedText, &m_DiamondText,
+                            &m_NoticeText,      &m_DayTaskCountText, &m_EnergyTimeText,   &m_GiftTimeText,
+                            &m_DoubleCountText, &m_SpeedTimeText,    &m_PrestigeText,     &m_N2OText,
+                            &m_SpinCountText,   &m_GrowLevelText,    &m_CarNameText,      &m_CarName1Text,
+                            &m_CarProgressText, &m_ThreeSpeedText};
     for (std::size_t i = 0; i < std::size(texts); ++i) {
         *texts[i] = At(bridge.Texts, i);
     }
@@ -76,9 +76,9 @@ void UIMainWindow::InitWidget() {
     m_DiamondImage = At(bridge.Images, 1);
     m_GrowImage = At(bridge.Images, 2);
     m_SkillDotImage = At(bridge.Images, 3);
-    host::GameObject** buttons[] = {&m_StoreBtn,  &m_CoinBtn,    &m_DiamondBtn, &m_SetBtn,      &m_DayTaskBtn,
-                                    &m_EnergyBtn, &m_GiftBtn,    &m_VideoBtn,   &m_SpeedBtn,    &m_LeftBtn,
-                                    &m_RightBtn,  &m_ZoomBtn,    &m_PrestigeBtn, &m_N2OBtn,     &m_EngineBtn,
+    host::GameObject** buttons[] = {&m_StoreBtn,  &m_CoinBtn,      &m_DiamondBtn,  &m_SetBtn,   &m_DayTaskBtn,
+                                    &m_EnergyBtn, &m_GiftBtn,      &m_VideoBtn,    &m_SpeedBtn, &m_LeftBtn,
+                                    &m_RightBtn,  &m_ZoomBtn,      &m_PrestigeBtn, &m_N2OBtn,   &m_EngineBtn,
                                     &m_SpinBtn,   &m_GrowLevelBtn, &m_ProduceBtn};
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         *buttons[i] = ObjectOf(At(bridge.Buttons, i));
@@ -100,17 +100,17 @@ void UIMainWindow::InitWidget() {
 
 void UIMainWindow::DestroyWidget() {
     for (host::Text** text :
-         {&m_CoinText, &m_PrestigeRText, &m_ProduceSpeedText, &m_DiamondText, &m_NoticeText, &m_DayTaskCountText,
-          &m_EnergyTimeText, &m_GiftTimeText, &m_DoubleCountText, &m_SpeedTimeText, &m_PrestigeText, &m_N2OText,
-          &m_SpinCountText, &m_GrowLevelText, &m_CarNameText, &m_CarName1Text, &m_CarProgressText,
-          &m_ThreeSpeedText}) {
+         {&m_CoinText, &m_PrestigeRText, &m_ProduceSpeedText, &m_DiamondText, &m_NoticeText,
+          &m_DayTaskCountText, &m_EnergyTimeText, &m_GiftTimeText, &m_DoubleCountText, &m_SpeedTimeText,
+          &m_PrestigeText, &m_N2OText, &m_SpinCountText, &m_GrowLevelText, &m_CarNameText, &m_CarName1Text,
+          &m_CarProgressText, &m_ThreeSpeedText}) {
         *text = nullptr;
     }
     m_CoinImage = m_DiamondImage = m_GrowImage = m_SkillDotImage = nullptr;
     for (host::GameObject** button :
-         {&m_StoreBtn, &m_CoinBtn, &m_DiamondBtn, &m_SetBtn, &m_DayTaskBtn, &m_EnergyBtn, &m_GiftBtn, &m_VideoBtn,
-          &m_SpeedBtn, &m_LeftBtn, &m_RightBtn, &m_ZoomBtn, &m_PrestigeBtn, &m_N2OBtn, &m_EngineBtn, &m_SpinBtn,
-          &m_GrowLevelBtn, &m_ProduceBtn}) {
+         {&m_StoreBtn, &m_CoinBtn, &m_DiamondBtn, &m_SetBtn, &m_DayTaskBtn, &m_EnergyBtn, &m_GiftBtn,
+          &m_VideoBtn, &m_SpeedBtn, &m_LeftBtn, &m_RightBtn, &m_ZoomBtn, &m_PrestigeBtn, &m_N2OBtn,
+          &m_EngineBtn, &m_SpinBtn, &m_GrowLevelBtn, &m_ProduceBtn}) {
         *button = nullptr;
     }
     m_MainToggle = m_CarToggle = m_RefitToggle = m_UpgradeToggle = nullptr;
@@ -145,9 +145,9 @@ void UIMainWindow::OnInit() {
         Utility::HostkitAPI::SetActive(copy, false);
     }
     if (m_GuideModel != nullptr) {
-        for (host::GameObject* target : {m_ProduceBtn, m_N2OBtn, m_EngineBtn, ObjectOf(m_UpgradeToggle),
-                                         ObjectOf(m_CarToggle), ObjectOf(m_MainToggle), m_GrowLevelBtn,
-                                         m_DayTaskBtn}) {
+        for (host::GameObject* target :
+             {m_ProduceBtn, m_N2OBtn, m_EngineBtn, ObjectOf(m_UpgradeToggle), ObjectOf(m_CarToggle),
+              ObjectOf(m_MainToggle), m_GrowLevelBtn, m_DayTaskBtn}) {
             m_GuideModel->RegisterGuide(kClassName, target);
         }
     }
@@ -269,7 +269,8 @@ void UIMainWindow::OnClick(host::GameObject* clicked) {
     } else if (clicked == m_VideoBtn) {
         OnClickStoreBtn();
     } else if (clicked == m_SpeedBtn) {
-        ui.OpenWindow(UIInfo::UIEnergyWindow, EnergyShowParam::GetParam(EnergyType::Type_ThreeSpeed), nullptr);
+        ui.OpenWindow(UIInfo::UIEnergyWindow, EnergyShowParam::GetParam(EnergyType::Type_ThreeSpeed),
+                      nullptr);
     } else if (clicked == m_LeftBtn) {
         --m_currentSelectRoleIndex;
         ChangeArrow(true);
@@ -300,9 +301,8 @@ void UIMainWindow::OnClickStoreBtn() {
 
 void UIMainWindow::OnClickDayTaskBtn() {
     if (m_dayTaskModel == nullptr || m_dayTaskModel->GetTaskCountCanReward() <= 0) {
-        Utility::HostkitAPI::SetActive(m_DayTaskCountText != nullptr ? m_DayTaskCountText->GetGameObject().Parent()
-                                                                     : nullptr,
-                                       false);
+        Utility::HostkitAPI::SetActive(
+            m_DayTaskCountText != nullptr ? m_DayTaskCountText->GetGameObject().Parent() : nullptr, false);
     }
     GameEntry::UI().OpenWindow(UIInfo::UIDayTaskWindow);
 }

@@ -82,7 +82,8 @@ void UIMainWindow::RefreshCoinProduceSpeed(ObjectRef, const GameEventArgs&) {
 
 void UIMainWindow::RefreshCoinProduceSpeed() {
     if (m_GameModel != nullptr) {
-        TextExtend::SetLanguage(m_ProduceSpeedText, kTextProduceSpeed, -1, {m_GameModel->GetCoinProduceSpeedStr()});
+        TextExtend::SetLanguage(m_ProduceSpeedText, kTextProduceSpeed, -1,
+                                {m_GameModel->GetCoinProduceSpeedStr()});
     }
 }
 
@@ -261,8 +262,8 @@ void UIMainWindow::OnUpdateEnergyTime() {
     const bool show = m_AccountModel != nullptr && m_AccountModel->IsShowEnergy();
     Utility::HostkitAPI::SetActive(m_EnergyBtn, show);
     if (show) {
-        Utility::VexelAPI::SetText(m_EnergyTimeText,
-                                   Utility::Common::FormatTime(m_AccountModel->GetAccountData()->EnergyShowTime()));
+        Utility::VexelAPI::SetText(m_EnergyTimeText, Utility::Common::FormatTime(
+                                                         m_AccountModel->GetAccountData()->EnergyShowTime()));
     }
 }
 
@@ -275,7 +276,8 @@ void UIMainWindow::OnUpdateThreeSpeedTime() {
     Utility::HostkitAPI::SetActive(m_SpeedBtn, show);
     if (show) {
         Utility::VexelAPI::SetText(
-            m_SpeedTimeText, Utility::Common::FormatTime(m_AccountModel->GetAccountData()->ThreeSpeedShowTime()));
+            m_SpeedTimeText,
+            Utility::Common::FormatTime(m_AccountModel->GetAccountData()->ThreeSpeedShowTime()));
     }
 }
 
@@ -287,8 +289,9 @@ void UIMainWindow::OnUpdateThreeValidTime() {
     const bool running = m_AccountModel != nullptr && m_AccountModel->IsThreeSpeed();
     Utility::HostkitAPI::SetActive(m_ThreeSpeedText, running);
     if (running) {
-        TextExtend::SetLanguage(m_ThreeSpeedText, kTextThreeSpeed, -1,
-                                {Utility::Common::FormatTime(m_AccountModel->GetAccountData()->ThreeSpeedTime())});
+        TextExtend::SetLanguage(
+            m_ThreeSpeedText, kTextThreeSpeed, -1,
+            {Utility::Common::FormatTime(m_AccountModel->GetAccountData()->ThreeSpeedTime())});
     }
 }
 

@@ -50,9 +50,9 @@ void UIMainWindow::OnClickProduceBtn() {
     }
     FlashEffect(m_CoinFXObj, CoinTimer);
     if (m_ProduceFleetObj != nullptr) {
-        UIManagerExtend::FleetText(m_ProduceFleetObj->GetTransform(),
-                                   Format("<color=#F7A523>+{0}</color>", Utility::Common::FormatNumber(shown)),
-                                   EMoneyType::Coin);
+        UIManagerExtend::FleetText(
+            m_ProduceFleetObj->GetTransform(),
+            Format("<color=#F7A523>+{0}</color>", Utility::Common::FormatNumber(shown)), EMoneyType::Coin);
     }
     UpdateEffect();
     EventManager& events = GameEntry::Event();
@@ -135,7 +135,8 @@ void UIMainWindow::OnGetEnergyOk(ObjectRef, const GameEventArgs& e) {
     }
     const Language_TableLoader& language = GameEntry::Table().Language();
     if (data->DataT == kEnergyBox) {
-        UIManagerExtend::Toast(language.GetString(kTextEnergyReward, Utility::Common::FormatNumber(data->DataK)));
+        UIManagerExtend::Toast(
+            language.GetString(kTextEnergyReward, Utility::Common::FormatNumber(data->DataK)));
         const host::Vector3 from =
             m_EngineBtn != nullptr ? m_EngineBtn->GetTransform().Position() : host::Vector3{};
         GameEntry::Event().Fire(this, UIEvent::FlyCoinAnimation, kEnergyFlyCount, from);

@@ -156,8 +156,9 @@ void UIPartItemBehaviour::ShowUI(PartsData* partData) {
             m_AssetPath, host::AssetKind::SpriteAtlas, std::any(AtlasRequest{m_AssetPath, m_BindSerial}),
             [self](const std::shared_ptr<host::Asset>& asset, const std::any& userData) {
                 auto* component = static_cast<VexelBehaviour*>(self.Get());
-                auto* row = component != nullptr ? dynamic_cast<UIPartItemBehaviour*>(component->UIModuleInstance())
-                                                 : nullptr;
+                auto* row = component != nullptr
+                                ? dynamic_cast<UIPartItemBehaviour*>(component->UIModuleInstance())
+                                : nullptr;
                 if (row != nullptr) {
                     row->OnAtlasArrived(asset, userData);
                 } else if (const auto* request = std::any_cast<AtlasRequest>(&userData); request && asset) {
@@ -173,7 +174,8 @@ void UIPartItemBehaviour::ShowUI(PartsData* partData) {
     SetProfitInfo();
 }
 
-void UIPartItemBehaviour::OnAtlasArrived(const std::shared_ptr<host::Asset>& asset, const std::any& userData) {
+void UIPartItemBehaviour::OnAtlasArrived(const std::shared_ptr<host::Asset>& asset,
+                                         const std::any& userData) {
     const auto* request = std::any_cast<AtlasRequest>(&userData);
     if (request == nullptr) {
         return;
@@ -229,7 +231,8 @@ void UIPartItemBehaviour::RegisterGuide() {
 
 void UIPartItemBehaviour::ShowPartTip() {
     if (m_UpgradeBtn != nullptr) {
-        GameEntry::UI().OpenWindow(UIInfo::UIPartUnlockTipWindow, ObjectRef(&m_UpgradeBtn->GetTransform()), nullptr);
+        GameEntry::UI().OpenWindow(UIInfo::UIPartUnlockTipWindow, ObjectRef(&m_UpgradeBtn->GetTransform()),
+                                   nullptr);
     }
 }
 
@@ -293,7 +296,8 @@ void UIPartItemBehaviour::RefreshCostAndProduce() {
         Utility::VexelAPI::SetText(m_CostText, std::string());
         Utility::VexelAPI::SetText(m_CostDText, std::string());
     } else {
-        const auto step = static_cast<std::uint64_t>(m_GameModel != nullptr ? m_GameModel->GrowLevel() : EGrowLevel::Ten);
+        const auto step =
+            static_cast<std::uint64_t>(m_GameModel != nullptr ? m_GameModel->GrowLevel() : EGrowLevel::Ten);
         const auto cost = static_cast<std::uint64_t>(std::max<std::int64_t>(m_PartData->GetUpgradeCost(), 0));
         upgradeCost = static_cast<double>(Saturate::Mul(cost, step));
         const std::string price = Utility::Common::FormatNumber(upgradeCost);

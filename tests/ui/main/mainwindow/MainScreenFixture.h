@@ -102,9 +102,8 @@ protected:
         root->AddComponent<host::Canvas>();
         cloneLayer = &world.CreateObject("CloneLayer", nullptr, host::TransformKind::Rect);
         cloneLayer->AddComponent<host::Canvas>();
-        UI().SetTemplateSource([this](const std::string& path, UIManager::TemplateLoaded done) {
-            done(TemplateFor(path));
-        });
+        UI().SetTemplateSource(
+            [this](const std::string& path, UIManager::TemplateLoaded done) { done(TemplateFor(path)); });
         UI().Initialize(*this);
     }
     void TearDown() override {
@@ -117,7 +116,8 @@ protected:
     // Opens the main window through the window manager and gives its logic.
     UIMainWindow& OpenMain() {
         UI().OpenWindow(UIInfo::UIMainWindow);
-        const auto windows = UI().GetLayer(UIInfo::UIMainWindow.GetLayerType())->GetWindowList("UIMainWindow");
+        const auto windows =
+            UI().GetLayer(UIInfo::UIMainWindow.GetLayerType())->GetWindowList("UIMainWindow");
         EXPECT_EQ(windows.size(), 1u) << ::testing::PrintToString(m_Errors);
         main = windows.empty() ? nullptr : dynamic_cast<UIMainWindow*>(windows.front());
         EXPECT_NE(main, nullptr);
@@ -178,7 +178,8 @@ private:
         }
         std::shared_ptr<const host::Template> made;
         if (path == UIInfo::UIMainWindow.Path()) {
-            const std::filesystem::path file = std::filesystem::path(std::getenv("BRUMBIX_SOURCE_DIR")) / "content" / path;
+            const std::filesystem::path file =
+                std::filesystem::path(std::getenv("BRUMBIX_SOURCE_DIR")) / "content" / path;
             std::ifstream in(file, std::ios::binary);
             std::stringstream bytes;
             bytes << in.rdbuf();
