@@ -3,12 +3,15 @@
 #include "framework/core/utility/Common.h"
 #include "game/state/account/AccountData.h"
 #include "game/state/event/LogicError.h"
+#include "game/state/parts/PartsData.h"
 #include "game/state/table/LanguageTable.h"
 #include "host/ui/Toggle.h"
 #include "ui/main/mainwindow/Greeting.h"
 #include "ui/main/mainwindow/IRoadSpeed.h"
 #include "ui/main/mainwindow/ProgressText.h"
 #include "ui/main/panel/UIMainPartBase.h"
+#include "ui/main/panel/UIPartItemBehaviour.h"
+#include "ui/main/panel/UIPartListBehaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -224,16 +227,60 @@ TEST_F(UIMainWindowTest, TabsSwitchThePanelAndTheRefitTabWaitsForAFullVehicle) {
     EXPECT_EQ(main->ShownIndex(), 3);
 }
 
-TEST_F(UIMainWindowTest, OneUnlockedRoleHidesBothArrowsAndBecomesTheCurrentRole) {
-    EventLog log({static_cast<int>(UIEvent::RefreshRole)});
+TEST_F(UIMainWindowTest, ArrowsStepThroughTheUnlockedRolesAndBringThePartsTabBack) {
+    EventLog log({static_cast<int>(UIEvent::RefreshRole), static_cast<int>(EventID::CheckInsertAd)});
     OpenMain();
     Drain();
+    Frame();
     EXPECT_FALSE(Find("Vehicle/Left")->ActiveSelf());
     EXPECT_FALSE(Find("Vehicle/Right")->ActiveSelf());
     EXPECT_EQ(main->SelectedRoleIndex(), 0);
     EXPECT_EQ(Account().GetCurrentRoleId(), 1);
     EXPECT_EQ(log.Count(UIEvent::RefreshRole), 1);
     EXPECT_EQ(TextAt("Vehicle/CarName"), Language(Game().CurrentRole()->GetRoleName()));
+
+    // A second role unlocks: the selection stays on the current role and the right arrow appears.
+    CreateRole(2);
+    GameEntry::Event().Fire(this, UIEvent::RefreshArrows);
+    Drain();
+    EXPECT_EQ(main->SelectedRoleIndex(), 0);
+    EXPECT_FALSE(Find("Vehicle/Left")->ActiveSelf());
+    EXPECT_TRUE(Find("Vehicle/Right")->ActiveSelf());
+
+    Tab("CarTab")->SetIsOn(true);
+    Drain();
+    ASSERT_EQ(main->ShownIndex(), 1);
+    log.Clear();
+    main->OnClick(Find("Vehicle/Right"));
+    Drain();
+    Drain();
+    EXPECT_EQ(Account().GetCurrentRoleId(), 2);
+    EXPECT_EQ(Game().CurrentRoleId(), 2);
+    EXPECT_TRUE(Find("Vehicle/Left")->ActiveSelf());
+    EXPECT_FALSE(Find("Vehicle/Right")->ActiveSelf());
+    EXPECT_EQ(log.Count(UIEvent::RefreshRole), 1);
+    // One for the arrow, one for the parts tab that the new role turns on.
+    EXPECT_EQ(log.Count(EventID::CheckInsertAd), 2);
+    EXPECT_EQ(main->ShownIndex(), 0);
+    EXPECT_TRUE(Tab("MainTab")->IsOn());
+    EXPECT_EQ(TextAt("Vehicle/CarName"), Language(Roles().Get(2)->GetRoleName()));
+    // The parts panel now lists the new role's parts.
+    auto* parts = dynamic_cast<UIPartListBehaviour*>(main->Panels()[0]);
+    ASSERT_NE(parts, nullptr);
+    auto* row = dynamic_cast<UIPartItemBehaviour*>(parts->Rows()[0]);
+    ASSERT_NE(row->PartData(), nullptr);
+    EXPECT_EQ(row->PartData()->RoleId(), 2);
+}
+
+TEST_F(UIMainWindowTest, TheDayTaskBadgeShowsEmptyOnlyDuringTheFirstOpening) {
+    ASSERT_LE(DayTasks().GetTaskCountCanReward(), 0);
+    UIMainWindow::bTheFirstTimeOpen = true;
+    OpenMain();
+    EXPECT_TRUE(Find("LeftColumn/DayTask/DayTaskBadge")->ActiveSelf());
+    EXPECT_EQ(TextAt("LeftColumn/DayTask/DayTaskBadge/DayTaskCount"), "");
+    GameEntry::Event().Fire(this, UIEvent::RefreshDayTaskCompleteCount);
+    Drain();
+    EXPECT_FALSE(Find("LeftColumn/DayTask/DayTaskBadge")->ActiveSelf());
 }
 
 TEST_F(UIMainWindowTest, FlyingRewardsOpenTheRewardWindowTowardsTheirCounters) {
