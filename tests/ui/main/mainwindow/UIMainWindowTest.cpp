@@ -45,28 +45,28 @@ protected:
         host::GameObject* object = Find("Tabs/" + name);
         return object != nullptr ? object->GetComponent<host::Toggle>() : nullptr;
     }
-    void Tap() { main->OnClick(Find("Vehicle/Produce")); }
+    void Tap() { main->OnClick(Find("Vehicle/ProduceBtn")); }
 };
 
 TEST_F(UIMainWindowTest, BalancesAndProductionRedrawFromTheirEventsWhileShown) {
     OpenMain();
-    EXPECT_EQ(TextAt("Top/CoinBar/CoinCount"), Account().GetCurrentCoinStr());
-    EXPECT_EQ(TextAt("Top/DiamondBar/DiamondCount"), Account().GetCurrentDiamondStr());
+    EXPECT_EQ(TextAt("Top/CoinBtn/CoinCount"), Account().GetCurrentCoinStr());
+    EXPECT_EQ(TextAt("Top/DiamondBtn/DiamondCount"), Account().GetCurrentDiamondStr());
 
     Account().AddCoinProduce(12340.0 - Account().GetCurrentCoin());
     Account().AddDiamondProduce(7);
     Game().RefreshCoinProduceSpeed(1500);
-    EXPECT_NE(TextAt("Top/CoinBar/CoinCount"), "12.34K");
+    EXPECT_NE(TextAt("Top/CoinBtn/CoinCount"), "12.34K");
     Drain();
-    EXPECT_EQ(TextAt("Top/CoinBar/CoinCount"), "12.34K");
-    EXPECT_EQ(TextAt("Top/DiamondBar/DiamondCount"), Account().GetCurrentDiamondStr());
+    EXPECT_EQ(TextAt("Top/CoinBtn/CoinCount"), "12.34K");
+    EXPECT_EQ(TextAt("Top/DiamondBtn/DiamondCount"), Account().GetCurrentDiamondStr());
     EXPECT_EQ(TextAt("Top/ProduceSpeed"), Language(3, std::string("1.5K")));
 
     // Closed, the window hears nothing more.
     UI().CloseWindow(UIInfo::UIMainWindow);
     Account().AddCoinProduce(1000.0);
     Drain();
-    EXPECT_EQ(TextAt("Top/CoinBar/CoinCount"), "12.34K");
+    EXPECT_EQ(TextAt("Top/CoinBtn/CoinCount"), "12.34K");
 }
 
 TEST_F(UIMainWindowTest, ProgressAndBoostTimesAreWrittenAsThePlayerReadsThem) {
@@ -80,7 +80,7 @@ TEST_F(UIMainWindowTest, ProgressAndBoostTimesAreWrittenAsThePlayerReadsThem) {
 
     OpenMain();
     EXPECT_EQ(TextAt("Vehicle/CarProgress"), Language(2, ProgressText(Game().CurrentRole()->GetProgress())));
-    EXPECT_EQ(TextAt("RightColumn/N2O/N2OTime"), Language(10022));
+    EXPECT_EQ(TextAt("RightColumn/N2OBtn/N2OTime"), Language(10022));
     const struct {
         std::int32_t seconds;
         const char* text;
@@ -89,7 +89,7 @@ TEST_F(UIMainWindowTest, ProgressAndBoostTimesAreWrittenAsThePlayerReadsThem) {
         Account().AddDoubleSpeedTime(c.seconds);
         GameEntry::Event().Fire(this, UIEvent::DoubleValidTime);
         Drain();
-        EXPECT_EQ(TextAt("RightColumn/N2O/N2OTime"), c.text);
+        EXPECT_EQ(TextAt("RightColumn/N2OBtn/N2OTime"), c.text);
     }
 }
 
@@ -149,20 +149,20 @@ TEST_F(UIMainWindowTest, EveryButtonOpensItsWindowAndCountsTowardsAnInterstitial
         const char* window;
         const char* argument;
     } cases[] = {
-        {"LeftColumn/Store", "UIShopWindow", ""},
-        {"Top/CoinBar", "UIShopWindow", "shop 3"},
-        {"Top/DiamondBar", "UIShopWindow", "shop 1"},
-        {"Top/Set", "UISetWindow", ""},
-        {"LeftColumn/DayTask", "UIDayTaskWindow", ""},
-        {"RightColumn/Energy", "UIEnergyWindow", "energy 1"},
-        {"RightColumn/Gift", "UIProfitWindow", ""},
-        {"RightColumn/Video", "UIShopWindow", ""},
-        {"RightColumn/Speed", "UIEnergyWindow", "energy 2"},
-        {"Vehicle/Zoom", "UIZoomWindow", ""},
-        {"LeftColumn/Prestige", "UIPrestigeWindow", ""},
-        {"RightColumn/N2O", "UIDoubleWindow", ""},
-        {"RightColumn/Engine", "UIShopWindow", "shop 2"},
-        {"LeftColumn/Spin", "UISpinWindow", ""},
+        {"LeftColumn/StoreBtn", "UIShopWindow", ""},
+        {"Top/CoinBtn", "UIShopWindow", "shop 3"},
+        {"Top/DiamondBtn", "UIShopWindow", "shop 1"},
+        {"Top/SetBtn", "UISetWindow", ""},
+        {"LeftColumn/DayTaskBtn", "UIDayTaskWindow", ""},
+        {"RightColumn/EnergyBtn", "UIEnergyWindow", "energy 1"},
+        {"RightColumn/GiftBtn", "UIProfitWindow", ""},
+        {"RightColumn/VideoBtn", "UIShopWindow", ""},
+        {"RightColumn/SpeedBtn", "UIEnergyWindow", "energy 2"},
+        {"Vehicle/ZoomBtn", "UIZoomWindow", ""},
+        {"LeftColumn/PrestigeBtn", "UIPrestigeWindow", ""},
+        {"RightColumn/N2OBtn", "UIDoubleWindow", ""},
+        {"RightColumn/EngineBtn", "UIShopWindow", "shop 2"},
+        {"LeftColumn/SpinBtn", "UISpinWindow", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -181,7 +181,7 @@ TEST_F(UIMainWindowTest, EveryButtonOpensItsWindowAndCountsTowardsAnInterstitial
 TEST_F(UIMainWindowTest, PressingAButtonReachesTheWindowThroughItsExtension) {
     OpenMain();
     Frame();
-    Find("Top/Set")->GetComponent<host::Button>()->Press();
+    Find("Top/SetBtn")->GetComponent<host::Button>()->Press();
     EXPECT_EQ(Opened("UISetWindow"), 1);
 }
 
@@ -196,23 +196,23 @@ TEST_F(UIMainWindowTest, TabsSwitchThePanelAndTheRefitTabWaitsForAFullVehicle) {
     EXPECT_TRUE(panels[0]->BaseWindow()->GetGameObject().ActiveSelf());
 
     EventLog log({static_cast<int>(EventID::CheckInsertAd)});
-    Tab("CarTab")->SetIsOn(true);
+    Tab("CarToggle")->SetIsOn(true);
     Drain();
     EXPECT_EQ(main->ShownIndex(), 1);
     EXPECT_FALSE(panels[0]->BaseWindow()->GetGameObject().ActiveSelf());
     EXPECT_TRUE(panels[1]->BaseWindow()->GetGameObject().ActiveSelf());
-    Tab("UpgradeTab")->SetIsOn(true);
+    Tab("UpgradeToggle")->SetIsOn(true);
     Drain();
     EXPECT_EQ(main->ShownIndex(), 3);
     // Only turning a tab on is reported: one count per change.
     EXPECT_EQ(log.Count(EventID::CheckInsertAd), 2);
 
     ASSERT_FALSE(Game().CurrentRole()->IsFullLevel());
-    Tab("RefitTab")->SetIsOn(true);
+    Tab("RefitToggle")->SetIsOn(true);
     Drain();
     EXPECT_EQ(main->ShownIndex(), 3);
-    EXPECT_TRUE(Tab("UpgradeTab")->IsOn());
-    EXPECT_FALSE(Tab("RefitTab")->IsOn());
+    EXPECT_TRUE(Tab("UpgradeToggle")->IsOn());
+    EXPECT_FALSE(Tab("RefitToggle")->IsOn());
     EXPECT_TRUE(panels[3]->BaseWindow()->GetGameObject().ActiveSelf());
     EXPECT_FALSE(panels[2]->BaseWindow()->GetGameObject().ActiveSelf());
     EXPECT_EQ(Arguments("UIToastWindow"), std::vector<std::string>{"toast " + Language(10066)});
@@ -221,7 +221,7 @@ TEST_F(UIMainWindowTest, TabsSwitchThePanelAndTheRefitTabWaitsForAFullVehicle) {
     GameEntry::Event().Fire(this, UIEvent::RefreshRoleQualityLevel, 1);
     Drain();
     EXPECT_EQ(main->ShownIndex(), 0);
-    EXPECT_TRUE(Tab("MainTab")->IsOn());
+    EXPECT_TRUE(Tab("MainToggle")->IsOn());
     GameEntry::Event().Fire(this, UIEvent::ShowSkillSystem);
     Drain();
     EXPECT_EQ(main->ShownIndex(), 3);
@@ -232,8 +232,8 @@ TEST_F(UIMainWindowTest, ArrowsStepThroughTheUnlockedRolesAndBringThePartsTabBac
     OpenMain();
     Drain();
     Frame();
-    EXPECT_FALSE(Find("Vehicle/Left")->ActiveSelf());
-    EXPECT_FALSE(Find("Vehicle/Right")->ActiveSelf());
+    EXPECT_FALSE(Find("Vehicle/LeftBtn")->ActiveSelf());
+    EXPECT_FALSE(Find("Vehicle/RightBtn")->ActiveSelf());
     EXPECT_EQ(main->SelectedRoleIndex(), 0);
     EXPECT_EQ(Account().GetCurrentRoleId(), 1);
     EXPECT_EQ(log.Count(UIEvent::RefreshRole), 1);
@@ -244,25 +244,25 @@ TEST_F(UIMainWindowTest, ArrowsStepThroughTheUnlockedRolesAndBringThePartsTabBac
     GameEntry::Event().Fire(this, UIEvent::RefreshArrows);
     Drain();
     EXPECT_EQ(main->SelectedRoleIndex(), 0);
-    EXPECT_FALSE(Find("Vehicle/Left")->ActiveSelf());
-    EXPECT_TRUE(Find("Vehicle/Right")->ActiveSelf());
+    EXPECT_FALSE(Find("Vehicle/LeftBtn")->ActiveSelf());
+    EXPECT_TRUE(Find("Vehicle/RightBtn")->ActiveSelf());
 
-    Tab("CarTab")->SetIsOn(true);
+    Tab("CarToggle")->SetIsOn(true);
     Drain();
     ASSERT_EQ(main->ShownIndex(), 1);
     log.Clear();
-    main->OnClick(Find("Vehicle/Right"));
+    main->OnClick(Find("Vehicle/RightBtn"));
     Drain();
     Drain();
     EXPECT_EQ(Account().GetCurrentRoleId(), 2);
     EXPECT_EQ(Game().CurrentRoleId(), 2);
-    EXPECT_TRUE(Find("Vehicle/Left")->ActiveSelf());
-    EXPECT_FALSE(Find("Vehicle/Right")->ActiveSelf());
+    EXPECT_TRUE(Find("Vehicle/LeftBtn")->ActiveSelf());
+    EXPECT_FALSE(Find("Vehicle/RightBtn")->ActiveSelf());
     EXPECT_EQ(log.Count(UIEvent::RefreshRole), 1);
     // One for the arrow, one for the parts tab that the new role turns on.
     EXPECT_EQ(log.Count(EventID::CheckInsertAd), 2);
     EXPECT_EQ(main->ShownIndex(), 0);
-    EXPECT_TRUE(Tab("MainTab")->IsOn());
+    EXPECT_TRUE(Tab("MainToggle")->IsOn());
     EXPECT_EQ(TextAt("Vehicle/CarName"), Language(Roles().Get(2)->GetRoleName()));
     // The parts panel now lists the new role's parts.
     auto* parts = dynamic_cast<UIPartListBehaviour*>(main->Panels()[0]);
@@ -276,11 +276,11 @@ TEST_F(UIMainWindowTest, TheDayTaskBadgeShowsEmptyOnlyDuringTheFirstOpening) {
     ASSERT_LE(DayTasks().GetTaskCountCanReward(), 0);
     UIMainWindow::bTheFirstTimeOpen = true;
     OpenMain();
-    EXPECT_TRUE(Find("LeftColumn/DayTask/DayTaskBadge")->ActiveSelf());
-    EXPECT_EQ(TextAt("LeftColumn/DayTask/DayTaskBadge/DayTaskCount"), "");
+    EXPECT_TRUE(Find("LeftColumn/DayTaskBtn/DayTaskBadge")->ActiveSelf());
+    EXPECT_EQ(TextAt("LeftColumn/DayTaskBtn/DayTaskBadge/DayTaskCount"), "");
     GameEntry::Event().Fire(this, UIEvent::RefreshDayTaskCompleteCount);
     Drain();
-    EXPECT_FALSE(Find("LeftColumn/DayTask/DayTaskBadge")->ActiveSelf());
+    EXPECT_FALSE(Find("LeftColumn/DayTaskBtn/DayTaskBadge")->ActiveSelf());
 }
 
 TEST_F(UIMainWindowTest, FlyingRewardsOpenTheRewardWindowTowardsTheirCounters) {
@@ -290,8 +290,8 @@ TEST_F(UIMainWindowTest, FlyingRewardsOpenTheRewardWindowTowardsTheirCounters) {
     GameEntry::Event().Fire(this, UIEvent::FlyDiamondAnimation, 5);
     Drain();
     ASSERT_EQ(Arguments("UIRewardWindow"), (std::vector<std::string>{"reward 1 10000", "reward 2 5"}));
-    EXPECT_EQ(opened[0].position, Find("Top/CoinBar/CoinIcon")->GetTransform().Position());
-    EXPECT_EQ(opened[1].position, Find("Top/DiamondBar/DiamondIcon")->GetTransform().Position());
+    EXPECT_EQ(opened[0].position, Find("Top/CoinBtn/CoinIcon")->GetTransform().Position());
+    EXPECT_EQ(opened[1].position, Find("Top/DiamondBtn/DiamondIcon")->GetTransform().Position());
 }
 
 TEST_F(UIMainWindowTest, AnEnergyBoxIsToastedAndFliesCoins) {
@@ -313,8 +313,8 @@ TEST_F(UIMainWindowTest, PrestigeWaitsForFiveUnlockedParts) {
         unlocked += part->IsLock() ? 0 : 1;
     }
     ASSERT_LT(unlocked, 5);
-    EXPECT_FALSE(Find("LeftColumn/Prestige")->ActiveSelf());
-    EXPECT_EQ(TextAt("LeftColumn/Prestige/PrestigeNext"),
+    EXPECT_FALSE(Find("LeftColumn/PrestigeBtn")->ActiveSelf());
+    EXPECT_EQ(TextAt("LeftColumn/PrestigeBtn/PrestigeNext"),
               Format("{0:F2}X", Prestige().GetPrestigeValueThisTime() + 1.0));
 }
 
@@ -335,6 +335,26 @@ TEST_F(UIMainWindowTest, TheGreetingFollowsTheTimeOfDayAndPlaysOnce) {
     UIMainWindow::bTheFirstTimeOpen = true;
     OpenMain();
     EXPECT_FALSE(UIMainWindow::bTheFirstTimeOpen);
+}
+
+// The tutorial finds its targets by "<class>_<object name>": the names in the template must be the ones
+// the Guide table uses.
+TEST_F(UIMainWindowTest, TutorialTargetsCarryTheNamesOfTheGuideTable) {
+    std::ifstream in(std::filesystem::path(std::getenv("BRUMBIX_SOURCE_DIR")) / "content/Tables/Guide.txt");
+    std::stringstream table;
+    table << in.rdbuf();
+    OpenMain();
+    for (const char* path :
+         {"Vehicle/ProduceBtn", "RightColumn/N2OBtn", "RightColumn/EngineBtn", "Tabs/UpgradeToggle",
+          "Tabs/CarToggle", "Tabs/MainToggle", "GrowLevelBtn", "LeftColumn/DayTaskBtn"}) {
+        const std::string key = "UIMainWindow_" + Find(path)->Name();
+        EXPECT_NE(table.str().find(key), std::string::npos) << key;
+    }
+    auto* parts = dynamic_cast<UIPartListBehaviour*>(main->Panels()[0]);
+    ASSERT_NE(parts, nullptr);
+    auto* row = dynamic_cast<UIPartItemBehaviour*>(parts->Rows()[0]);
+    const std::string key = "UIPartItemBehaviour_" + row->UpgradeButton()->Name();
+    EXPECT_NE(table.str().find(key), std::string::npos) << key;
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(UIMainPanelsTest, GuideMaskStartScrollsOnlyTheShownPartPanelToItsTop) {
     content.SetLocalPosition({5, 600, 0});
     GameEntry::Event().FireNow(this, UIEvent::GuideMaskStart);
     EXPECT_EQ(content.LocalPosition(), (host::Vector3{5, 0, 0}));
-    main->OnSelect(Find("Tabs/CarTab"), true);
+    main->OnSelect(Find("Tabs/CarToggle"), true);
     content.SetLocalPosition({5, 600, 0});
     GameEntry::Event().FireNow(this, UIEvent::GuideMaskStart);
     EXPECT_EQ(content.LocalPosition(), (host::Vector3{5, 600, 0}));

@@ -49,8 +49,8 @@ protected:
     // Which of the row's state widgets show, in a fixed order.
     std::string Visible(UIPartItemBehaviour& row) {
         std::string shown;
-        for (const char* path : {"Upgrade", "NoUsed", "FullLevel", "Bar", "Produce", "Progress", "Unlock",
-                                 "UnlockDes1", "Coin"}) {
+        for (const char* path : {"UpgradeBtn", "NoUsedBtn", "FullLevel", "Bar", "Produce", "Progress",
+                                 "Unlock", "UnlockDes1", "Coin"}) {
             if (At(row, path)->ActiveSelf()) {
                 shown += shown.empty() ? path : std::string(" ") + path;
             }
@@ -86,17 +86,17 @@ TEST_F(UIPartItemBehaviourTest, TheRowShowsTheButtonForTheCoinsAgainstTheStepsPr
     ASSERT_EQ(Game().GrowLevel(), EGrowLevel::Ten);
     const double price = static_cast<double>(part.GetUpgradeCost()) * 10;
     EXPECT_EQ(row.UpgradeCost(), price);
-    EXPECT_EQ(TextOf(row, "Upgrade/Cost"), Utility::Common::FormatNumber(price));
-    EXPECT_EQ(TextOf(row, "NoUsed/CostD"), Utility::Common::FormatNumber(price));
+    EXPECT_EQ(TextOf(row, "UpgradeBtn/Cost"), Utility::Common::FormatNumber(price));
+    EXPECT_EQ(TextOf(row, "NoUsedBtn/CostD"), Utility::Common::FormatNumber(price));
 
     const struct {
         const char* name;
         double coins;
         const char* visible;
     } cases[] = {
-        {"exactly the price", price, "Upgrade Bar Produce Progress Coin"},
-        {"one coin short", price - 1, "NoUsed Bar Produce Progress Coin"},
-        {"plenty", price * 3, "Upgrade Bar Produce Progress Coin"},
+        {"exactly the price", price, "UpgradeBtn Bar Produce Progress Coin"},
+        {"one coin short", price - 1, "NoUsedBtn Bar Produce Progress Coin"},
+        {"plenty", price * 3, "UpgradeBtn Bar Produce Progress Coin"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,10 +109,10 @@ TEST_F(UIPartItemBehaviourTest, TheRowShowsTheButtonForTheCoinsAgainstTheStepsPr
     GameEntry::Event().Fire(this, UIEvent::RefreshRoleGrowLevel, 1);
     Drain();
     EXPECT_EQ(row.UpgradeCost(), static_cast<double>(part.GetUpgradeCost()) * 100);
-    EXPECT_EQ(Visible(row), "Upgrade Bar Produce Progress Coin");
+    EXPECT_EQ(Visible(row), "UpgradeBtn Bar Produce Progress Coin");
     GameEntry::Event().Fire(this, UIEvent::RefreshCoinProduce);
     Drain();
-    EXPECT_EQ(Visible(row), "NoUsed Bar Produce Progress Coin");
+    EXPECT_EQ(Visible(row), "NoUsedBtn Bar Produce Progress Coin");
 }
 
 TEST_F(UIPartItemBehaviourTest, AFullPartShowsItsMarkAndNoPrice) {
@@ -121,8 +121,8 @@ TEST_F(UIPartItemBehaviourTest, AFullPartShowsItsMarkAndNoPrice) {
     LevelPart(part.Id(), part.GetMaxLevel() - part.CurrentLevel());
     ASSERT_TRUE(part.IsFullLevel());
     EXPECT_EQ(Visible(row), "FullLevel Bar Produce Progress Coin");
-    EXPECT_EQ(TextOf(row, "Upgrade/Cost"), "");
-    EXPECT_EQ(TextOf(row, "NoUsed/CostD"), "");
+    EXPECT_EQ(TextOf(row, "UpgradeBtn/Cost"), "");
+    EXPECT_EQ(TextOf(row, "NoUsedBtn/CostD"), "");
     SetCoins(1e15);
     EXPECT_EQ(Visible(row), "FullLevel Bar Produce Progress Coin");
 }
@@ -175,11 +175,11 @@ TEST_F(UIPartItemBehaviourTest, TheUpgradeButtonBuysTheGrowStepThroughThePartRul
 TEST_F(UIPartItemBehaviourTest, TheGreyedButtonReportsTheShortageAsAToast) {
     UIPartItemBehaviour& row = Row(0);
     SetCoins(0);
-    ASSERT_EQ(Visible(row), "NoUsed Bar Produce Progress Coin");
+    ASSERT_EQ(Visible(row), "NoUsedBtn Bar Produce Progress Coin");
     const std::int32_t level = parts[0]->CurrentLevel();
     EventLog log({static_cast<int>(UIEvent::CoinNotEnoughEvent), static_cast<int>(UIEvent::LogicError)});
     Frame();
-    At(row, "NoUsed")->GetComponent<host::Button>()->Press();
+    At(row, "NoUsedBtn")->GetComponent<host::Button>()->Press();
     Drain();
     EXPECT_EQ(log.Count(UIEvent::CoinNotEnoughEvent), 1);
     EXPECT_EQ(log.Count(UIEvent::LogicError), 1);
