@@ -4,6 +4,7 @@
 #include "game/state/account/AccountData.h"
 #include "game/state/event/LogicError.h"
 #include "game/state/parts/PartsData.h"
+#include "game/state/skill/SkillData.h"
 #include "game/state/table/LanguageTable.h"
 #include "host/ui/Toggle.h"
 #include "ui/main/mainwindow/Greeting.h"
@@ -355,6 +356,28 @@ TEST_F(UIMainWindowTest, TutorialTargetsCarryTheNamesOfTheGuideTable) {
     auto* row = dynamic_cast<UIPartItemBehaviour*>(parts->Rows()[0]);
     const std::string key = "UIPartItemBehaviour_" + row->UpgradeButton()->Name();
     EXPECT_NE(table.str().find(key), std::string::npos) << key;
+}
+
+TEST_F(UIMainWindowTest, TheSkillDotWatchesTheCurrentRolesAffordableSkills) {
+    const SkillData* skill = Skills().Get(100004);
+    ASSERT_NE(skill, nullptr);
+    ASSERT_FALSE(skill->IsLock());
+    ASSERT_GT(skill->GetUpgradeCost(), 0.0f);
+    ASSERT_EQ(skill->GetRoleId(), 1);
+    // The dot compares the produced total, which spending does not lower until the next credit.
+    Account().AddCoinProduce(static_cast<double>(skill->GetUpgradeCost()));
+    Account().AddCoinCost(Account().GetCurrentCoin());
+    Drain();
+    OpenMain();
+    EXPECT_EQ(Account().GetCurrentCoin(), 0.0);
+    EXPECT_TRUE(Find("Tabs/UpgradeToggle/SkillDot")->ActiveSelf());
+
+    // The watched skills belong to role 1: on another role the dot goes.
+    CreateRole(2);
+    Account().RefreshCurrentRole(Roles().Get(2));
+    GameEntry::Event().Fire(this, UIEvent::RefreshCoinProduce);
+    Drain();
+    EXPECT_FALSE(Find("Tabs/UpgradeToggle/SkillDot")->ActiveSelf());
 }
 
 } // namespace
