@@ -1,0 +1,437 @@
+#include "ui/main/mainwindow/UIMainWindow.h"
+
+#include "framework/core/control/ControlManager.h"
+#include "framework/core/event/EventHandler.h"
+#include "framework/core/event/EventManager.h"
+#include "framework/core/log/LoggerManager.h"
+#include "framework/core/model/ModelManager.h"
+#include "framework/core/registry/GameEntry.h"
+#include "framework/core/timer/TimerManager.h"
+#include "framework/services/ui/UIManager.h"
+#include "framework/services/ui/VexelBridge.h"
+#include "framework/services/ui/shortcuts/HostkitAPI.h"
+#include "framework/services/ui/shortcuts/VexelAPI.h"
+#include "game/flow/control/click/MainUIClickControl.h"
+#include "game/state/account/AccountModel.h"
+#include "game/state/daytask/DayTaskModel.h"
+#include "game/state/doublead/DoubleFromADModel.h"
+#include "game/state/event/EventID.h"
+#include "game/state/event/UIEvent.h"
+#include "game/state/game/GameModel.h"
+#include "game/state/gift/GiftModel.h"
+#include "game/state/guide/GuideModel.h"
+#include "game/state/parts/PartsModel.h"
+#include "game/state/role/ELockType.h"
+#include "game/state/role/RoleData.h"
+#include "game/state/role/RoleModel.h"
+#include "game/state/skill/SkillModel.h"
+#include "host/scene/GameObject.h"
+#include "host/tween/TweenAnimation.h"
+#include "platform/facade/PlatformManager.h"
+#include "ui/main/dialog/UIManagerExtend.h"
+#include "ui/main/mainwindow/EnergyType.h"
+#include "ui/main/mainwindow/ShopShowParam.h"
+#include "ui/main/panel/UIMainPartBase.h"
+#include "ui/main/widget/TextExtend.h"
+#include "ui/main/window/UIInfo.h"
+
+namespace brumbix {
+
+BRUMBIX_REGISTER_UI(UIMainWindow);
+
+namespace {
+
+// The toast when the refit tab is chosen before the vehicle is at its full level.
+constexpr std::int32_t kTextRefitLocked = 10066;
+
+using Handler = void (UIMainWindow::*)(ObjectRef, const GameEventArgs&);
+
+template <Handler Method>
+EventHandler Bind(UIMainWindow* window) {
+    return EventHandler::Of<Method>(window);
+}
+
+template <class T>
+T* At(const std::vector<host::Handle<T>>& list, std::size_t index) {
+    return index < list.size() ? list[index].Get() : nullptr;
+}
+
+host::GameObject* ObjectOf(host::Component* component) {
+    return component != nullptr ? &component->GetGameObject() : nullptr;
+}
+
+} // namespace
+
+void UIMainWindow::InitWidget() {
+    const VexelBridge& bridge = *BaseBridge();
+    host::Text** texts[] = {&m_CoinText,        &m_PrestigeRText,    &m_ProduceSpeedText, &m_DiamondText,
+                            &m_NoticeText,      &m_DayTaskCountText, &m_EnergyTimeText,   &m_GiftTimeText,
+                            &m_DoubleCountText, &m_SpeedTimeText,    &m_PrestigeText,     &m_N2OText,
+                            &m_SpinCountText,   &m_GrowLevelText,    &m_CarNameText,      &m_CarName1Text,
+                            &m_CarProgressText, &m_ThreeSpeedText};
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        *texts[i] = At(bridge.Texts, i);
+    }
+    m_CoinImage = At(bridge.Images, 0);
+    m_DiamondImage = At(bridge.Images, 1);
+    m_GrowImage = At(bridge.Images, 2);
+    m_SkillDotImage = At(bridge.Images, 3);
+    host::GameObject** buttons[] = {&m_StoreBtn,  &m_CoinBtn,      &m_DiamondBtn,  &m_SetBtn,   &m_DayTaskBtn,
+                                    &m_EnergyBtn, &m_GiftBtn,      &m_VideoBtn,    &m_SpeedBtn, &m_LeftBtn,
+                                    &m_RightBtn,  &m_ZoomBtn,      &m_PrestigeBtn, &m_N2OBtn,   &m_EngineBtn,
+                                    &m_SpinBtn,   &m_GrowLevelBtn, &m_ProduceBtn};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        *buttons[i] = ObjectOf(At(bridge.Buttons, i));
+    }
+    m_MainToggle = At(bridge.Toggles, 0);
+    m_CarToggle = At(bridge.Toggles, 1);
+    m_RefitToggle = At(bridge.Toggles, 2);
+    m_UpgradeToggle = At(bridge.Toggles, 3);
+    m_CoinFXObj = At(bridge.ChildObjects, 0);
+    m_CoinFXEObj = At(bridge.ChildObjects, 1);
+    m_ContentObj = At(bridge.ChildObjects, 2);
+    m_ProduceFleetObj = At(bridge.ChildObjects, 3);
+    for (std::size_t i = 0; i < m_PanelTemplates.size(); ++i) {
+        m_PanelTemplates[i] = At(bridge.Templates, i);
+    }
+    m_MainAtlas = !bridge.SpriteAtlas.empty() ? bridge.SpriteAtlas[0] : std::string();
+    m_CoinTween = At(bridge.TweenAnimations, 0);
+}
+
+void UIMainWindow::DestroyWidget() {
+    for (host::Text** text :
+         {&m_CoinText, &m_PrestigeRText, &m_ProduceSpeedText, &m_DiamondText, &m_NoticeText,
+          &m_DayTaskCountText, &m_EnergyTimeText, &m_GiftTimeText, &m_DoubleCountText, &m_SpeedTimeText,
+          &m_PrestigeText, &m_N2OText, &m_SpinCountText, &m_GrowLevelText, &m_CarNameText, &m_CarName1Text,
+          &m_CarProgressText, &m_ThreeSpeedText}) {
+        *text = nullptr;
+    }
+    m_CoinImage = m_DiamondImage = m_GrowImage = m_SkillDotImage = nullptr;
+    for (host::GameObject** button :
+         {&m_StoreBtn, &m_CoinBtn, &m_DiamondBtn, &m_SetBtn, &m_DayTaskBtn, &m_EnergyBtn, &m_GiftBtn,
+          &m_VideoBtn, &m_SpeedBtn, &m_LeftBtn, &m_RightBtn, &m_ZoomBtn, &m_PrestigeBtn, &m_N2OBtn,
+          &m_EngineBtn, &m_SpinBtn, &m_GrowLevelBtn, &m_ProduceBtn}) {
+        *button = nullptr;
+    }
+    m_MainToggle = m_CarToggle = m_RefitToggle = m_UpgradeToggle = nullptr;
+    m_CoinFXObj = m_CoinFXEObj = m_ContentObj = m_ProduceFleetObj = nullptr;
+    m_PanelTemplates = {};
+    m_MainAtlas.clear();
+    m_CoinTween = nullptr;
+    m_SystemArray = {};
+    m_MainPartList = {};
+    m_LastPart = nullptr;
+}
+
+void UIMainWindow::OnInit() {
+    ModelManager& models = GameEntry::Model();
+    m_RoleModel = models.GetModel<RoleModel>();
+    m_GameModel = models.GetModel<GameModel>();
+    m_GiftModel = models.GetModel<GiftModel>();
+    m_SkillModel = models.GetModel<SkillModel>();
+    m_AccountModel = models.GetModel<AccountModel>();
+    m_PartModel = models.GetModel<PartsModel>();
+    m_GuideModel = models.GetModel<GuideModel>();
+    m_doubleFromADModel = models.GetModel<DoubleFromADModel>();
+    m_dayTaskModel = models.GetModel<DayTaskModel>();
+    m_SystemArray = {m_MainToggle, m_CarToggle, m_RefitToggle, m_UpgradeToggle};
+    for (std::size_t i = 0; i < m_PanelTemplates.size(); ++i) {
+        host::GameObject* copy = Utility::HostkitAPI::AddChild(m_ContentObj, m_PanelTemplates[i]);
+        if (copy == nullptr) {
+            continue;
+        }
+        Utility::VexelAPI::SetFullScreen(copy->GetRectTransform());
+        m_MainPartList[i] = Utility::HostkitAPI::GetBehaviour<UIMainPartBase>(copy);
+        Utility::HostkitAPI::SetActive(copy, false);
+    }
+    if (m_GuideModel != nullptr) {
+        for (host::GameObject* target :
+             {m_ProduceBtn, m_N2OBtn, m_EngineBtn, ObjectOf(m_UpgradeToggle), ObjectOf(m_CarToggle),
+              ObjectOf(m_MainToggle), m_GrowLevelBtn, m_DayTaskBtn}) {
+            m_GuideModel->RegisterGuide(kClassName, target);
+        }
+    }
+}
+
+void UIMainWindow::Subscribe(bool on) {
+    EventManager& events = GameEntry::Event();
+    const auto apply = [&events, on](UIEvent id, const EventHandler& handler) {
+        if (on) {
+            events.Subscribe(id, handler);
+        } else {
+            events.Unsubscribe(id, handler);
+        }
+    };
+    apply(UIEvent::RefreshCoinProduce, Bind<&UIMainWindow::RefreshCoin>(this));
+    apply(UIEvent::RefreshDiamondProduce, Bind<&UIMainWindow::RefreshDiamond>(this));
+    apply(UIEvent::RefreshCoinProduceSpeed, Bind<&UIMainWindow::RefreshCoinProduceSpeed>(this));
+    apply(UIEvent::RefreshRole, Bind<&UIMainWindow::RefreshRole>(this));
+    apply(UIEvent::ShowRoleUnlockAnim, Bind<&UIMainWindow::RefreshRole>(this));
+    apply(UIEvent::ShowSkillSystem, Bind<&UIMainWindow::RefreshSkillSystem>(this));
+    apply(UIEvent::RefreshRoleGrowLevel, Bind<&UIMainWindow::RefreshGrowLevel>(this));
+    apply(UIEvent::RefreshRoleQualityLevel, Bind<&UIMainWindow::RefreshRoleQualityLevel>(this));
+    apply(UIEvent::RefreshRoleLevel, Bind<&UIMainWindow::RefreshRoleLevel>(this));
+    apply(UIEvent::RefreshPartUnlock, Bind<&UIMainWindow::ShowPrestige>(this));
+    apply(UIEvent::RefreshSpinCount, Bind<&UIMainWindow::ShowSpinCount>(this));
+    apply(UIEvent::GuideFinish, Bind<&UIMainWindow::OnGuideFinish>(this));
+    apply(UIEvent::RefreshDoubleAD, Bind<&UIMainWindow::OnRefreshDouble>(this));
+    apply(UIEvent::RefreshDayTaskCompleteCount, Bind<&UIMainWindow::ShowDayTaskCompleteCount>(this));
+    apply(UIEvent::RefreshLimitGift, Bind<&UIMainWindow::OnRefreshLimitGift>(this));
+    apply(UIEvent::CoinNotEnoughEvent, Bind<&UIMainWindow::OnRefreshCoinNotEnough>(this));
+    apply(UIEvent::RefreshLimitGiftTime, Bind<&UIMainWindow::OnRefreshLimitGiftTime>(this));
+    apply(UIEvent::FlyCoinAnimation, Bind<&UIMainWindow::OnPlayCoinEffectEvent>(this));
+    apply(UIEvent::FlyDiamondAnimation, Bind<&UIMainWindow::OnPlayDiamondEffectEvent>(this));
+    apply(UIEvent::DoubleValidTime, Bind<&UIMainWindow::OnRefreshDoubleTime>(this));
+    apply(UIEvent::ResetGame, Bind<&UIMainWindow::OnResetGame>(this));
+    apply(UIEvent::RefreshArrows, Bind<&UIMainWindow::RoleUnlockOk>(this));
+    apply(UIEvent::UpdateEnergyTime, Bind<&UIMainWindow::OnUpdateEnergyTime>(this));
+    apply(UIEvent::UpdateThreeSpeedTime, Bind<&UIMainWindow::OnUpdateThreeSpeedTime>(this));
+    apply(UIEvent::UpdateThreeValidTime, Bind<&UIMainWindow::OnUpdateThreeValidTime>(this));
+    apply(UIEvent::GetEnergy_OK, Bind<&UIMainWindow::OnGetEnergyOk>(this));
+}
+
+void UIMainWindow::OnActivate() {
+    GameEntry::Control().GetControl<MainUIClickControl>().Enter();
+    Subscribe(true);
+    noticeTimerId = GameEntry::Timer().AddTimer(this, kNoticePeriodMs, 0, [this] { RefreshNoticeInfo(); });
+}
+
+void UIMainWindow::OnDeactivate() {
+    GameEntry::Control().GetControl<MainUIClickControl>().Exit();
+    Subscribe(false);
+    if (noticeTimerId != kNoTimer) {
+        GameEntry::Timer().Remove(noticeTimerId);
+        noticeTimerId = kNoTimer;
+    }
+}
+
+void UIMainWindow::OnOpen(ObjectRef userData) {
+    UIWindow::OnOpen(userData);
+    RefreshCoin();
+    RefreshDiamond();
+    RefreshCoinProduceSpeed();
+    RefreshRole();
+    RefreshGrowLevel();
+    RefreshRoleLevel();
+    RefreshNoticeInfo();
+    ShowPrestige();
+    ShowSpinCount();
+    OnRefreshDouble();
+    ShowDayTaskCompleteCount();
+    OnRefreshDoubleTime();
+    Utility::HostkitAPI::SetActive(m_CoinFXObj, false);
+    Utility::HostkitAPI::SetActive(m_CoinFXEObj, false);
+    OnGuideFinish();
+    OnRefreshLimitGift();
+    m_roleUnlockData = m_RoleModel != nullptr ? m_RoleModel->GetActiveRoles() : std::vector<RoleData*>{};
+    ChangeArrow(true);
+    OnUpdateEnergyTime();
+    OnUpdateThreeSpeedTime();
+    OnUpdateThreeValidTime();
+    if (bTheFirstTimeOpen) {
+        bTheFirstTimeOpen = false;
+        PlayGreeting();
+    }
+}
+
+void UIMainWindow::CheckInsertAd(host::GameObject* clicked) {
+    if (clicked != nullptr && m_ProduceBtn != nullptr && clicked->Name() == m_ProduceBtn->Name()) {
+        return;
+    }
+    GameEntry::Event().Fire(this, EventID::CheckInsertAd);
+}
+
+void UIMainWindow::OnClick(host::GameObject* clicked) {
+    CheckInsertAd(clicked);
+    if (clicked == nullptr) {
+        return;
+    }
+    UIManager& ui = GameEntry::UI();
+    if (clicked == m_StoreBtn) {
+        OnClickStoreBtn();
+    } else if (clicked == m_CoinBtn) {
+        ShopShowParam* param = ShopShowParam::GetParam();
+        param->type = EShopType::Resources;
+        ui.OpenWindow(UIInfo::UIShopWindow, param, nullptr);
+    } else if (clicked == m_DiamondBtn) {
+        ShopShowParam* param = ShopShowParam::GetParam();
+        param->type = EShopType::Recharge;
+        ui.OpenWindow(UIInfo::UIShopWindow, param, nullptr);
+        PlatformManager::GetInstance().SDKQuerySkuDetails();
+    } else if (clicked == m_SetBtn) {
+        ui.OpenWindow(UIInfo::UISetWindow);
+    } else if (clicked == m_DayTaskBtn) {
+        OnClickDayTaskBtn();
+    } else if (clicked == m_EnergyBtn) {
+        ui.OpenWindow(UIInfo::UIEnergyWindow, EnergyShowParam::GetParam(EnergyType::Type_Energy), nullptr);
+    } else if (clicked == m_GiftBtn) {
+        ui.OpenWindow(UIInfo::UIProfitWindow);
+    } else if (clicked == m_VideoBtn) {
+        OnClickStoreBtn();
+    } else if (clicked == m_SpeedBtn) {
+        ui.OpenWindow(UIInfo::UIEnergyWindow, EnergyShowParam::GetParam(EnergyType::Type_ThreeSpeed),
+                      nullptr);
+    } else if (clicked == m_LeftBtn) {
+        --m_currentSelectRoleIndex;
+        ChangeArrow(true);
+    } else if (clicked == m_RightBtn) {
+        ++m_currentSelectRoleIndex;
+        ChangeArrow(true);
+    } else if (clicked == m_ZoomBtn) {
+        ui.OpenWindow(UIInfo::UIZoomWindow);
+    } else if (clicked == m_PrestigeBtn) {
+        ui.OpenWindow(UIInfo::UIPrestigeWindow);
+    } else if (clicked == m_N2OBtn) {
+        ui.OpenWindow(UIInfo::UIDoubleWindow);
+    } else if (clicked == m_EngineBtn) {
+        OnClickEngineBtn();
+    } else if (clicked == m_SpinBtn) {
+        ui.OpenWindow(UIInfo::UISpinWindow);
+    } else if (clicked == m_GrowLevelBtn) {
+        GameEntry::Event().Fire(this, UIEvent::ClickGrowButton);
+    } else if (clicked == m_ProduceBtn) {
+        OnClickProduceBtn();
+    }
+}
+
+void UIMainWindow::OnClickStoreBtn() {
+    GameEntry::UI().OpenWindow(UIInfo::UIShopWindow);
+    PlatformManager::GetInstance().SDKQuerySkuDetails();
+}
+
+void UIMainWindow::OnClickDayTaskBtn() {
+    if (m_dayTaskModel == nullptr || m_dayTaskModel->GetTaskCountCanReward() <= 0) {
+        Utility::HostkitAPI::SetActive(
+            m_DayTaskCountText != nullptr ? m_DayTaskCountText->GetGameObject().Parent() : nullptr, false);
+    }
+    GameEntry::UI().OpenWindow(UIInfo::UIDayTaskWindow);
+}
+
+void UIMainWindow::OnClickEngineBtn() {
+    if (m_GuideModel != nullptr && m_GuideModel->IsGuiding(kClassName)) {
+        GameEntry::UI().OpenWindow(UIInfo::UITimeTravelWindow);
+        return;
+    }
+    ShopShowParam* param = ShopShowParam::GetParam();
+    param->type = EShopType::TimeTravel;
+    GameEntry::UI().OpenWindow(UIInfo::UIShopWindow, param, nullptr);
+}
+
+void UIMainWindow::OnSelect(host::GameObject* toggled, bool selected) {
+    CheckInsertAd(toggled);
+    if (toggled == nullptr) {
+        return;
+    }
+    if (toggled == ObjectOf(m_MainToggle) || toggled == ObjectOf(m_CarToggle) ||
+        toggled == ObjectOf(m_UpgradeToggle)) {
+        if (selected) {
+            RefreshCarMenu(toggled == ObjectOf(m_MainToggle) ? 0 : toggled == ObjectOf(m_CarToggle) ? 1 : 3);
+        }
+    } else if (toggled == ObjectOf(m_RefitToggle)) {
+        OnRefitToggle(selected);
+    }
+}
+
+void UIMainWindow::RefreshCarMenu(int index) {
+    if (index < 0 || index >= static_cast<int>(m_MainPartList.size())) {
+        return;
+    }
+    m_LastIndex = index;
+    if (m_LastPart != nullptr) {
+        m_LastPart->HideUI();
+    }
+    m_LastPart = m_MainPartList[static_cast<std::size_t>(index)];
+    if (m_LastPart != nullptr) {
+        m_LastPart->ShowUI();
+    }
+}
+
+void UIMainWindow::OnRefitToggle(bool selected) {
+    if (!selected) {
+        return;
+    }
+    RoleData* role = m_GameModel != nullptr ? m_GameModel->CurrentRole() : nullptr;
+    if (role != nullptr && role->IsFullLevel()) {
+        RefreshCarMenu(2);
+        return;
+    }
+    UIManagerExtend::Toast(kTextRefitLocked);
+    Utility::VexelAPI::SetToggle(m_SystemArray[static_cast<std::size_t>(m_LastIndex)], true);
+}
+
+void UIMainWindow::RefreshSystemShow() {
+    Utility::VexelAPI::SetToggle(m_MainToggle, true);
+    RefreshCarMenu(0);
+}
+
+void UIMainWindow::ChangeArrow(bool refresh) {
+    Utility::HostkitAPI::SetActive(m_LeftBtn, true);
+    Utility::HostkitAPI::SetActive(m_RightBtn, true);
+    if (m_currentSelectRoleIndex <= 0) {
+        m_currentSelectRoleIndex = 0;
+        Utility::HostkitAPI::SetActive(m_LeftBtn, false);
+    }
+    const int last = static_cast<int>(m_roleUnlockData.size()) - 1;
+    if (m_currentSelectRoleIndex >= last) {
+        m_currentSelectRoleIndex = std::max(last, 0);
+        Utility::HostkitAPI::SetActive(m_RightBtn, false);
+    }
+    if (m_roleUnlockData.empty()) {
+        return;
+    }
+    RoleData* role = m_roleUnlockData[static_cast<std::size_t>(m_currentSelectRoleIndex)];
+    if (role == nullptr || role->LockType() != ELockType::UnLock) {
+        return;
+    }
+    if (m_AccountModel != nullptr) {
+        m_AccountModel->RefreshCurrentRole(role);
+    }
+    if (refresh) {
+        GameEntry::Event().Fire(this, UIEvent::RefreshRole);
+    }
+}
+
+void UIMainWindow::RoleUnlockOk(ObjectRef, const GameEventArgs&) {
+    m_roleUnlockData = m_RoleModel != nullptr ? m_RoleModel->GetActiveRoles() : std::vector<RoleData*>{};
+    const std::int32_t current = m_GameModel != nullptr ? m_GameModel->CurrentRoleId() : 0;
+    for (std::size_t i = 0; i < m_roleUnlockData.size(); ++i) {
+        if (m_roleUnlockData[i] != nullptr && m_roleUnlockData[i]->Id() == current) {
+            m_currentSelectRoleIndex = static_cast<int>(i);
+            break;
+        }
+    }
+    ChangeArrow(false);
+}
+
+void UIMainWindow::RefreshRole(ObjectRef, const GameEventArgs&) {
+    RefreshRole();
+}
+
+void UIMainWindow::RefreshRole() {
+    RefreshRoleLevel();
+    RefreshGrowLevel();
+    RefreshSystemShow();
+    RoleData* role = m_GameModel != nullptr ? m_GameModel->CurrentRole() : nullptr;
+    if (role != nullptr) {
+        TextExtend::SetLanguage(m_CarNameText, role->GetRoleName());
+        TextExtend::SetLanguage(m_CarName1Text, role->GetRoleName2());
+    }
+}
+
+void UIMainWindow::RefreshRoleQualityLevel(ObjectRef, const GameEventArgs&) {
+    RefreshSystemShow();
+}
+
+void UIMainWindow::RefreshSkillSystem(ObjectRef, const GameEventArgs&) {
+    RefreshCarMenu(3);
+}
+
+void UIMainWindow::OnResetGame(ObjectRef, const GameEventArgs&) {
+    for (UIMainPartBase* panel : m_MainPartList) {
+        if (panel != nullptr) {
+            panel->ResetPosition();
+        }
+    }
+}
+
+} // namespace brumbix

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "framework/core/event/ObjectRef.h"
+#include "framework/services/ui/IPointClick.h"
+#include "framework/services/ui/IPointSelect.h"
+#include "framework/services/ui/UIWindow.h"
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brumbix {
+
+namespace host {
+class GameObject;
+class Image;
+class Text;
+class Toggle;
+class TweenAnimation;
+} // namespace host
+
+class AccountModel;
+class DayTaskModel;
+class DoubleFromADModel;
+class GameEventArgs;
+class GameModel;
+class GiftModel;
+class GuideModel;
+class PartsModel;
+class RoleData;
+class RoleModel;
+class SkillModel;
+class UIMainPartBase;
+
+// The screen the player plays on: balances, production, the vehicle's names and progress, a rotating
+// notice, four tabs over the panels below them, arrows between the unlocked vehicles, tap to earn and one
+// button per pop-up. It decides no rule: taps become events for the controls or open windows, and what
+// it shows it reads from the models when an event says that something changed. While shown it holds its
+// subscriptions and the notice timer, and the main-screen click control is entered.
+class UIMainWindow final : public UIWindow, public IPointClick, public IPointSelect {
+public:
+    static constexpr std::string_view kClassName = "UIMainWindow";
+    static constexpr int kNoTimer = INT_MIN;
+    static constexpr std::uint32_t kNoticePeriodMs = 15000;
+    static constexpr std::uint32_t kCoinEffectMs = 500;
+    static constexpr std::uint32_t kRoadEffectMs = 3000;
+
+    // True until the first opening in the process, which greets the player and clears it.
+    static inline bool bTheFirstTimeOpen = true;
+
+    void OnClick(host::GameObject* clicked) override;
+    void OnSelect(host::GameObject* toggled, bool selected) override;
+
+    // Event handlers (what each redraws is said where it is defined).
+    void RefreshCoin(ObjectRef sender, const GameEventArgs& e);
+    void RefreshDiamond(ObjectRef sender, const GameEventArgs& e);
+    void RefreshCoinProduceSpeed(ObjectRef sender, const GameEventArgs& e);
+    void RefreshRole(ObjectRef sender, const GameEventArgs& e);
+    void RefreshSkillSystem(ObjectRef sender, const GameEventArgs& e);
+    void RefreshGrowLevel(ObjectRef sender, const GameEventArgs& e);
+    void RefreshRoleQualityLevel(ObjectRef sender, const GameEventArgs& e);
+    void RefreshRoleLevel(ObjectRef sender, const GameEventArgs& e);
+    void ShowPrestige(ObjectRef sender, const GameEventArgs& e);
+    void ShowSpinCount(ObjectRef sender, const GameEventArgs& e);
+    void OnGuideFinish(ObjectRef sender, const GameEventArgs& e);
+    void OnRefreshDouble(ObjectRef sender, const GameEventArgs& e);
+    void ShowDayTaskCompleteCount(ObjectRef sender, const GameEventArgs& e);
+    void OnRefreshLimitGift(ObjectRef sender, const GameEventArgs& e);
+    void OnRefreshCoinNotEnough(ObjectRef sender, const GameEventArgs& e);
+    void OnRefreshLimitGiftTime(ObjectRef sender, const GameEventArgs& e);
+    void OnPlayCoinEffectEvent(ObjectRef sender, const GameEventArgs& e);
+    void OnPlayDiamondEffectEvent(ObjectRef sender, const GameEventArgs& e);
+    void OnRefreshDoubleTime(ObjectRef sender, const GameEventArgs& e);
+    void OnResetGame(ObjectRef sender, const GameEventArgs& e);
+    void RoleUnlockOk(ObjectRef sender, const GameEventArgs& e);
+    void OnUpdateEnergyTime(ObjectRef sender, const GameEventArgs& e);
+    void OnUpdateThreeSpeedTime(ObjectRef sender, const GameEventArgs& e);
+    void OnUpdateThreeValidTime(ObjectRef sender, const GameEventArgs& e);
+    void OnGetEnergyOk(ObjectRef sender, const GameEventArgs& e);
+
+    // The panels in tab order, the one shown (none at first) and its index.
+    const std::array<UIMainPartBase*, 4>& Panels() const { return m_MainPartList; }
+    UIMainPartBase* ShownPanel() const { return m_LastPart; }
+    int ShownIndex() const { return m_LastIndex; }
+    int SelectedRoleIndex() const { return m_currentSelectRoleIndex; }
+
+protected:
+    void OnInit() override;
+    void InitWidget() override;
+    void DestroyWidget() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnOpen(ObjectRef userData) override;
+
+private:
+    void Subscribe(bool on);
+
+    // Structure, tabs and arrows.
+    void CheckInsertAd(host::GameObject* clicked);
+    void RefreshCarMenu(int index);
+    void OnRefitToggle(bool selected);
+    void RefreshSystemShow();
+    void ChangeArrow(bool refresh);
+    void RefreshRole();
+    void OnClickStoreBtn();
+    void OnClickDayTaskBtn();
+    void OnClickEngineBtn();
+
+    // Status displays.
+    void RefreshCoin();
+    void RefreshDiamond();
+    void RefreshCoinProduceSpeed();
+    void RefreshGrowLevel();
+    void RefreshRoleLevel();
+    void UpdateSceneSpeed(const RoleData& role);
+    void RefreshNoticeInfo();
+    void ShowPrestige();
+    void ShowSpinCount();
+    void OnRefreshDouble();
+    void ShowDayTaskCompleteCount();
+    void OnRefreshLimitGift();
+    void OnRefreshLimitGiftTime();
+    void OnRefreshDoubleTime();
+    void OnUpdateEnergyTime();
+    void OnUpdateThreeSpeedTime();
+    void OnUpdateThreeValidTime();
+    void RefreshSkillRedDot();
+    void OnGuideFinish();
+
+    // Tap feedback, fly-in rewards and the greeting.
+    void OnClickProduceBtn();
+    // Shows the effect object for 500 ms from now, restarting it when it shows already.
+    void FlashEffect(host::GameObject* effect, int& timerId);
+    void UpdateEffect();
+    void CloseEffect();
+    void OpenRewardFly(std::int32_t itemId, std::int32_t count, const GameEventArgs& e, host::Image* target);
+    void PlayGreeting();
+
+    RoleModel* m_RoleModel = nullptr;
+    GameModel* m_GameModel = nullptr;
+    GiftModel* m_GiftModel = nullptr;
+    SkillModel* m_SkillModel = nullptr;
+    AccountModel* m_AccountModel = nullptr;
+    PartsModel* m_PartModel = nullptr;
+    GuideModel* m_GuideModel = nullptr;
+    DoubleFromADModel* m_doubleFromADModel = nullptr;
+    DayTaskModel* m_dayTaskModel = nullptr;
+
+    std::array<host::Toggle*, 4> m_SystemArray{};
+    std::array<UIMainPartBase*, 4> m_MainPartList{};
+    UIMainPartBase* m_LastPart = nullptr;
+    int m_LastIndex = 0;
+    std::vector<RoleData*> m_roleUnlockData;
+    int m_currentSelectRoleIndex = 0;
+
+    int noticeTimerId = kNoTimer;
+    int CoinTimer = kNoTimer;
+    int CoinErrorTimer = kNoTimer;
+    int EffectTimer = kNoTimer;
+
+    static constexpr std::array<std::int32_t, 3> m_SkillIds{100004, 100005, 100006};
+
+    host::Text* m_CoinText = nullptr;
+    host::Text* m_PrestigeRText = nullptr;
+    host::Text* m_ProduceSpeedText = nullptr;
+    host::Text* m_DiamondText = nullptr;
+    host::Text* m_NoticeText = nullptr;
+    host::Text* m_DayTaskCountText = nullptr;
+    host::Text* m_EnergyTimeText = nullptr;
+    host::Text* m_GiftTimeText = nullptr;
+    host::Text* m_DoubleCountText = nullptr;
+    host::Text* m_SpeedTimeText = nullptr;
+    host::Text* m_PrestigeText = nullptr;
+    host::Text* m_N2OText = nullptr;
+    host::Text* m_SpinCountText = nullptr;
+    host::Text* m_GrowLevelText = nullptr;
+    host::Text* m_CarNameText = nullptr;
+    host::Text* m_CarName1Text = nullptr;
+    host::Text* m_CarProgressText = nullptr;
+    host::Text* m_ThreeSpeedText = nullptr;
+
+    host::Image* m_CoinImage = nullptr;
+    host::Image* m_DiamondImage = nullptr;
+    host::Image* m_GrowImage = nullptr;
+    host::Image* m_SkillDotImage = nullptr;
+
+    host::GameObject* m_StoreBtn = nullptr;
+    host::GameObject* m_CoinBtn = nullptr;
+    host::GameObject* m_DiamondBtn = nullptr;
+    host::GameObject* m_SetBtn = nullptr;
+    host::GameObject* m_DayTaskBtn = nullptr;
+    host::GameObject* m_EnergyBtn = nullptr;
+    host::GameObject* m_GiftBtn = nullptr;
+    host::GameObject* m_VideoBtn = nullptr;
+    host::GameObject* m_SpeedBtn = nullptr;
+    host::GameObject* m_LeftBtn = nullptr;
+    host::GameObject* m_RightBtn = nullptr;
+    host::GameObject* m_ZoomBtn = nullptr;
+    host::GameObject* m_PrestigeBtn = nullptr;
+    host::GameObject* m_N2OBtn = nullptr;
+    host::GameObject* m_EngineBtn = nullptr;
+    host::GameObject* m_SpinBtn = nullptr;
+    host::GameObject* m_GrowLevelBtn = nullptr;
+    host::GameObject* m_ProduceBtn = nullptr;
+
+    host::Toggle* m_MainToggle = nullptr;
+    host::Toggle* m_CarToggle = nullptr;
+    host::Toggle* m_RefitToggle = nullptr;
+    host::Toggle* m_UpgradeToggle = nullptr;
+
+    host::GameObject* m_CoinFXObj = nullptr;
+    host::GameObject* m_CoinFXEObj = nullptr;
+    host::GameObject* m_ContentObj = nullptr;
+    host::GameObject* m_ProduceFleetObj = nullptr;
+
+    std::array<host::GameObject*, 4> m_PanelTemplates{};
+    std::string m_MainAtlas;
+    host::TweenAnimation* m_CoinTween = nullptr;
+};
+
+} // namespace brumbix

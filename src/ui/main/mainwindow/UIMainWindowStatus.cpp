@@ -1,0 +1,326 @@
+// The main window's status displays: balances, production, progress, the grow step icon, prestige,
+// badges, boost timers, the skill red dot and the notice line.
+#include "framework/core/model/ModelManager.h"
+#include "framework/core/registry/GameEntry.h"
+#include "framework/core/table/TableManager.h"
+#include "framework/core/utility/Common.h"
+#include "framework/core/utility/TextFormat.h"
+#include "framework/services/ui/shortcuts/HostkitAPI.h"
+#include "framework/services/ui/shortcuts/VexelAPI.h"
+#include "game/state/account/AccountData.h"
+#include "game/state/account/AccountModel.h"
+#include "game/state/daytask/DayTaskModel.h"
+#include "game/state/doublead/DoubleFromADModel.h"
+#include "game/state/game/GameModel.h"
+#include "game/state/gift/GiftData.h"
+#include "game/state/gift/GiftModel.h"
+#include "game/state/guide/GuideModel.h"
+#include "game/state/parts/PartsData.h"
+#include "game/state/parts/PartsModel.h"
+#include "game/state/prestige/PrestigeModel.h"
+#include "game/state/role/RoleData.h"
+#include "game/state/role/RoleModel.h"
+#include "game/state/skill/SkillData.h"
+#include "game/state/skill/SkillModel.h"
+#include "game/state/spin/SpinModel.h"
+#include "game/state/table/InformationTable.h"
+#include "host/HostServices.h"
+#include "host/scene/GameObject.h"
+#include "host/tween/TweenRunner.h"
+#include "host/ui/Image.h"
+#include "host/ui/Text.h"
+#include "ui/main/mainwindow/IRoadSpeed.h"
+#include "ui/main/mainwindow/ProgressText.h"
+#include "ui/main/mainwindow/UIMainWindow.h"
+#include "ui/main/widget/TextExtend.h"
+
+namespace brumbix {
+
+namespace {
+
+constexpr std::int32_t kTextProgress = 2;
+constexpr std::int32_t kTextProduceSpeed = 3;
+constexpr std::int32_t kTextNoDoubleSpeed = 10022;
+constexpr std::int32_t kTextThreeSpeed = 409009;
+constexpr int kPrestigeParts = 5;
+constexpr float kNoticeTypeSeconds = 1.0f;
+
+host::GameObject* ParentOf(host::Text* text) {
+    return Utility::HostkitAPI::Present(text) ? text->GetGameObject().Parent() : nullptr;
+}
+
+std::string Multiplier(double value) {
+    return Format("{0:F2}X", value);
+}
+
+} // namespace
+
+void UIMainWindow::RefreshCoin(ObjectRef, const GameEventArgs&) {
+    RefreshCoin();
+}
+
+void UIMainWindow::RefreshCoin() {
+    if (m_AccountModel != nullptr) {
+        Utility::VexelAPI::SetText(m_CoinText, m_AccountModel->GetCurrentCoinStr());
+    }
+    RefreshSkillRedDot();
+}
+
+void UIMainWindow::RefreshDiamond(ObjectRef, const GameEventArgs&) {
+    RefreshDiamond();
+}
+
+void UIMainWindow::RefreshDiamond() {
+    if (m_AccountModel != nullptr) {
+        Utility::VexelAPI::SetText(m_DiamondText, m_AccountModel->GetCurrentDiamondStr());
+    }
+}
+
+void UIMainWindow::RefreshCoinProduceSpeed(ObjectRef, const GameEventArgs&) {
+    RefreshCoinProduceSpeed();
+}
+
+void UIMainWindow::RefreshCoinProduceSpeed() {
+    if (m_GameModel != nullptr) {
+        TextExtend::SetLanguage(m_ProduceSpeedText, kTextProduceSpeed, -1,
+                                {m_GameModel->GetCoinProduceSpeedStr()});
+    }
+}
+
+void UIMainWindow::RefreshGrowLevel(ObjectRef, const GameEventArgs&) {
+    RefreshGrowLevel();
+}
+
+void UIMainWindow::RefreshGrowLevel() {
+    if (m_GameModel == nullptr || !Utility::HostkitAPI::Present(m_GrowImage)) {
+        return;
+    }
+    std::string sprite;
+    switch (m_GameModel->GrowLevel()) {
+    case EGrowLevel::One:
+        sprite = "ui-zhujiemian-beishu";
+        break;
+    case EGrowLevel::Ten:
+        sprite = "ui-zhujiemian-beishu01";
+        break;
+    case EGrowLevel::Hundred:
+        sprite = "ui-zhujiemian-beishu02";
+        break;
+    default:
+        break;
+    }
+    m_GrowImage->SetSpriteName(m_MainAtlas, sprite);
+    m_GrowImage->SetNativeSize();
+}
+
+void UIMainWindow::RefreshRoleLevel(ObjectRef, const GameEventArgs&) {
+    RefreshRoleLevel();
+}
+
+void UIMainWindow::RefreshRoleLevel() {
+    RoleData* role = m_GameModel != nullptr ? m_GameModel->CurrentRole() : nullptr;
+    if (role == nullptr) {
+        return;
+    }
+    const float progress = role->GetProgress();
+    TextExtend::SetLanguage(m_CarProgressText, kTextProgress, -1, {ProgressText(progress)});
+    UpdateSceneSpeed(*role);
+}
+
+void UIMainWindow::UpdateSceneSpeed(const RoleData& role) {
+    IRoadSpeed* road = IRoadSpeed::Instance();
+    const SceneEffectData* step = m_RoleModel != nullptr ? m_RoleModel->GetSceneEffect(role.Id()) : nullptr;
+    if (road != nullptr && step != nullptr) {
+        road->SetRoadSpeedTimeScale(step->Speed);
+    }
+}
+
+void UIMainWindow::RefreshNoticeInfo() {
+    if (!Utility::HostkitAPI::Present(m_NoticeText)) {
+        return;
+    }
+    const std::int32_t id = GameEntry::Table().Information().RandomInformation();
+    TextExtend::SetLanguage(m_NoticeText, id);
+    const std::string full = m_NoticeText->GetText();
+    m_NoticeText->SetText(std::string());
+    host::Handle<host::Text> text(m_NoticeText);
+    GameEntry::Host().Tweens().Text(m_NoticeText, full, kNoticeTypeSeconds, [text](const std::string& shown) {
+        if (host::Text* target = text.Get()) {
+            target->SetText(shown);
+        }
+    });
+}
+
+void UIMainWindow::ShowPrestige(ObjectRef, const GameEventArgs&) {
+    ShowPrestige();
+}
+
+void UIMainWindow::ShowPrestige() {
+    int unlocked = 0;
+    if (m_PartModel != nullptr) {
+        for (const PartsData* part : m_PartModel->GetAll()) {
+            if (!part->IsLock() && ++unlocked >= kPrestigeParts) {
+                break;
+            }
+        }
+    }
+    Utility::HostkitAPI::SetActive(m_PrestigeBtn, unlocked >= kPrestigeParts);
+    if (PrestigeModel* prestige = GameEntry::Model().GetModel<PrestigeModel>()) {
+        Utility::VexelAPI::SetText(m_PrestigeText, Multiplier(prestige->GetPrestigeValueThisTime() + 1.0));
+        Utility::VexelAPI::SetText(m_PrestigeRText, Multiplier(prestige->GetPrestigeValueTotal()));
+    }
+}
+
+void UIMainWindow::ShowSpinCount(ObjectRef, const GameEventArgs&) {
+    ShowSpinCount();
+}
+
+void UIMainWindow::ShowSpinCount() {
+    SpinModel* spin = GameEntry::Model().GetModel<SpinModel>();
+    const std::int32_t count = spin != nullptr ? spin->GetSpinCount() : 0;
+    Utility::VexelAPI::SetText(m_SpinCountText, count);
+    Utility::HostkitAPI::SetActive(ParentOf(m_SpinCountText), count > 0);
+}
+
+void UIMainWindow::OnRefreshLimitGift(ObjectRef, const GameEventArgs&) {
+    OnRefreshLimitGift();
+}
+
+void UIMainWindow::OnRefreshLimitGift() {
+    if (m_GiftModel != nullptr && m_GiftModel->IsShowLimitGift()) {
+        Utility::HostkitAPI::SetActive(m_GiftBtn, true);
+        Utility::HostkitAPI::SetActive(m_VideoBtn, false);
+        OnRefreshLimitGiftTime();
+        return;
+    }
+    Utility::HostkitAPI::SetActive(m_GiftBtn, false);
+    const std::int32_t doubles = m_doubleFromADModel != nullptr ? m_doubleFromADModel->GetDoubleCount() : 0;
+    Utility::HostkitAPI::SetActive(m_VideoBtn, doubles > 0);
+}
+
+void UIMainWindow::OnRefreshDouble(ObjectRef, const GameEventArgs&) {
+    OnRefreshDouble();
+}
+
+void UIMainWindow::OnRefreshDouble() {
+    if (m_GiftModel != nullptr && m_GiftModel->IsShowLimitGift()) {
+        return;
+    }
+    const std::int32_t doubles = m_doubleFromADModel != nullptr ? m_doubleFromADModel->GetDoubleCount() : 0;
+    Utility::HostkitAPI::SetActive(m_VideoBtn, doubles > 0);
+    Utility::VexelAPI::SetText(m_DoubleCountText, doubles);
+}
+
+void UIMainWindow::OnRefreshLimitGiftTime(ObjectRef, const GameEventArgs&) {
+    OnRefreshLimitGiftTime();
+}
+
+void UIMainWindow::OnRefreshLimitGiftTime() {
+    if (m_GiftModel == nullptr) {
+        return;
+    }
+    const std::vector<GiftData*> gifts = m_GiftModel->GetLimitTimeGift();
+    if (!gifts.empty()) {
+        Utility::VexelAPI::SetText(m_GiftTimeText, gifts.front()->GetTimeLimitStr());
+    }
+}
+
+void UIMainWindow::ShowDayTaskCompleteCount(ObjectRef, const GameEventArgs&) {
+    ShowDayTaskCompleteCount();
+}
+
+void UIMainWindow::ShowDayTaskCompleteCount() {
+    const std::int32_t count = m_dayTaskModel != nullptr ? m_dayTaskModel->GetTaskCountCanReward() : 0;
+    host::GameObject* badge = ParentOf(m_DayTaskCountText);
+    if (count <= 0 && bTheFirstTimeOpen) {
+        Utility::HostkitAPI::SetActive(badge, true);
+        Utility::VexelAPI::SetText(m_DayTaskCountText, std::string());
+        return;
+    }
+    Utility::HostkitAPI::SetActive(badge, count > 0);
+    Utility::VexelAPI::SetText(m_DayTaskCountText, count);
+}
+
+void UIMainWindow::OnRefreshDoubleTime(ObjectRef, const GameEventArgs&) {
+    OnRefreshDoubleTime();
+}
+
+void UIMainWindow::OnRefreshDoubleTime() {
+    const std::int32_t seconds = m_AccountModel != nullptr ? m_AccountModel->GetDoubleSpeedTime() : 0;
+    if (seconds <= 0) {
+        TextExtend::SetLanguage(m_N2OText, kTextNoDoubleSpeed);
+    } else {
+        Utility::VexelAPI::SetText(m_N2OText, Utility::Common::FormatTime(seconds));
+    }
+}
+
+void UIMainWindow::OnUpdateEnergyTime(ObjectRef, const GameEventArgs&) {
+    OnUpdateEnergyTime();
+}
+
+void UIMainWindow::OnUpdateEnergyTime() {
+    const bool show = m_AccountModel != nullptr && m_AccountModel->IsShowEnergy();
+    Utility::HostkitAPI::SetActive(m_EnergyBtn, show);
+    if (show) {
+        Utility::VexelAPI::SetText(m_EnergyTimeText, Utility::Common::FormatTime(
+                                                         m_AccountModel->GetAccountData()->EnergyShowTime()));
+    }
+}
+
+void UIMainWindow::OnUpdateThreeSpeedTime(ObjectRef, const GameEventArgs&) {
+    OnUpdateThreeSpeedTime();
+}
+
+void UIMainWindow::OnUpdateThreeSpeedTime() {
+    const bool show = m_AccountModel != nullptr && m_AccountModel->IsShowThreeSpeed();
+    Utility::HostkitAPI::SetActive(m_SpeedBtn, show);
+    if (show) {
+        Utility::VexelAPI::SetText(
+            m_SpeedTimeText,
+            Utility::Common::FormatTime(m_AccountModel->GetAccountData()->ThreeSpeedShowTime()));
+    }
+}
+
+void UIMainWindow::OnUpdateThreeValidTime(ObjectRef, const GameEventArgs&) {
+    OnUpdateThreeValidTime();
+}
+
+void UIMainWindow::OnUpdateThreeValidTime() {
+    const bool running = m_AccountModel != nullptr && m_AccountModel->IsThreeSpeed();
+    Utility::HostkitAPI::SetActive(m_ThreeSpeedText, running);
+    if (running) {
+        TextExtend::SetLanguage(
+            m_ThreeSpeedText, kTextThreeSpeed, -1,
+            {Utility::Common::FormatTime(m_AccountModel->GetAccountData()->ThreeSpeedTime())});
+    }
+}
+
+void UIMainWindow::RefreshSkillRedDot() {
+    RoleData* role = m_GameModel != nullptr ? m_GameModel->CurrentRole() : nullptr;
+    bool show = false;
+    if (role != nullptr && m_SkillModel != nullptr && m_AccountModel != nullptr) {
+        const double produced = m_AccountModel->GetCoinProduce();
+        for (const std::int32_t id : m_SkillIds) {
+            const SkillData* skill = m_SkillModel->Get(id);
+            if (skill == nullptr || skill->IsLock() || skill->GetUpgradeCost() <= 0.0f ||
+                skill->GetRoleId() != role->Id() || skill->IsFullLevel()) {
+                continue;
+            }
+            if (static_cast<double>(skill->GetUpgradeCost()) <= produced) {
+                show = true;
+                break;
+            }
+        }
+    }
+    Utility::HostkitAPI::SetActive(m_SkillDotImage, show);
+}
+
+void UIMainWindow::OnGuideFinish(ObjectRef, const GameEventArgs&) {
+    OnGuideFinish();
+}
+
+void UIMainWindow::OnGuideFinish() {
+    Utility::HostkitAPI::SetActive(m_SpinBtn, m_GuideModel != nullptr && m_GuideModel->IsFinish());
+}
+
+} // namespace brumbix

@@ -1,0 +1,414 @@
+#include "ui/main/panel/UIPartItemBehaviour.h"
+
+#include "framework/core/event/EventHandler.h"
+#include "framework/core/event/EventManager.h"
+#include "framework/core/log/LoggerManager.h"
+#include "framework/core/model/ModelManager.h"
+#include "framework/core/registry/GameEntry.h"
+#include "framework/core/table/TableManager.h"
+#include "framework/core/utility/Common.h"
+#include "framework/core/utility/TextFormat.h"
+#include "framework/services/resource/ResourceManager.h"
+#include "framework/services/ui/UIManager.h"
+#include "framework/services/ui/VexelBehaviour.h"
+#include "framework/services/ui/VexelBridge.h"
+#include "framework/services/ui/shortcuts/HostkitAPI.h"
+#include "framework/services/ui/shortcuts/VexelAPI.h"
+#include "game/state/account/AccountModel.h"
+#include "game/state/config/AssetDefine.h"
+#include "game/state/event/EventArgs.h"
+#include "game/state/event/EventID.h"
+#include "game/state/event/LogicError.h"
+#include "game/state/event/UIEvent.h"
+#include "game/state/game/GameModel.h"
+#include "game/state/game/Saturate.h"
+#include "game/state/guide/GuideModel.h"
+#include "game/state/parts/PartsData.h"
+#include "game/state/table/CultureTable.h"
+#include "game/state/table/RoleTable.h"
+#include "host/asset/SpriteAtlasAsset.h"
+#include "host/scene/GameObject.h"
+#include "ui/main/dialog/UIManagerExtend.h"
+#include "ui/main/widget/TextExtend.h"
+#include "ui/main/window/UIInfo.h"
+
+#include <algorithm>
+
+namespace brumbix {
+
+BRUMBIX_REGISTER_UI(UIPartItemBehaviour);
+
+namespace {
+
+constexpr std::int32_t kTextProduce = 3;
+constexpr std::int32_t kTextCondition = 7;
+constexpr std::int32_t kTextLevel = 13;
+constexpr host::Color kConditionMet{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr host::Color kConditionOpen{1.0f, 0.0f, 0.0f, 1.0f};
+
+template <class T>
+T* At(const std::vector<host::Handle<T>>& list, std::size_t index) {
+    return index < list.size() ? list[index].Get() : nullptr;
+}
+
+host::GameObject* ObjectOf(host::Component* component) {
+    return component != nullptr ? &component->GetGameObject() : nullptr;
+}
+
+} // namespace
+
+void UIPartItemBehaviour::OnInit() {
+    m_GameModel = GameEntry::Model().GetModel<GameModel>();
+    m_AccountModel = GameEntry::Model().GetModel<AccountModel>();
+    m_ArrayText = {m_UnlockDes1Text, m_UnlockDes2Text, m_UnlockDes3Text, m_UnlockDes4Text};
+}
+
+void UIPartItemBehaviour::InitWidget() {
+    const VexelBridge& bridge = *BaseBridge();
+    m_CostText = At(bridge.Texts, 0);
+    m_CostDText = At(bridge.Texts, 1);
+    m_NameText = At(bridge.Texts, 2);
+    m_NameSText = At(bridge.Texts, 3);
+    m_ProduceText = At(bridge.Texts, 4);
+    m_ProgressText = At(bridge.Texts, 5);
+    m_UnlockText = At(bridge.Texts, 6);
+    m_UnlockDes1Text = At(bridge.Texts, 7);
+    m_UnlockDes2Text = At(bridge.Texts, 8);
+    m_UnlockDes3Text = At(bridge.Texts, 9);
+    m_UnlockDes4Text = At(bridge.Texts, 10);
+    m_ProfitText = At(bridge.Texts, 11);
+    m_ItemImage = At(bridge.Images, 0);
+    m_CoinImage = At(bridge.Images, 1);
+    m_MoneyImage = At(bridge.Images, 2);
+    m_MoneyDImage = At(bridge.Images, 3);
+    m_ProfitIconImage = At(bridge.Images, 4);
+    m_UpgradeBtn = ObjectOf(At(bridge.Buttons, 0));
+    m_NoUsedBtn = ObjectOf(At(bridge.Buttons, 1));
+    m_BarSlider = At(bridge.Sliders, 0);
+    m_FullLevelObj = At(bridge.ChildObjects, 0);
+    m_ProfitObj = At(bridge.ChildObjects, 1);
+}
+
+void UIPartItemBehaviour::DestroyWidget() {
+    m_CostText = m_CostDText = m_NameText = m_NameSText = m_ProduceText = m_ProgressText = nullptr;
+    m_UnlockText = m_UnlockDes1Text = m_UnlockDes2Text = m_UnlockDes3Text = m_UnlockDes4Text = nullptr;
+    m_ProfitText = nullptr;
+    m_ArrayText = {};
+    m_ItemImage = m_CoinImage = m_MoneyImage = m_MoneyDImage = m_ProfitIconImage = nullptr;
+    m_UpgradeBtn = m_NoUsedBtn = nullptr;
+    m_BarSlider = nullptr;
+    m_FullLevelObj = m_ProfitObj = nullptr;
+}
+
+void UIPartItemBehaviour::OnTeardown() {
+    if (m_PartData != nullptr) {
+        Subscribe(false);
+    }
+    ReleaseAtlas();
+    m_PartData = nullptr;
+}
+
+host::GameObject* UIPartItemBehaviour::UpgradeButton() const {
+    return m_UpgradeBtn;
+}
+
+host::GameObject* UIPartItemBehaviour::NoUsedButton() const {
+    return m_NoUsedBtn;
+}
+
+void UIPartItemBehaviour::Subscribe(bool on) {
+    EventManager& events = GameEntry::Event();
+    const auto apply = [&events, on](UIEvent id, const EventHandler& handler) {
+        if (on) {
+            events.Subscribe(id, handler);
+        } else {
+            events.Unsubscribe(id, handler);
+        }
+    };
+    apply(UIEvent::RefreshCoinProduce, EventHandler::Of<&UIPartItemBehaviour::OnRefreshCoin>(this));
+    apply(UIEvent::RefreshPartLevel, EventHandler::Of<&UIPartItemBehaviour::OnRefreshPartLevel>(this));
+    apply(UIEvent::RefreshRoleGrowLevel, EventHandler::Of<&UIPartItemBehaviour::OnRefreshGrowLevel>(this));
+    apply(UIEvent::RefreshPartUnlock, EventHandler::Of<&UIPartItemBehaviour::OnRefreshPartUnlock>(this));
+    apply(UIEvent::RefreshPartUnlockProgress,
+          EventHandler::Of<&UIPartItemBehaviour::OnRefreshPartUnlockProgress>(this));
+}
+
+void UIPartItemBehaviour::ShowUI(PartsData* partData) {
+    if (m_PartData != nullptr) {
+        HideUI();
+    }
+    m_PartData = partData;
+    if (m_PartData == nullptr) {
+        GameEntry::Logger().Error("部件数据无效");
+        return;
+    }
+    if (BaseWindow() != nullptr) {
+        Utility::HostkitAPI::SetActive(&BaseWindow()->GetGameObject(), true);
+    }
+    Subscribe(true);
+    ++m_BindSerial;
+    if (const Tab_Role* role = GameEntry::Table().Role().Item(m_PartData->RoleId())) {
+        m_AssetPath = Format(AssetDefine::AtlasPath, role->AtlasPath());
+    }
+    if (!m_AssetPath.empty()) {
+        host::Handle<host::Component> self(BaseWindow());
+        GameEntry::Resource().LoadAsset(
+            m_AssetPath, host::AssetKind::SpriteAtlas, std::any(AtlasRequest{m_AssetPath, m_BindSerial}),
+            [self](const std::shared_ptr<host::Asset>& asset, const std::any& userData) {
+                auto* component = static_cast<VexelBehaviour*>(self.Get());
+                auto* row = component != nullptr
+                                ? dynamic_cast<UIPartItemBehaviour*>(component->UIModuleInstance())
+                                : nullptr;
+                if (row != nullptr) {
+                    row->OnAtlasArrived(asset, userData);
+                } else if (const auto* request = std::any_cast<AtlasRequest>(&userData); request && asset) {
+                    GameEntry::Resource().UnloadAsset(request->path);
+                }
+            });
+    }
+    TextExtend::SetLanguage(m_NameText, m_PartData->GetPartName());
+    TextExtend::SetLanguage(m_NameSText, m_PartData->GetPartName2());
+    RefreshPartLevel();
+    RefreshLockState();
+    RefreshButtonState();
+    SetProfitInfo();
+}
+
+void UIPartItemBehaviour::OnAtlasArrived(const std::shared_ptr<host::Asset>& asset,
+                                         const std::any& userData) {
+    const auto* request = std::any_cast<AtlasRequest>(&userData);
+    if (request == nullptr) {
+        return;
+    }
+    const auto atlas = host::AssetAs<host::SpriteAtlasAsset>(asset);
+    if (!atlas || request->serial != m_BindSerial || m_PartData == nullptr || m_AtlasHeld) {
+        // Only a load that gave an asset holds a reference to give back.
+        if (asset) {
+            GameEntry::Resource().UnloadAsset(request->path);
+        }
+        return;
+    }
+    m_AtlasHeld = true;
+    const std::string icon = m_PartData->GetPartIcon();
+    if (!atlas->GetSprite(icon)) {
+        GameEntry::Logger().Error("{0} 精灵图片不存在 ", icon);
+        Utility::VexelAPI::SetAlpha(m_ItemImage, 0.0f);
+        return;
+    }
+    if (m_ItemImage != nullptr && !m_ItemImage->IsDestroyed()) {
+        Utility::VexelAPI::SetAlpha(m_ItemImage, 1.0f);
+        const Tab_Role* role = GameEntry::Table().Role().Item(m_PartData->RoleId());
+        m_ItemImage->SetSpriteName(role != nullptr ? role->AtlasPath() : atlas->Name(), icon);
+        m_ItemImage->SetNativeSize();
+    }
+}
+
+void UIPartItemBehaviour::ReleaseAtlas() {
+    if (m_AtlasHeld && !m_AssetPath.empty() && GameEntry::Exists()) {
+        GameEntry::Resource().UnloadAsset(m_AssetPath);
+    }
+    m_AtlasHeld = false;
+}
+
+void UIPartItemBehaviour::HideUI() {
+    if (BaseWindow() != nullptr) {
+        Utility::HostkitAPI::SetActive(&BaseWindow()->GetGameObject(), false);
+    }
+    if (m_PartData != nullptr) {
+        Subscribe(false);
+    }
+    ReleaseAtlas();
+    ++m_BindSerial;
+    m_PartData = nullptr;
+    m_AssetPath.clear();
+}
+
+void UIPartItemBehaviour::RegisterGuide() {
+    if (GuideModel* guide = GameEntry::Model().GetModel<GuideModel>()) {
+        guide->RegisterGuide(kClassName, m_UpgradeBtn);
+    }
+}
+
+void UIPartItemBehaviour::ShowPartTip() {
+    if (m_UpgradeBtn != nullptr) {
+        GameEntry::UI().OpenWindow(UIInfo::UIPartUnlockTipWindow, ObjectRef(&m_UpgradeBtn->GetTransform()),
+                                   nullptr);
+    }
+}
+
+void UIPartItemBehaviour::OnClick(host::GameObject* clicked) {
+    if (clicked == nullptr) {
+        return;
+    }
+    if (clicked == m_UpgradeBtn) {
+        OnClickUpgradeBtn();
+    } else if (clicked == m_NoUsedBtn) {
+        OnClickNoUsedBtn();
+    }
+}
+
+void UIPartItemBehaviour::OnClickUpgradeBtn() {
+    if (m_PartData == nullptr || m_PartData->IsLock()) {
+        return;
+    }
+    UIManager& ui = GameEntry::UI();
+    if (ui.IsUIShow(UIInfo::UIPartUnlockTipWindow)) {
+        ui.CloseWindow(UIInfo::UIPartUnlockTipWindow);
+    }
+    if (m_UpgradeBtn != nullptr) {
+        ui.OpenWindow(UIInfo::UIClickFXWindow, ObjectRef(&m_UpgradeBtn->GetTransform()), nullptr);
+    }
+    EventManager& events = GameEntry::Event();
+    events.FireNow(this, UIEvent::ClickPartButton, m_PartData->Id());
+    events.Fire(this, EventID::CheckInsertAd);
+}
+
+void UIPartItemBehaviour::OnClickNoUsedBtn() {
+    EventManager& events = GameEntry::Event();
+    events.Fire(this, UIEvent::CoinNotEnoughEvent);
+    events.Fire(this, UIEvent::LogicError, LogicError::CoinNotEnough);
+}
+
+void UIPartItemBehaviour::RefreshPartLevel() {
+    if (m_PartData == nullptr || m_PartData->IsLock()) {
+        return;
+    }
+    Utility::VexelAPI::SetSlider(m_BarSlider, std::clamp(m_PartData->GetProgress(), 0.0f, 1.0f));
+    TextExtend::SetLanguage(m_ProgressText, kTextLevel, -1,
+                            {ToText(m_PartData->CurrentLevel()), ToText(m_PartData->GetMaxLevel())});
+    if (m_PartData->IsFullLevel()) {
+        Utility::HostkitAPI::SetActive(m_UpgradeBtn, false);
+        Utility::HostkitAPI::SetActive(m_NoUsedBtn, false);
+        Utility::HostkitAPI::SetActive(m_FullLevelObj, true);
+    } else {
+        RefreshButtonState();
+        Utility::HostkitAPI::SetActive(m_FullLevelObj, false);
+    }
+    RefreshCostAndProduce();
+}
+
+void UIPartItemBehaviour::RefreshCostAndProduce() {
+    if (m_PartData == nullptr || m_PartData->IsLock()) {
+        return;
+    }
+    const double produce = m_PartData->GetProduce();
+    if (m_PartData->IsFullLevel()) {
+        Utility::VexelAPI::SetText(m_CostText, std::string());
+        Utility::VexelAPI::SetText(m_CostDText, std::string());
+    } else {
+        const auto step =
+            static_cast<std::uint64_t>(m_GameModel != nullptr ? m_GameModel->GrowLevel() : EGrowLevel::Ten);
+        const auto cost = static_cast<std::uint64_t>(std::max<std::int64_t>(m_PartData->GetUpgradeCost(), 0));
+        upgradeCost = static_cast<double>(Saturate::Mul(cost, step));
+        const std::string price = Utility::Common::FormatNumber(upgradeCost);
+        Utility::VexelAPI::SetText(m_CostText, price);
+        Utility::VexelAPI::SetText(m_CostDText, price);
+    }
+    TextExtend::SetLanguage(m_ProduceText, kTextProduce, -1, {Utility::Common::FormatNumber(produce)});
+}
+
+void UIPartItemBehaviour::RefreshButtonState() {
+    if (m_PartData == nullptr || m_PartData->IsLock() || m_PartData->IsFullLevel()) {
+        return;
+    }
+    const double coins = m_AccountModel != nullptr ? m_AccountModel->GetCurrentCoin() : 0.0;
+    const bool affordable = coins >= upgradeCost;
+    Utility::HostkitAPI::SetActive(m_UpgradeBtn, affordable);
+    Utility::HostkitAPI::SetActive(m_NoUsedBtn, !affordable);
+    Utility::HostkitAPI::SetActive(m_FullLevelObj, false);
+}
+
+void UIPartItemBehaviour::RefreshLockState() {
+    if (m_PartData == nullptr) {
+        return;
+    }
+    const bool locked = m_PartData->IsLock();
+    for (host::Text* line : m_ArrayText) {
+        Utility::HostkitAPI::SetActive(line, locked);
+    }
+    Utility::HostkitAPI::SetActive(m_UnlockText, locked);
+    Utility::HostkitAPI::SetActive(m_CoinImage, !locked);
+    Utility::HostkitAPI::SetActive(m_BarSlider, !locked);
+    Utility::HostkitAPI::SetActive(m_ProduceText, !locked);
+    Utility::HostkitAPI::SetActive(m_ProgressText, !locked);
+    Utility::HostkitAPI::SetActive(m_ProfitObj, !locked);
+    if (locked) {
+        Utility::HostkitAPI::SetActive(m_UpgradeBtn, false);
+        Utility::HostkitAPI::SetActive(m_FullLevelObj, false);
+        Utility::HostkitAPI::SetActive(m_NoUsedBtn, false);
+        OnUnlockText();
+    } else {
+        RefreshButtonState();
+    }
+}
+
+void UIPartItemBehaviour::OnUnlockText() {
+    for (host::Text* line : m_ArrayText) {
+        Utility::HostkitAPI::SetActive(line, false);
+    }
+    if (m_PartData == nullptr) {
+        return;
+    }
+    const Culture_TableLoader& culture = GameEntry::Table().Culture();
+    const ItemList& conditions = m_PartData->GetUnlockItem();
+    const std::vector<std::int32_t>& finished = m_PartData->FinishList();
+    const std::size_t count = std::min(conditions.size(), m_ArrayText.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int32_t id = conditions[i]->ItemId();
+        host::Text* line = m_ArrayText[i];
+        if (line == nullptr || !culture.Contains(id)) {
+            continue;
+        }
+        const bool met = std::find(finished.begin(), finished.end(), id) != finished.end();
+        Utility::VexelAPI::SetColor(line, met ? kConditionMet : kConditionOpen);
+        TextExtend::SetRichLanguage(line, kTextCondition, culture.Item(id)->PartName(),
+                                    {ToText(conditions[i]->ItemCount())});
+        Utility::HostkitAPI::SetActive(line, true);
+    }
+}
+
+// The limited-gift trigger parts are not known to the game yet, so the badge stays hidden.
+void UIPartItemBehaviour::SetProfitInfo() {
+    Utility::HostkitAPI::SetActive(m_ProfitObj, false);
+}
+
+void UIPartItemBehaviour::OnRefreshCoin(ObjectRef, const GameEventArgs&) {
+    RefreshButtonState();
+}
+
+void UIPartItemBehaviour::OnRefreshGrowLevel(ObjectRef, const GameEventArgs&) {
+    RefreshCostAndProduce();
+}
+
+void UIPartItemBehaviour::OnRefreshPartLevel(ObjectRef, const GameEventArgs& e) {
+    const auto* data = EventArgsAs<int, int>(UIEvent::RefreshPartLevel, e);
+    if (data == nullptr || m_PartData == nullptr || data->DataT != m_PartData->Id()) {
+        return;
+    }
+    if (m_UpgradeBtn != nullptr) {
+        UIManagerExtend::FleetText(m_UpgradeBtn->GetTransform(), "+" + ToText(data->DataK));
+    }
+    RefreshPartLevel();
+}
+
+void UIPartItemBehaviour::OnRefreshPartUnlock(ObjectRef, const GameEventArgs& e) {
+    const auto* data = EventArgsAs<int, int>(UIEvent::RefreshPartUnlock, e);
+    if (data == nullptr || m_PartData == nullptr || data->DataT != m_PartData->RoleId() ||
+        data->DataK != m_PartData->Id()) {
+        return;
+    }
+    RefreshLockState();
+    RefreshPartLevel();
+    SetProfitInfo();
+}
+
+void UIPartItemBehaviour::OnRefreshPartUnlockProgress(ObjectRef, const GameEventArgs& e) {
+    const auto* data = EventArgsAs<int, int>(UIEvent::RefreshPartUnlockProgress, e);
+    if (data == nullptr || m_PartData == nullptr || data->DataT != m_PartData->RoleId() ||
+        data->DataK != m_PartData->Id()) {
+        return;
+    }
+    OnUnlockText();
+}
+
+} // namespace brumbix

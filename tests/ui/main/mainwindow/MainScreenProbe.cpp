@@ -1,0 +1,7 @@
+#include "MainScreenFixture.h"
+
+namespace brumbix::test {
+
+BRUMBIX_REGISTER_UI(MainScreenProbeWindow);
+
+} // namespace brumbix::test
