@@ -33,4 +33,16 @@ std::unique_ptr<ReadRequest> FileReadRequest::Start(const std::string& path) {
     return std::make_unique<FileReadRequest>(path);
 }
 
+std::unique_ptr<ReadRequest> FileReadRequest::StartAndWait(const std::string& path) {
+    auto request = std::make_unique<FileReadRequest>(path);
+    request->Wait();
+    return request;
+}
+
+void FileReadRequest::Wait() {
+    if (!m_Done && m_Future.valid()) {
+        m_Future.wait();
+    }
+}
+
 } // namespace brumbix::host

@@ -31,11 +31,16 @@ public:
     ~FileReadRequest() override;
 
     bool IsDone() override;
+    // Waits until the read has finished.
+    void Wait();
     bool HasError() const override { return !m_Error.empty(); }
     const std::string& Error() const override { return m_Error; }
     std::vector<std::uint8_t> TakeBytes() override { return std::move(m_Bytes); }
 
     static std::unique_ptr<ReadRequest> Start(const std::string& path);
+    // A read that has already finished when it is handed out: for runs on a fixed frame time, which go
+    // as fast as they can, so that a read takes the same frames in every run.
+    static std::unique_ptr<ReadRequest> StartAndWait(const std::string& path);
 
 private:
     struct Outcome {

@@ -6,6 +6,7 @@
 #include "framework/services/resource/EditorRescouceManager.h"
 #include "framework/services/resource/ResourceLoadManager.h"
 #include "host/HostServices.h"
+#include "host/asset/ReadRequest.h"
 
 #ifndef BRUMBIX_CONTENT_DIR_DEFAULT
 #define BRUMBIX_CONTENT_DIR_DEFAULT "content"
@@ -36,7 +37,12 @@ void ResourceManager::Initialize(EResourceMode resourceMode) {
     switch (resourceMode) {
     case EResourceMode::AssetBundle:
     case EResourceMode::StreamingAssets:
-        m_AssetLoader = std::make_unique<BundleResourceManager>(m_Scenes);
+        // A run on a fixed frame time goes as fast as it can: its reads are waited for, so that they take
+        // the same frames in every run.
+        m_AssetLoader = std::make_unique<BundleResourceManager>(
+            m_Scenes, GameEntry::Host().Time().GetMode() == host::FrameTime::Mode::Fixed
+                          ? host::ReadRequestFactory(&host::FileReadRequest::StartAndWait)
+                          : host::ReadRequestFactory());
         break;
     case EResourceMode::Editor:
         m_AssetLoader =
