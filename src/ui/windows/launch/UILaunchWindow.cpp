@@ -55,7 +55,7 @@ void UILaunchWindow::OnOpen(ObjectRef userData) {
 
 void UILaunchWindow::OnClose() {
     UIWindow::OnClose();
-    GameEntry::Coroutine().Release(coroutineBehaviour);
+    GameEntry::Coroutine().Release(coroutineBehaviour.Get());
     coroutineBehaviour = nullptr;
     GameEntry::Event().Unsubscribe(UIEvent::LoadAssetFinish,
                                    EventHandler::Of<&UILaunchWindow::OnLoadAssetFinish>(this));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/event/GameEventArgs.h"
+#include "framework/core/routine/CoroutineBehaviour.h"
 #include "framework/services/ui/UIWindow.h"
 #include "host/scene/Handle.h"
 #include "host/scene/Routine.h"
@@ -10,8 +11,6 @@
 #include <climits>
 
 namespace brumbix {
-
-class CoroutineBehaviour;
 
 // The launch screen's progress bar. It creeps while the game scene and the vehicle load, runs to the
 // end once LoadAssetFinish has come, and then switches the scene machine to the hall, once.
@@ -39,14 +38,14 @@ public:
     float Progress() const { return m_Progress; }
     bool IsLoadFinish() const { return m_IsLoadFinish; }
     bool StopUpdate() const { return m_StopUpdate; }
-    CoroutineBehaviour* Worker() const { return coroutineBehaviour; }
+    CoroutineBehaviour* Worker() const { return coroutineBehaviour.Get(); }
 
 private:
     int m_Timer = kNoTimer;
     float m_Progress = 0.0f;
     bool m_IsLoadFinish = false;
     bool m_StopUpdate = false;
-    CoroutineBehaviour* coroutineBehaviour = nullptr;
+    host::Handle<CoroutineBehaviour> coroutineBehaviour;
     host::Handle<host::Text> m_DescText;
     host::Handle<host::Slider> m_SliderSlider;
 };
