@@ -1,5 +1,10 @@
 #include "app/Options.h"
+#include "framework/core/model/ModelManager.h"
+#include "framework/core/registry/GameEntry.h"
+#include "game/flow/boot/BootScene.h"
+#include "game/flow/seam/FlowSeams.h"
 #include "game/state/app/GameManager.h"
+#include "game/state/game/GameModel.h"
 #include "host/Application.h"
 #include "host/Console.h"
 #include "host/Folders.h"
@@ -9,6 +14,8 @@
 #include "host/ui/AtlasFolder.h"
 #include "host/ui/UiSystem.h"
 #include "platform/desktop/DesktopNative.h"
+#include "ui/main/seam/GameFlowSeams.h"
+#include "ui/main/seam/GameStateServices.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,13 +75,31 @@ int main(int argc, char** argv) {
     ui.SetSprites(std::make_unique<host::AtlasFolder>(BRUMBIX_ATLAS_DIR));
     bool failed = false;
 
+    // Declared before the game: the models and controls still ask them while the registry goes.
+    GameFlowSeams flowSeams;
+    GameStateServices stateServices;
     GameManager game(*host);
     // Declared after the game so that it goes first: the native thread stops before the registry does.
     DesktopNative native(*host, {*DesktopNativeSettings::ParseStore(options.store),
                                  *DesktopNativeSettings::ParseAdverts(options.adverts),
                                  {}});
     host::AppCallbacks callbacks;
-    callbacks.awake = [&game] { game.Awake(); };
+    callbacks.awake = [&game, &host, &app, &failed, &flowSeams, &stateServices] {
+        game.Awake();
+        std::string error;
+        host::GameObject* startup = BootScene::Load(*host, error);
+        if (startup == nullptr) {
+            host::ConsolePrint(host::ConsoleLevel::Error, "Boot scene " + error);
+            failed = true;
+            app.RequestQuit();
+            return;
+        }
+        game.AttachComponents(*startup);
+        FlowSeams::Set(&flowSeams);
+        if (GameModel* model = GameEntry::Model().GetModel<GameModel>()) {
+            model->SetServices(&stateServices);
+        }
+    };
     callbacks.start = [&game] { game.Start(); };
     callbacks.event = [&ui](const SDL_Event& event) { ui.HandleEvent(event); };
     host::World& world = host->SceneWorld();
@@ -120,6 +145,7 @@ int main(int argc, char** argv) {
     };
     callbacks.disable = [&game] { game.OnDisable(); };
     int code = app.Run(callbacks);
+    FlowSeams::Set(nullptr);
     if (script && script->Failed()) {
         host::ConsolePrint(host::ConsoleLevel::Error, "Script " + script->Failure());
         code = 1;

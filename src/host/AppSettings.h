@@ -9,6 +9,11 @@ struct AppSettings {
     bool vSyncOn = true;
     bool screenNeverSleeps = false;
     bool quitRequested = false;
+    // The screen resolution the game asked for (0: none yet). A desktop window keeps the size the
+    // player gives it; the request is kept for what reads it.
+    int resolutionWidth = 0;
+    int resolutionHeight = 0;
+    bool fullScreen = false;
 };
 
 } // namespace brumbix::host

@@ -116,6 +116,10 @@ bool Application::Init() {
         return false;
     }
     m_AppliedVSync = vSync ? 1 : 0;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_Renderer, &info) == 0 && info.name != nullptr) {
+        m_Host.System().SetGraphicsDeviceName(info.name);
+    }
     // Making the window and its renderer shows and hides it a few times; the run starts from where it
     // ended up, not from those steps.
     SDL_PumpEvents();

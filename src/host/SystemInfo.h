@@ -32,6 +32,10 @@ public:
     const std::string& SystemLanguage() const { return m_Language; }
     bool IsSystemLanguageSimplifiedChinese() const;
 
+    // The renderer's name once a window has one; empty headless.
+    const std::string& GraphicsDeviceName() const { return m_GraphicsDeviceName; }
+    void SetGraphicsDeviceName(std::string name) { m_GraphicsDeviceName = std::move(name); }
+
     int ScreenWidth() const { return m_ScreenWidth; }
     int ScreenHeight() const { return m_ScreenHeight; }
     float ScreenDpi() const { return m_Dpi; }
@@ -51,6 +55,7 @@ private:
     std::string m_DeviceModel;
     std::string m_OperatingSystem;
     std::string m_Language;
+    std::string m_GraphicsDeviceName;
     int m_MemoryMegabytes = 0;
     int m_ScreenWidth = kHeadlessWidth;
     int m_ScreenHeight = kHeadlessHeight;

@@ -1,6 +1,9 @@
 #include "host/asset/SceneLoader.h"
 
+#include "host/Console.h"
 #include "host/asset/AssetPaths.h"
+#include "host/scene/SceneTemplate.h"
+#include "host/scene/World.h"
 
 #include <algorithm>
 
@@ -18,6 +21,18 @@ SceneLoader::LoadAsync(std::string name, std::shared_ptr<const SceneAsset> scene
     if (!scene || name.empty()) {
         return nullptr;
     }
+    if (m_World != nullptr) {
+        const TemplateLoad built = SceneTemplate(scene->Name(), scene->Json());
+        if (!built.value) {
+            ConsolePrint(ConsoleLevel::Error, "Scene " + name + ": " + built.error);
+            return nullptr;
+        }
+        if (mode == LoadSceneMode::Additive) {
+            UnloadFromWorld(name);
+        }
+        m_World->LoadScene(name, *built.value,
+                           mode == LoadSceneMode::Single ? SceneLoadMode::Single : SceneLoadMode::Additive);
+    }
     if (mode == LoadSceneMode::Single) {
         m_Loaded.clear();
     } else {
@@ -33,8 +48,20 @@ std::unique_ptr<SceneOperation> SceneLoader::UnloadAsync(std::string_view name) 
     if (it == m_Loaded.end()) {
         return nullptr;
     }
+    UnloadFromWorld(it->name);
     m_Loaded.erase(it);
     return std::make_unique<SceneOperation>();
+}
+
+void SceneLoader::UnloadFromWorld(std::string_view name) {
+    if (m_World == nullptr) {
+        return;
+    }
+    for (const LoadedScene& loaded : m_Loaded) {
+        if (SameName(loaded.name, name)) {
+            m_World->UnloadScene(loaded.name);
+        }
+    }
 }
 
 bool SceneLoader::IsLoaded(std::string_view name) const {

@@ -9,6 +9,8 @@
 
 namespace brumbix::host {
 
+class World;
+
 enum class LoadSceneMode { Single, Additive };
 
 // An asynchronous scene load or unload, polled once per frame.
@@ -21,9 +23,13 @@ private:
 };
 
 // The scenes that are loaded, by name (in any case), with their content. Single replaces every loaded
-// scene; Additive adds one (or replaces the one of the same name).
+// scene; Additive adds one (or replaces the one of the same name). A scene whose objects do not build
+// is not loaded.
 class SceneLoader {
 public:
+    // The world that a loaded scene's objects are made in; without one only the records are kept.
+    void SetWorld(World* world) { m_World = world; }
+
     struct LoadedScene {
         std::string name;
         std::shared_ptr<const SceneAsset> scene;
@@ -39,7 +45,10 @@ public:
     const std::vector<LoadedScene>& Loaded() const { return m_Loaded; }
 
 private:
+    void UnloadFromWorld(std::string_view name);
+
     std::vector<LoadedScene> m_Loaded;
+    World* m_World = nullptr;
 };
 
 } // namespace brumbix::host

@@ -103,11 +103,9 @@ TEST_F(GameManagerTest, StartAppliesTheDefaultSettings) {
     EXPECT_EQ(m_Localization.language, LanguageType::German); // the language is not pushed at start
     EXPECT_EQ(m_Game->StartTime(), m_Clock->UtcTicks());
     m_Game->OnDisable();
-    // The launch starts and waits for an asset back-end, which this host has none of.
+    // Only the boot scene's components build the scene machine, and there are none here.
     EXPECT_EQ(LogText(), "[08:00:00:000]:Info目标帧率 45\n"
-                         "[08:00:00:000]:ErrorAsset Loader is invalid.\n"
-                         "[08:00:00:000]:ErrorAsset Loader is invalid.\n"
-                         "[08:00:00:000]:ErrorAsset Loader is invalid.\n");
+                         "[08:00:00:000]:ErrorYou must initialize scene first.\n");
 }
 
 TEST_F(GameManagerTest, AModeSetWithTheSceneSurvivesStartAndTheComponentsKeepTheirs) {

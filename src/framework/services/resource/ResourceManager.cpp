@@ -5,6 +5,7 @@
 #include "framework/services/resource/BundleResourceManager.h"
 #include "framework/services/resource/EditorRescouceManager.h"
 #include "framework/services/resource/ResourceLoadManager.h"
+#include "host/HostServices.h"
 
 #ifndef BRUMBIX_CONTENT_DIR_DEFAULT
 #define BRUMBIX_CONTENT_DIR_DEFAULT "content"
@@ -16,7 +17,10 @@ ResourceManager& GameEntry::Resource() {
     return static_cast<ResourceManager&>(Slot(ModuleSlot::Resource));
 }
 
-ResourceManager::ResourceManager() : m_ContentFolder(BRUMBIX_CONTENT_DIR_DEFAULT) {}
+ResourceManager::ResourceManager() : m_ContentFolder(BRUMBIX_CONTENT_DIR_DEFAULT) {
+    // Loaded scenes put their objects in the host's world.
+    m_Scenes.SetWorld(&GameEntry::Host().SceneWorld());
+}
 
 ResourceManager::~ResourceManager() = default;
 

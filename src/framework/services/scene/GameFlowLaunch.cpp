@@ -11,6 +11,10 @@ namespace brumbix {
 void LaunchGameFlow(const GameFlowTypeNames& names) {
     GameEntry::Procedure().InitializeByName(names.ProcedureTypeNames, names.EntranceProcedureTypeName);
     GameEntry::Scene().InitializeByName(names.SceneTypeNames, names.EntranceSceneTypeName);
+    StartGameFlow();
+}
+
+void StartGameFlow() {
     try {
         GameEntry::Scene().Start(kLaunchSceneId);
     } catch (const GameException& e) {

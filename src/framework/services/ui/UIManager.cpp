@@ -261,6 +261,29 @@ void UIManager::BeginLoadUI(const UIPathData& pathData, ObjectRef userData, Acti
     }
 }
 
+void UIManager::PreloadWindow(const UIPathData& pathData, Action done) {
+    const UIPathData* data = &pathData;
+    auto park = [this, data, done = std::move(done)](std::shared_ptr<const host::Template> loaded) {
+        if (loaded) {
+            AddToIdleList(loaded.get(), *data);
+        }
+        if (done) {
+            done();
+        }
+    };
+    if (m_TemplateSource) {
+        m_TemplateSource(pathData.Path(), std::move(park));
+    } else if (m_Resource != nullptr && m_Resource->AssetLoader() != nullptr) {
+        m_Resource->LoadAsset(
+            pathData.Path(), std::any(),
+            [data, park = std::move(park)](const std::shared_ptr<host::Asset>& asset, const std::any&) {
+                park(TemplateOf(asset, data->Path()));
+            });
+    } else {
+        park(nullptr);
+    }
+}
+
 void UIManager::LoadFinish(std::shared_ptr<const host::Template> loaded, LoadAssetContext* context) {
     if (context == nullptr) {
         return;

@@ -63,6 +63,9 @@ public:
     // Preloading: parks a copy of the template for the descriptor, unless one shows, loads or heads its
     // queue.
     void AddToIdleList(const host::Template* uiTemplate, const UIPathData& pathData);
+    // Loads the descriptor's template and parks a copy of it as AddToIdleList does; done runs once the
+    // load has answered, whether or not there was a template.
+    void PreloadWindow(const UIPathData& pathData, Action done);
 
     // Closes the window with its group (when it leads one), then tells the host. Null does nothing.
     void CloseWindowInstance(UIWindow* window);

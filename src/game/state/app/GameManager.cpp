@@ -6,6 +6,7 @@
 #include "framework/services/scene/GameFlowLaunch.h"
 #include "host/CivilTime.h"
 #include "host/HostServices.h"
+#include "host/scene/GameObject.h"
 
 namespace brumbix {
 
@@ -27,14 +28,8 @@ void GameManager::Awake() {
 void GameManager::Start() {
     InitConfig();
     GameEntry::Logger().Info("目标帧率 {0}", m_Host.Settings().targetFrameRate);
-    // The scene state machine starts here, at the launch scene.
-    LaunchGameFlow(GameFlowTypeNames{
-        {"ProcedureLaunch", "ProcedureCheckAppVersion", "ProcedureInitTable", "ProcedureLoadAsset",
-         "ProcedureDefault", "ProcedureRegister", "ProcedureLogin", "ProcedureLoadData", "ProcedureMain",
-         "ProcedureOffLineReward", "ProcedureEveryDayReward", "ProcedureClearGameData"},
-        "ProcedureLaunch",
-        {"LaunchScene", "LoginScene", "HallScene"},
-        "LaunchScene"});
+    // The scene state machine starts here, at the launch scene; the components built it.
+    StartGameFlow();
     m_startTime = m_Host.WallClock().LocalNowTicks();
     m_Started = true;
 }
@@ -86,6 +81,11 @@ void GameManager::SetResourceMode(EResourceMode mode) {
 void GameManager::SetLanguage(LanguageType language) {
     m_Language = language;
     UpdateLanguage();
+}
+
+void GameManager::AttachComponents(host::GameObject& startupObject) {
+    AttachComponents(startupObject.GetComponentInChildren<IResourceComponent>(true),
+                     startupObject.GetComponentInChildren<ILocalizationComponent>(true));
 }
 
 void GameManager::AttachComponents(IResourceComponent* resource, ILocalizationComponent* localization) {

@@ -11,8 +11,9 @@
 namespace brumbix {
 
 namespace host {
+class GameObject;
 class HostServices;
-}
+} // namespace host
 
 // The start-up object: first user of the registry, and the only caller of its frame update. It applies
 // the application-wide settings when started and saves the offline clock on pause and quit. A registry
@@ -58,6 +59,8 @@ public:
     // The game-side components carried by this object (either may be null), and the game's answers for
     // pause and quit; none is owned.
     void AttachComponents(IResourceComponent* resource, ILocalizationComponent* localization);
+    // The same, found among the start-up object's children.
+    void AttachComponents(host::GameObject& startupObject);
     void SetStartupHooks(IStartupHooks* hooks) { m_Hooks = hooks; }
 
     void InitConfig();

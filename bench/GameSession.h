@@ -1,0 +1,96 @@
+#pragma once
+
+// The game as the program runs it, headless on the build's packed content, for benchmarks of whole runs:
+// the boot scene, the seams, and the frame steps in the program's order.
+#include "framework/core/model/ModelManager.h"
+#include "framework/core/procedure/ProcedureBase.h"
+#include "framework/core/procedure/ProcedureManager.h"
+#include "framework/core/registry/GameEntry.h"
+#include "game/flow/boot/BootScene.h"
+#include "game/flow/seam/FlowSeams.h"
+#include "game/state/app/GameManager.h"
+#include "game/state/game/GameModel.h"
+#include "host/HostServices.h"
+#include "ui/main/seam/GameFlowSeams.h"
+#include "ui/main/seam/GameStateServices.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace brumbix::bench {
+
+class GameSession {
+public:
+    static constexpr int kHallProcedure = 10400;
+
+    explicit GameSession(const std::filesystem::path& data)
+        : m_Host(host::Folders::Make(data, PackageFolder()), nullptr, host::FrameTime::Mode::Fixed) {}
+    ~GameSession() {
+        if (m_Game) {
+            m_Game->OnApplicationQuit();
+            m_Game.reset();
+        }
+        FlowSeams::Set(nullptr);
+    }
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Awake, the boot scene and Start; false when the boot scene cannot be read.
+    bool Start() {
+        m_Game = std::make_unique<GameManager>(m_Host);
+        m_Game->Awake();
+        std::string error;
+        host::GameObject* startup = BootScene::Load(m_Host, error);
+        if (startup == nullptr) {
+            return false;
+        }
+        m_Game->AttachComponents(*startup);
+        FlowSeams::Set(&m_FlowSeams);
+        GameEntry::Model().GetModel<GameModel>()->SetServices(&m_StateServices);
+        m_Game->Start();
+        return true;
+    }
+
+    void Frame() {
+        m_Host.Time().BeginFrame();
+        m_Game->Update();
+        m_Host.SceneWorld().Update(m_Host.Time().DeltaTime(), m_Host.Time().UnscaledDeltaTime());
+        m_Host.Tweens().Update(m_Host.Time().DeltaTime());
+        m_Host.SceneWorld().EndOfFrame();
+        m_Host.Ui().EndFrame();
+        m_Host.Preferences().Commit();
+    }
+
+    bool InHall() const {
+        const ProcedureBase* current = GameEntry::Procedure().CurrentProcedure();
+        return current != nullptr && current->Id() == kHallProcedure;
+    }
+
+    // Frames run until the hall, -1 when it is not reached within limit.
+    int RunToHall(int limit) {
+        for (int frame = 0; frame < limit; ++frame) {
+            Frame();
+            if (InHall()) {
+                return frame + 1;
+            }
+        }
+        return -1;
+    }
+
+    host::HostServices& Host() { return m_Host; }
+
+    static std::filesystem::path PackageFolder() {
+        const char* binary = std::getenv("BRUMBIX_BINARY_DIR");
+        return std::filesystem::path(binary != nullptr ? binary : BRUMBIX_BENCH_BINARY_DIR) / "assets";
+    }
+
+private:
+    host::HostServices m_Host;
+    GameFlowSeams m_FlowSeams;
+    GameStateServices m_StateServices;
+    std::unique_ptr<GameManager> m_Game;
+};
+
+} // namespace brumbix::bench

@@ -1,0 +1,41 @@
+// From the first frame to the hall's main procedure, headless on the packed content: the boot scene, the
+// launch procedures, the login (a new player each time, so the starting records are made too), the game
+// scene and the vehicle. Measured in process time; a run that does not reach the hall is an error.
+#include "GameSession.h"
+#include "host/Console.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace brumbix::bench {
+namespace {
+
+constexpr int kFrameLimit = 2000;
+
+void BM_StartToHall(benchmark::State& state) {
+    host::SetConsoleSink([](host::ConsoleLevel, std::string_view) {});
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("brumbix-bench-" + std::to_string(::getpid()));
+    int run = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        const std::filesystem::path data = root / std::to_string(run++);
+        std::filesystem::create_directories(data);
+        GameSession session(data);
+        frames = session.Start() ? session.RunToHall(kFrameLimit) : -1;
+        if (frames < 0) {
+            state.SkipWithError("the hall was not reached");
+            break;
+        }
+    }
+    state.counters["frames"] = frames;
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+    host::SetConsoleSink({});
+}
+BENCHMARK(BM_StartToHall)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(5);
+
+} // namespace
+} // namespace brumbix::bench

@@ -1,0 +1,17 @@
+#include "game/flow/component/WebComponent.h"
+
+#include "framework/core/registry/GameEntry.h"
+#include "framework/services/web/WebManager.h"
+#include "host/scene/ComponentRegistry.h"
+
+namespace brumbix {
+
+BRUMBIX_REGISTER_COMPONENT(WebComponent);
+
+void WebComponent::OnCreate() {
+    GameEntry::Web().Initialize(this);
+}
+
+void WebComponent::SendModuleDataMsg(int, const std::string&, bool) {}
+
+} // namespace brumbix

@@ -1,0 +1,25 @@
+#include "host/scene/SceneTemplate.h"
+
+#include <string>
+
+namespace brumbix::host {
+
+TemplateLoad SceneTemplate(std::string_view assetName, const nlohmann::json& scene) {
+    if (!scene.is_object()) {
+        return {nullptr, std::string(assetName) + ": a scene is one JSON object"};
+    }
+    nlohmann::json root = nlohmann::json::object();
+    const auto name = scene.find("name");
+    root["name"] =
+        name != scene.end() && name->is_string() ? name->get<std::string>() : std::string(assetName);
+    const auto objects = scene.find("objects");
+    if (objects != scene.end()) {
+        if (!objects->is_array()) {
+            return {nullptr, std::string(assetName) + ": \"objects\" must be an array"};
+        }
+        root["children"] = *objects;
+    }
+    return LoadTemplate(assetName, root.dump());
+}
+
+} // namespace brumbix::host

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "host/scene/TemplateLoader.h"
+
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+namespace brumbix::host {
+
+// A scene file is one JSON object: {"name": "Game", "objects": [objects in the template format]}.
+// Its template has a root of the scene's name whose children are those objects, in order; other keys
+// are the loaders' to read.
+TemplateLoad SceneTemplate(std::string_view assetName, const nlohmann::json& scene);
+
+} // namespace brumbix::host
