@@ -8,6 +8,27 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+// One axis of an upright quad: its two edges and their texture coordinates, cut to [0, size].
+// False when nothing of it is left.
+bool CutAxis(float& a, float& b, float& ta, float& tb, float size) {
+    const float low = a < b ? a : b;
+    const float high = a < b ? b : a;
+    if (high <= 0.0f || low >= size) {
+        return false;
+    }
+    const float span = b - a;
+    const float dt = tb - ta;
+    const float na = a < 0.0f ? 0.0f : (a > size ? size : a);
+    const float nb = b < 0.0f ? 0.0f : (b > size ? size : b);
+    const float nta = ta + (na - a) / span * dt;
+    const float ntb = ta + (nb - a) / span * dt;
+    a = na;
+    b = nb;
+    ta = nta;
+    tb = ntb;
+    return true;
+}
+
 } // namespace
 
 void DrawList::Reset(int width, int height) {
@@ -46,12 +67,35 @@ void DrawList::Open(const UiTexture* texture) {
 
 void DrawList::AddQuad(const UiTexture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
                        SDL_Color color) {
+    SDL_FPoint p[4] = {corners[0], corners[1], corners[2], corners[3]};
+    SDL_FPoint t[4] = {uv[0], uv[1], uv[2], uv[3]};
+    // An upright quad (corners 0-1 and 2-3 on vertical edges) is cut to the target: SDL's software
+    // renderer misdraws, or reads past the texture, when one reaches beyond the target's top and bottom.
+    const bool upright = p[0].x == p[1].x && p[2].x == p[3].x && p[0].y == p[3].y && p[1].y == p[2].y &&
+                         t[0].x == t[1].x && t[2].x == t[3].x && t[0].y == t[3].y && t[1].y == t[2].y &&
+                         p[0].x != p[2].x && p[0].y != p[1].y && m_Width > 0 && m_Height > 0;
+    if (upright) {
+        float x0 = p[0].x, x1 = p[2].x, u0 = t[0].x, u1 = t[2].x;
+        float y0 = p[0].y, y1 = p[1].y, v0 = t[0].y, v1 = t[1].y;
+        if (!CutAxis(x0, x1, u0, u1, static_cast<float>(m_Width)) ||
+            !CutAxis(y0, y1, v0, v1, static_cast<float>(m_Height))) {
+            return;
+        }
+        p[0] = {x0, y0};
+        p[1] = {x0, y1};
+        p[2] = {x1, y1};
+        p[3] = {x1, y0};
+        t[0] = {u0, v0};
+        t[1] = {u0, v1};
+        t[2] = {u1, v1};
+        t[3] = {u1, v0};
+    }
     Open(texture);
     const std::size_t base = m_Vertices.size();
     m_Vertices.resize(base + 4);
     SDL_Vertex* vertex = m_Vertices.data() + base;
     for (int i = 0; i < 4; ++i) {
-        vertex[i] = SDL_Vertex{corners[i], color, uv[i]};
+        vertex[i] = SDL_Vertex{p[i], color, t[i]};
     }
     const std::size_t first = m_Indices.size();
     m_Indices.resize(first + 6);

@@ -30,7 +30,8 @@ public:
     void SetClip(const SDL_Rect& rect);
     void NoClip();
 
-    // A quad of four corners in order (any winding), each with its texture coordinate (0..1).
+    // A quad of four corners in order (any winding), each with its texture coordinate (0..1). An upright
+    // one, corners as DrawContext::Rect gives them, is cut to the target (nothing when wholly outside).
     void AddQuad(const UiTexture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
                  SDL_Color color);
     // A fan of triangles around points[0]; `count` points in all, at least 3.

@@ -1,0 +1,56 @@
+#include "ui/windows/launch/UIBGWindow.h"
+
+#include "framework/core/registry/GameEntry.h"
+#include "framework/services/ui/VexelBridge.h"
+#include "host/HostServices.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/RectTransform.h"
+
+namespace brumbix {
+
+BRUMBIX_REGISTER_UI(UIBGWindow);
+
+UIBGWindow::Size UIBGWindow::TextureSize(int screenWidth, int screenHeight) {
+    Size size{kBaseWidth, kBaseHeight};
+    if (screenWidth <= 0 || screenHeight <= 0) {
+        return size;
+    }
+    const float ratio = static_cast<float>(screenHeight) / static_cast<float>(screenWidth);
+    if (ratio > 2.0f) {
+        size.width = static_cast<int>(static_cast<float>(size.width) * ratio * 0.5f);
+        size.height = static_cast<int>(static_cast<float>(size.height) * ratio * 0.5f);
+    }
+    return size;
+}
+
+void UIBGWindow::InitWidget() {
+    UIWindow::InitWidget();
+    const VexelBridge* bridge = BaseBridge();
+    if (bridge != nullptr && !bridge->RawImages.empty()) {
+        m_BgRawImage = bridge->RawImages[0];
+    }
+}
+
+void UIBGWindow::DestroyWidget() {
+    m_BgRawImage = nullptr;
+    UIWindow::DestroyWidget();
+}
+
+void UIBGWindow::OnInit() {
+    UIWindow::OnInit();
+    const host::SystemInfo& system = GameEntry::Host().System();
+    const Size size = TextureSize(system.ScreenWidth(), system.ScreenHeight());
+    m_TextureWidth = size.width;
+    m_TextureHeight = size.height;
+    if (host::RawImage* image = m_BgRawImage.Get()) {
+        if (host::RectTransform* rect = image->GetGameObject().GetRectTransform()) {
+            rect->SetSizeDelta({static_cast<float>(m_TextureWidth), static_cast<float>(m_TextureHeight)});
+        }
+    }
+}
+
+void UIBGWindow::OnOpen(ObjectRef userData) {
+    UIWindow::OnOpen(userData);
+}
+
+} // namespace brumbix
