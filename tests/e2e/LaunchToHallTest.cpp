@@ -47,9 +47,9 @@ TEST(LaunchToHallTest, ANewPlayerReachesTheHallAndComesBackToTheSameRecords) {
                                            data.Path().string()};
     const Outcome first = RunGame(args, output.Path());
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_NE(first.out.find("这里打点注册事件"), std::string::npos) << first.out;
+    EXPECT_NE(first.err.find("这里打点注册事件"), std::string::npos) << first.err;
     // The hall's first-launch check ran and stamped the start time.
-    EXPECT_NE(first.out.find("从来没有启动过，默认为新用户"), std::string::npos) << first.out;
+    EXPECT_NE(first.err.find("从来没有启动过，默认为新用户"), std::string::npos) << first.err;
     EXPECT_EQ(first.err.find("UIMainWindow has no template"), std::string::npos) << first.err;
 
     const auto store = ReadStore(data.Path() / "Preferences.sqlite");
@@ -63,9 +63,9 @@ TEST(LaunchToHallTest, ANewPlayerReachesTheHallAndComesBackToTheSameRecords) {
     const Outcome second =
         RunGame({"--headless", "--seconds", "5", "--data-dir", data.Path().string()}, output.Path());
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_EQ(second.out.find("这里打点注册事件"), std::string::npos) << second.out;
-    EXPECT_NE(second.out.find("只有非首次登陆才能登陆打点"), std::string::npos) << second.out;
-    EXPECT_NE(second.out.find("已经启动过"), std::string::npos) << second.out;
+    EXPECT_EQ(second.err.find("这里打点注册事件"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("只有非首次登陆才能登陆打点"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("已经启动过"), std::string::npos) << second.err;
     const auto again = ReadStore(data.Path() / "Preferences.sqlite");
     for (const auto& [key, value] : store) {
         if (key.rfind("Brumbix.ModuleData.", 0) == 0 || key.rfind("Brumbix.Module.", 0) == 0) {
