@@ -124,14 +124,11 @@ int main(int argc, char** argv) {
         ui.EndFrame();
     };
     host::View3D& view = host->View();
-    callbacks.render = [&ui, &view, &world](SDL_Renderer& renderer) {
-        // The 3D view lies under the widget canvas.
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(&renderer, &width, &height);
+    // The 3D view lies under the widget canvas, in the window and in screenshots.
+    ui.SetUnderlay([&view, &world](SDL_Renderer& renderer, int width, int height) {
         view.Render(renderer, world, width, height);
-        ui.Render(renderer);
-    };
+    });
+    callbacks.render = [&ui](SDL_Renderer& renderer) { ui.Render(renderer); };
     callbacks.pause = [&game](bool paused) { game.OnApplicationPause(paused); };
     callbacks.focus = [&game](bool focused) { game.OnApplicationFocus(focused); };
     callbacks.quit = [&game, &ui, &options, &failed] {

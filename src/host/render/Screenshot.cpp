@@ -7,7 +7,7 @@
 
 namespace brumbix::host {
 
-SDL_Surface* RenderToSurface(const DrawList& list, std::string& error) {
+SDL_Surface* RenderToSurface(const DrawList& list, std::string& error, const Underlay& underlay) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
         0, std::max(1, list.Width()), std::max(1, list.Height()), 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
@@ -22,6 +22,9 @@ SDL_Surface* RenderToSurface(const DrawList& list, std::string& error) {
     }
     SDL_SetRenderDrawColor(renderer, kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
     SDL_RenderClear(renderer);
+    if (underlay) {
+        underlay(*renderer, surface->w, surface->h);
+    }
     {
         SdlDrawBackend backend(*renderer);
         backend.Draw(list);
@@ -31,8 +34,9 @@ SDL_Surface* RenderToSurface(const DrawList& list, std::string& error) {
     return surface;
 }
 
-bool SaveScreenshot(const DrawList& list, const std::filesystem::path& file, std::string& error) {
-    SDL_Surface* surface = RenderToSurface(list, error);
+bool SaveScreenshot(const DrawList& list, const std::filesystem::path& file, std::string& error,
+                    const Underlay& underlay) {
+    SDL_Surface* surface = RenderToSurface(list, error, underlay);
     if (surface == nullptr) {
         return false;
     }

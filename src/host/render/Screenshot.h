@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace brumbix::host {
@@ -11,11 +12,16 @@ class DrawList;
 // The colour the window clears to before the widgets draw.
 constexpr SDL_Color kClearColour{24, 28, 38, 255};
 
+// What is drawn under the widgets (the 3D view), given the renderer and the target's size.
+using Underlay = std::function<void(SDL_Renderer& renderer, int width, int height)>;
+
 // Draws the list with SDL's software renderer on an ARGB8888 surface of the list's size, cleared to
-// kClearColour; no window needed. Null (with the reason) when SDL cannot make the surface or renderer.
-SDL_Surface* RenderToSurface(const DrawList& list, std::string& error);
+// kClearColour and then the underlay; no window needed. Null (with the reason) when SDL cannot make the
+// surface or renderer.
+SDL_Surface* RenderToSurface(const DrawList& list, std::string& error, const Underlay& underlay = {});
 
 // The same, written as a PNG; false with the reason when it cannot be drawn or written.
-bool SaveScreenshot(const DrawList& list, const std::filesystem::path& file, std::string& error);
+bool SaveScreenshot(const DrawList& list, const std::filesystem::path& file, std::string& error,
+                    const Underlay& underlay = {});
 
 } // namespace brumbix::host

@@ -109,6 +109,12 @@ const DrawList& UiSystem::BuildDrawList() {
 
 void UiSystem::Render(SDL_Renderer& renderer) {
     BuildDrawList();
+    if (m_Underlay) {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(&renderer, &width, &height);
+        m_Underlay(renderer, width, height);
+    }
     if (m_BackendRenderer != &renderer) {
         m_Backend = std::make_unique<SdlDrawBackend>(renderer);
         m_BackendRenderer = &renderer;
@@ -117,7 +123,7 @@ void UiSystem::Render(SDL_Renderer& renderer) {
 }
 
 bool UiSystem::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
-    return host::SaveScreenshot(BuildDrawList(), file, error);
+    return host::SaveScreenshot(BuildDrawList(), file, error, m_Underlay);
 }
 
 } // namespace brumbix::host

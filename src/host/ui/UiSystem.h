@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/render/DrawList.h"
+#include "host/render/Screenshot.h"
 #include "host/ui/InputDispatcher.h"
 #include "host/ui/LayoutContext.h"
 #include "host/ui/UiLayout.h"
@@ -35,8 +36,10 @@ public:
     void HandleEvent(const SDL_Event& event);
     // Lays out (when anything may have changed: every frame), then ages the touches.
     void EndFrame();
-    // Draws the widgets with the window's renderer.
+    // Draws the underlay, then the widgets, with the window's renderer.
     void Render(SDL_Renderer& renderer);
+    // What lies under the widgets, on screen and in screenshots alike.
+    void SetUnderlay(Underlay underlay) { m_Underlay = std::move(underlay); }
     // Writes the current state of the screen as a PNG; false with the reason.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
 
@@ -74,6 +77,7 @@ private:
     std::shared_ptr<GlyphCache> m_Glyphs;
     std::unique_ptr<TextLayout> m_Text;
     std::unique_ptr<SpriteSource> m_Sprites;
+    Underlay m_Underlay;
     LayoutContext m_Context;
     UiLayout m_Layout;
     InputDispatcher m_Input;
