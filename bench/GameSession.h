@@ -11,6 +11,8 @@
 #include "game/state/app/GameManager.h"
 #include "game/state/game/GameModel.h"
 #include "host/HostServices.h"
+#include "platform/desktop/DesktopNative.h"
+#include "platform/facade/PlatformManager.h"
 #include "ui/main/seam/GameFlowSeams.h"
 #include "ui/main/seam/GameStateServices.h"
 
@@ -28,11 +30,15 @@ public:
     explicit GameSession(const std::filesystem::path& data)
         : m_Host(host::Folders::Make(data, PackageFolder()), nullptr, host::FrameTime::Mode::Fixed) {}
     ~GameSession() {
+        // The native side stops before the registry goes, as in the program.
+        m_Native.reset();
         if (m_Game) {
             m_Game->OnApplicationQuit();
             m_Game.reset();
         }
         FlowSeams::Set(nullptr);
+        // The platform facade lives as long as the process in the program; here it goes with its session.
+        PlatformManager::DestroyInstance();
     }
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -40,6 +46,7 @@ public:
     // Awake, the boot scene and Start; false when the boot scene cannot be read.
     bool Start() {
         m_Game = std::make_unique<GameManager>(m_Host);
+        m_Native = std::make_unique<DesktopNative>(m_Host, DesktopNativeSettings{});
         m_Game->Awake();
         std::string error;
         host::GameObject* startup = BootScene::Load(m_Host, error);
@@ -91,6 +98,7 @@ private:
     GameFlowSeams m_FlowSeams;
     GameStateServices m_StateServices;
     std::unique_ptr<GameManager> m_Game;
+    std::unique_ptr<DesktopNative> m_Native;
 };
 
 } // namespace brumbix::bench
