@@ -1,29 +1,21 @@
+#include "e2e/GameRun.h"
 #include "support/TempFolder.h"
 
 #include <SDL_image.h>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace brumbix {
 namespace {
 
+using test::Outcome;
+
 // The built game run headless with a script (and what else is asked), its output in files.
 class ScriptedRunTest : public ::testing::Test {
 protected:
-    struct Outcome {
-        int exitCode = -1;
-        std::string err;
-    };
-
     std::filesystem::path Script(const std::string& text) {
         const auto file = m_Folder.Path() / "play.txt";
         std::ofstream(file, std::ios::binary) << text;
@@ -31,33 +23,8 @@ protected:
     }
 
     Outcome Run(std::vector<std::string> args) {
-        const char* binaryDir = std::getenv("BRUMBIX_BINARY_DIR");
-        const std::string program = std::string(binaryDir != nullptr ? binaryDir : ".") + "/src/app/brumbix";
         args.insert(args.begin(), {"--headless", "--data-dir", (m_Folder.Path() / "data").string()});
-        const std::string errFile = (m_Folder.Path() / "stderr.txt").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (std::string& a : args) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        Outcome outcome;
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
-            outcome.err = "cannot start " + program;
-            return outcome;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::ifstream in(errFile, std::ios::binary);
-        outcome.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return outcome;
+        return test::RunGame(args, m_Folder.Path());
     }
 
     test::TempFolder m_Folder;

@@ -19,7 +19,7 @@
 #include "platform/advert/AD.h"
 #include "platform/facade/PlatformManager.h"
 #include "ui/main/dialog/UIManagerExtend.h"
-#include "ui/main/seam/GameStateServices.h"
+#include "ui/main/widget/WidgetSound.h"
 #include "ui/main/window/UIInfo.h"
 
 namespace brumbix {
@@ -117,7 +117,7 @@ std::string GameFlowSeams::DeviceName() const {
 }
 
 void GameFlowSeams::PlaySound(int soundId) {
-    GameStateServices::PlayTableSound(soundId);
+    PlayTableSound(soundId);
 }
 
 void GameFlowSeams::EnterLogicErrorControl() {

@@ -1,14 +1,10 @@
 #include "ui/main/seam/GameStateServices.h"
 
 #include "framework/core/control/ControlManager.h"
-#include "framework/core/pool/ReferencePool.h"
 #include "framework/core/registry/GameEntry.h"
-#include "framework/core/table/TableManager.h"
-#include "framework/services/sound/PlaySoundParams.h"
-#include "framework/services/sound/SoundManager.h"
 #include "game/flow/control/part/PartAttrControl.h"
-#include "game/state/table/SoundTable.h"
 #include "ui/main/dialog/UIManagerExtend.h"
+#include "ui/main/widget/WidgetSound.h"
 
 #include <string>
 
@@ -33,19 +29,6 @@ void GameStateServices::ShowToast(std::string_view text) {
 
 void GameStateServices::PlaySound(int soundId) {
     PlayTableSound(soundId);
-}
-
-int GameStateServices::PlayTableSound(int soundId) {
-    const Sound_TableLoader& table = GameEntry::Table().Sound();
-    if (!table.Contains(soundId)) {
-        return 0;
-    }
-    const Tab_Sound* row = table.Item(soundId);
-    auto* params = ReferencePool::Acquire<PlaySoundParams>();
-    params->SetPriority(row->Priority());
-    params->SetLoop(row->Loop());
-    params->SetVolumeInSoundGroup(row->Volume());
-    return GameEntry::Sound().PlaySound(row->AssetPath(), row->GroupName(), params, {});
 }
 
 } // namespace brumbix

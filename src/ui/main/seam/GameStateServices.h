@@ -12,10 +12,6 @@ public:
     void ExitControl(EModuleType module) override;
     void ShowToast(std::string_view text) override;
     void PlaySound(int soundId) override;
-
-    // A sound of the Sound table, in its group with its priority, loop and volume; an unknown id plays
-    // nothing. The sound module's id, 0 for none.
-    static int PlayTableSound(int soundId);
 };
 
 } // namespace brumbix
