@@ -89,6 +89,17 @@ struct VexelBridge {
     std::vector<host::Handle<host::TweenAnimation>> TweenAnimations;
 };
 
+// The entry at index of a bridge list; null past the list's end or once its object is gone.
+template <class T>
+T* BridgeAt(const std::vector<host::Handle<T>>& list, std::size_t index) {
+    return index < list.size() ? list[index].Get() : nullptr;
+}
+
+// The object a bridge entry sits on; null for none.
+inline host::GameObject* ObjectOf(host::Component* component) {
+    return component != nullptr ? &component->GetGameObject() : nullptr;
+}
+
 // A template's bridge: for each list, the paths of its entries from the component's object ("" is the
 // object itself, ".." its parent), in the order the logic class binds them; SpriteAtlas holds atlas
 // names. Read as

@@ -51,15 +51,6 @@ EventHandler Bind(UIMainWindow* window) {
     return EventHandler::Of<Method>(window);
 }
 
-template <class T>
-T* At(const std::vector<host::Handle<T>>& list, std::size_t index) {
-    return index < list.size() ? list[index].Get() : nullptr;
-}
-
-host::GameObject* ObjectOf(host::Component* component) {
-    return component != nullptr ? &component->GetGameObject() : nullptr;
-}
-
 } // namespace
 
 void UIMainWindow::InitWidget() {
@@ -70,32 +61,32 @@ void UIMainWindow::InitWidget() {
                             &m_SpinCountText,   &m_GrowLevelText,    &m_CarNameText,      &m_CarName1Text,
                             &m_CarProgressText, &m_ThreeSpeedText};
     for (std::size_t i = 0; i < std::size(texts); ++i) {
-        *texts[i] = At(bridge.Texts, i);
+        *texts[i] = BridgeAt(bridge.Texts, i);
     }
-    m_CoinImage = At(bridge.Images, 0);
-    m_DiamondImage = At(bridge.Images, 1);
-    m_GrowImage = At(bridge.Images, 2);
-    m_SkillDotImage = At(bridge.Images, 3);
+    m_CoinImage = BridgeAt(bridge.Images, 0);
+    m_DiamondImage = BridgeAt(bridge.Images, 1);
+    m_GrowImage = BridgeAt(bridge.Images, 2);
+    m_SkillDotImage = BridgeAt(bridge.Images, 3);
     host::GameObject** buttons[] = {&m_StoreBtn,  &m_CoinBtn,      &m_DiamondBtn,  &m_SetBtn,   &m_DayTaskBtn,
                                     &m_EnergyBtn, &m_GiftBtn,      &m_VideoBtn,    &m_SpeedBtn, &m_LeftBtn,
                                     &m_RightBtn,  &m_ZoomBtn,      &m_PrestigeBtn, &m_N2OBtn,   &m_EngineBtn,
                                     &m_SpinBtn,   &m_GrowLevelBtn, &m_ProduceBtn};
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
-        *buttons[i] = ObjectOf(At(bridge.Buttons, i));
+        *buttons[i] = ObjectOf(BridgeAt(bridge.Buttons, i));
     }
-    m_MainToggle = At(bridge.Toggles, 0);
-    m_CarToggle = At(bridge.Toggles, 1);
-    m_RefitToggle = At(bridge.Toggles, 2);
-    m_UpgradeToggle = At(bridge.Toggles, 3);
-    m_CoinFXObj = At(bridge.ChildObjects, 0);
-    m_CoinFXEObj = At(bridge.ChildObjects, 1);
-    m_ContentObj = At(bridge.ChildObjects, 2);
-    m_ProduceFleetObj = At(bridge.ChildObjects, 3);
+    m_MainToggle = BridgeAt(bridge.Toggles, 0);
+    m_CarToggle = BridgeAt(bridge.Toggles, 1);
+    m_RefitToggle = BridgeAt(bridge.Toggles, 2);
+    m_UpgradeToggle = BridgeAt(bridge.Toggles, 3);
+    m_CoinFXObj = BridgeAt(bridge.ChildObjects, 0);
+    m_CoinFXEObj = BridgeAt(bridge.ChildObjects, 1);
+    m_ContentObj = BridgeAt(bridge.ChildObjects, 2);
+    m_ProduceFleetObj = BridgeAt(bridge.ChildObjects, 3);
     for (std::size_t i = 0; i < m_PanelTemplates.size(); ++i) {
-        m_PanelTemplates[i] = At(bridge.Templates, i);
+        m_PanelTemplates[i] = BridgeAt(bridge.Templates, i);
     }
     m_MainAtlas = !bridge.SpriteAtlas.empty() ? bridge.SpriteAtlas[0] : std::string();
-    m_CoinTween = At(bridge.TweenAnimations, 0);
+    m_CoinTween = BridgeAt(bridge.TweenAnimations, 0);
 }
 
 void UIMainWindow::DestroyWidget() {

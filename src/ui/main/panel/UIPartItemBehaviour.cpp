@@ -46,15 +46,6 @@ constexpr std::int32_t kTextLevel = 13;
 constexpr host::Color kConditionMet{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr host::Color kConditionOpen{1.0f, 0.0f, 0.0f, 1.0f};
 
-template <class T>
-T* At(const std::vector<host::Handle<T>>& list, std::size_t index) {
-    return index < list.size() ? list[index].Get() : nullptr;
-}
-
-host::GameObject* ObjectOf(host::Component* component) {
-    return component != nullptr ? &component->GetGameObject() : nullptr;
-}
-
 } // namespace
 
 void UIPartItemBehaviour::OnInit() {
@@ -65,28 +56,28 @@ void UIPartItemBehaviour::OnInit() {
 
 void UIPartItemBehaviour::InitWidget() {
     const VexelBridge& bridge = *BaseBridge();
-    m_CostText = At(bridge.Texts, 0);
-    m_CostDText = At(bridge.Texts, 1);
-    m_NameText = At(bridge.Texts, 2);
-    m_NameSText = At(bridge.Texts, 3);
-    m_ProduceText = At(bridge.Texts, 4);
-    m_ProgressText = At(bridge.Texts, 5);
-    m_UnlockText = At(bridge.Texts, 6);
-    m_UnlockDes1Text = At(bridge.Texts, 7);
-    m_UnlockDes2Text = At(bridge.Texts, 8);
-    m_UnlockDes3Text = At(bridge.Texts, 9);
-    m_UnlockDes4Text = At(bridge.Texts, 10);
-    m_ProfitText = At(bridge.Texts, 11);
-    m_ItemImage = At(bridge.Images, 0);
-    m_CoinImage = At(bridge.Images, 1);
-    m_MoneyImage = At(bridge.Images, 2);
-    m_MoneyDImage = At(bridge.Images, 3);
-    m_ProfitIconImage = At(bridge.Images, 4);
-    m_UpgradeBtn = ObjectOf(At(bridge.Buttons, 0));
-    m_NoUsedBtn = ObjectOf(At(bridge.Buttons, 1));
-    m_BarSlider = At(bridge.Sliders, 0);
-    m_FullLevelObj = At(bridge.ChildObjects, 0);
-    m_ProfitObj = At(bridge.ChildObjects, 1);
+    m_CostText = BridgeAt(bridge.Texts, 0);
+    m_CostDText = BridgeAt(bridge.Texts, 1);
+    m_NameText = BridgeAt(bridge.Texts, 2);
+    m_NameSText = BridgeAt(bridge.Texts, 3);
+    m_ProduceText = BridgeAt(bridge.Texts, 4);
+    m_ProgressText = BridgeAt(bridge.Texts, 5);
+    m_UnlockText = BridgeAt(bridge.Texts, 6);
+    m_UnlockDes1Text = BridgeAt(bridge.Texts, 7);
+    m_UnlockDes2Text = BridgeAt(bridge.Texts, 8);
+    m_UnlockDes3Text = BridgeAt(bridge.Texts, 9);
+    m_UnlockDes4Text = BridgeAt(bridge.Texts, 10);
+    m_ProfitText = BridgeAt(bridge.Texts, 11);
+    m_ItemImage = BridgeAt(bridge.Images, 0);
+    m_CoinImage = BridgeAt(bridge.Images, 1);
+    m_MoneyImage = BridgeAt(bridge.Images, 2);
+    m_MoneyDImage = BridgeAt(bridge.Images, 3);
+    m_ProfitIconImage = BridgeAt(bridge.Images, 4);
+    m_UpgradeBtn = ObjectOf(BridgeAt(bridge.Buttons, 0));
+    m_NoUsedBtn = ObjectOf(BridgeAt(bridge.Buttons, 1));
+    m_BarSlider = BridgeAt(bridge.Sliders, 0);
+    m_FullLevelObj = BridgeAt(bridge.ChildObjects, 0);
+    m_ProfitObj = BridgeAt(bridge.ChildObjects, 1);
 }
 
 void UIPartItemBehaviour::DestroyWidget() {

@@ -9,7 +9,6 @@
 #include "game/state/event/UIEvent.h"
 #include "host/scene/Transform.h"
 #include "ui/main/widget/TextExtend.h"
-#include "ui/windows/common/BridgeAt.h"
 
 #include <algorithm>
 #include <climits>

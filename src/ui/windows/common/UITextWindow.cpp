@@ -8,7 +8,6 @@
 #include "host/HostServices.h"
 #include "host/scene/Transform.h"
 #include "host/ui/UiSystem.h"
-#include "ui/windows/common/BridgeAt.h"
 
 namespace brumbix {
 

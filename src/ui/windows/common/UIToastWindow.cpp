@@ -6,7 +6,6 @@
 #include "framework/services/ui/UIManager.h"
 #include "framework/services/ui/VexelBridge.h"
 #include "framework/services/ui/shortcuts/VexelAPI.h"
-#include "ui/windows/common/BridgeAt.h"
 
 namespace brumbix {
 
