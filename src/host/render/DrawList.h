@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace brumbix::host {
@@ -39,6 +40,11 @@ public:
                 SDL_Color color);
 
     const std::vector<SDL_Vertex>& Vertices() const { return m_Vertices; }
+    // The vertices from `first` on, to change in place (a mesh effect on what one graphic drew).
+    std::span<SDL_Vertex> VerticesFrom(std::size_t first) {
+        return first < m_Vertices.size() ? std::span<SDL_Vertex>(m_Vertices).subspan(first)
+                                         : std::span<SDL_Vertex>();
+    }
     const std::vector<int>& Indices() const { return m_Indices; }
     const std::vector<DrawCommand>& Commands() const { return m_Commands; }
     bool Empty() const { return m_Commands.empty(); }

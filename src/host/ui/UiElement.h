@@ -17,6 +17,7 @@ enum UiRole : std::uint8_t {
     kUiRoleLayoutGroup = 1 << 4,
     kUiRoleFitter = 1 << 5,
     kUiRoleLayoutElement = 1 << 6,
+    kUiRoleMeshEffect = 1 << 7,
 };
 
 // Base of every UI component. Its becoming live or not is counted (UiEpoch); subclasses hook

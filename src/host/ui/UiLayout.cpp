@@ -9,6 +9,7 @@
 #include "host/ui/DrawContext.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/LayoutElement.h"
+#include "host/ui/MeshEffect.h"
 #include "host/ui/UiEpoch.h"
 
 #include <algorithm>
@@ -68,6 +69,9 @@ UiLayout::Roles UiLayout::Scan(const GameObject& object) {
             break;
         case kUiRoleLayoutElement:
             roles.element = roles.element != nullptr ? roles.element : static_cast<LayoutElement*>(element);
+            break;
+        case kUiRoleMeshEffect:
+            roles.effect = roles.effect != nullptr ? roles.effect : static_cast<MeshEffect*>(element);
             break;
         default:
             break;
@@ -263,6 +267,7 @@ void UiLayout::Visit(GameObject& object, const RectTransform::Rect& parentRect, 
             roles.graphic->Prepare(*m_Context);
             UiGraphicEntry entry;
             entry.graphic = roles.graphic;
+            entry.effect = roles.effect;
             entry.object = &object;
             entry.rect = rect;
             entry.world = world;
@@ -376,7 +381,11 @@ void UiLayout::Draw(DrawList& list) const {
                 list.NoClip();
             }
             context.Begin(entry.world, entry.alpha);
+            const std::size_t first = list.Vertices().size();
             entry.graphic->Populate(context, entry.rect->GetRect());
+            if (entry.effect != nullptr) {
+                entry.effect->ModifyMesh(list.VerticesFrom(first));
+            }
         }
     }
 }

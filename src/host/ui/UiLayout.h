@@ -10,6 +10,8 @@
 
 namespace brumbix::host {
 
+class MeshEffect;
+
 class Canvas;
 class CanvasGroup;
 class ContentSizeFitter;
@@ -22,6 +24,7 @@ class World;
 // A graphic as the last layout found it: where it is on screen and what it inherits.
 struct UiGraphicEntry {
     Graphic* graphic = nullptr;
+    MeshEffect* effect = nullptr; // changes what the graphic drew; none for most
     GameObject* object = nullptr;
     const RectTransform* rect = nullptr;
     Affine2D world;
@@ -102,6 +105,7 @@ private:
         LayoutGroup* layout = nullptr;
         ContentSizeFitter* fitter = nullptr;
         LayoutElement* element = nullptr;
+        MeshEffect* effect = nullptr;
     };
 
     static Roles Scan(const GameObject& object);
