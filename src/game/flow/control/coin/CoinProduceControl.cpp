@@ -13,9 +13,7 @@
 #include "game/state/game/CoinProduction.h"
 #include "game/state/game/GameModel.h"
 #include "game/state/game/Saturate.h"
-#include "game/state/item/ItemModel.h"
 #include "game/state/prestige/PrestigeModel.h"
-#include "game/state/skill/SkillModel.h"
 #include "game/state/table/DefineTable.h"
 
 namespace brumbix {
@@ -24,8 +22,6 @@ namespace {
 
 constexpr std::int32_t kDefineBaseProduce = 2;
 constexpr std::uint32_t kTickMs = 1000;
-constexpr std::int32_t kPlainAmount = 1;
-constexpr std::int32_t kTenThousandths = 2;
 
 // The models are looked up on use: a reset replaces them while the control lives on.
 GameModel* Game() {
@@ -78,26 +74,8 @@ void CoinProduceControl::CalculateClickCoinProduce() {
     if (game == nullptr) {
         return;
     }
-    SkillModel* skills = GameEntry::Model().GetModel<SkillModel>();
-    const SkillData* tap = skills != nullptr ? skills->GetSkillData(ESkillType::ClickCoinProduce) : nullptr;
-    std::uint64_t base = 0;
-    if (tap != nullptr) {
-        const std::int64_t effect = tap->GetProduce();
-        switch (tap->GetProduceValueType()) {
-        case kPlainAmount:
-            base = effect > 0 ? static_cast<std::uint64_t>(effect) : 0;
-            break;
-        case kTenThousandths:
-            // A factor on the one coin a bare tap is worth.
-            base = Saturate::ToUInt64(1.0 + static_cast<double>(effect) / 10000.0);
-            break;
-        default:
-            break;
-        }
-    }
-    ItemModel* items = GameEntry::Model().GetModel<ItemModel>();
-    const std::uint64_t multiplier = items != nullptr ? items->CellProduceMultipleOnClick() : 1;
-    game->RefreshClickCoinProduce(Saturate::Mul(base, multiplier));
+    // The effect row's NumberType only says how the value is shown: a tap pays the value itself.
+    game->RefreshClickCoinProduce(CoinProduction::CoinsPerTap());
 }
 
 std::uint64_t CoinProduceControl::TickFactor(bool doubleSpeed, bool threeSpeed) {
