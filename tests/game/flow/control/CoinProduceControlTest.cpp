@@ -99,6 +99,22 @@ TEST_F(CoinProduceControlTest, ClickRecomputationNeedsAnIntPayloadAndEchoesIt) {
     control.Exit();
 }
 
+// The shipped tap skill marks its effect rows with a display type of its own: a tap still pays the value.
+TEST_F(CoinProduceControlTest, ATapPaysTheTapSkillsValueAtEveryLevel) {
+    CoinProduceControl& control = Control<CoinProduceControl>();
+    control.Enter();
+    SkillData* tap = Skills().GetSkillData(ESkillType::ClickCoinProduce);
+    ASSERT_NE(tap, nullptr);
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_GT(tap->GetProduce(), 0);
+        EXPECT_EQ(Game().ClickCoinProduce(), static_cast<std::uint64_t>(tap->GetProduce()));
+        tap->AddLevel(1);
+        Drain(); // the level change fires UpdateClickCoinProduce
+    }
+    control.Exit();
+}
+
 TEST_F(CoinProduceControlTest, NoTapSkillMeansNoCoinsPerTap) {
     while (const SkillData* tap = Skills().GetSkillData(ESkillType::ClickCoinProduce)) {
         Skills().Remove(tap->Id());
