@@ -93,7 +93,8 @@ Economy ReadEconomy() {
 
     // The first row of the part list: the starting role's first system, lowest Sort.
     const Row* part = nullptr;
-    for (const Row& r : ReadTable("Culture.txt")) {
+    const std::vector<Row> culture = ReadTable("Culture.txt");
+    for (const Row& r : culture) {
         if (static_cast<int>(Number(r, 3)) != role) {
             continue;
         }
