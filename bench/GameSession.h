@@ -2,19 +2,15 @@
 
 // The game as the program runs it, headless on the build's packed content, for benchmarks of whole runs:
 // the boot scene, the seams, and the frame steps in the program's order.
-#include "framework/core/model/ModelManager.h"
 #include "framework/core/procedure/ProcedureBase.h"
 #include "framework/core/procedure/ProcedureManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "game/flow/boot/BootScene.h"
-#include "game/flow/seam/FlowSeams.h"
 #include "game/state/app/GameManager.h"
-#include "game/state/game/GameModel.h"
 #include "host/HostServices.h"
 #include "platform/desktop/DesktopNative.h"
 #include "platform/facade/PlatformManager.h"
-#include "ui/main/seam/GameFlowSeams.h"
-#include "ui/main/seam/GameStateServices.h"
+#include "ui/main/seam/GameSeams.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -36,7 +32,7 @@ public:
             m_Game->OnApplicationQuit();
             m_Game.reset();
         }
-        FlowSeams::Set(nullptr);
+        m_Seams.Uninstall();
         // The platform facade lives as long as the process in the program; here it goes with its session.
         PlatformManager::DestroyInstance();
     }
@@ -54,8 +50,7 @@ public:
             return false;
         }
         m_Game->AttachComponents(*startup);
-        FlowSeams::Set(&m_FlowSeams);
-        GameEntry::Model().GetModel<GameModel>()->SetServices(&m_StateServices);
+        m_Seams.Install();
         m_Game->Start();
         return true;
     }
@@ -95,8 +90,7 @@ public:
 
 private:
     host::HostServices m_Host;
-    GameFlowSeams m_FlowSeams;
-    GameStateServices m_StateServices;
+    GameSeams m_Seams;
     std::unique_ptr<GameManager> m_Game;
     std::unique_ptr<DesktopNative> m_Native;
 };

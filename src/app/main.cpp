@@ -1,10 +1,6 @@
 #include "app/Options.h"
-#include "framework/core/model/ModelManager.h"
-#include "framework/core/registry/GameEntry.h"
 #include "game/flow/boot/BootScene.h"
-#include "game/flow/seam/FlowSeams.h"
 #include "game/state/app/GameManager.h"
-#include "game/state/game/GameModel.h"
 #include "host/Application.h"
 #include "host/Console.h"
 #include "host/Folders.h"
@@ -14,8 +10,7 @@
 #include "host/ui/AtlasFolder.h"
 #include "host/ui/UiSystem.h"
 #include "platform/desktop/DesktopNative.h"
-#include "ui/main/seam/GameFlowSeams.h"
-#include "ui/main/seam/GameStateServices.h"
+#include "ui/main/seam/GameSeams.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,15 +71,14 @@ int main(int argc, char** argv) {
     bool failed = false;
 
     // Declared before the game: the models and controls still ask them while the registry goes.
-    GameFlowSeams flowSeams;
-    GameStateServices stateServices;
+    GameSeams seams;
     GameManager game(*host);
     // Declared after the game so that it goes first: the native thread stops before the registry does.
     DesktopNative native(*host, {*DesktopNativeSettings::ParseStore(options.store),
                                  *DesktopNativeSettings::ParseAdverts(options.adverts),
                                  {}});
     host::AppCallbacks callbacks;
-    callbacks.awake = [&game, &host, &app, &failed, &flowSeams, &stateServices] {
+    callbacks.awake = [&game, &host, &app, &failed, &seams] {
         game.Awake();
         std::string error;
         host::GameObject* startup = BootScene::Load(*host, error);
@@ -95,10 +89,7 @@ int main(int argc, char** argv) {
             return;
         }
         game.AttachComponents(*startup);
-        FlowSeams::Set(&flowSeams);
-        if (GameModel* model = GameEntry::Model().GetModel<GameModel>()) {
-            model->SetServices(&stateServices);
-        }
+        seams.Install();
     };
     callbacks.start = [&game] { game.Start(); };
     callbacks.event = [&ui](const SDL_Event& event) { ui.HandleEvent(event); };
@@ -142,7 +133,7 @@ int main(int argc, char** argv) {
     };
     callbacks.disable = [&game] { game.OnDisable(); };
     int code = app.Run(callbacks);
-    FlowSeams::Set(nullptr);
+    seams.Uninstall();
     if (script && script->Failed()) {
         host::ConsolePrint(host::ConsoleLevel::Error, "Script " + script->Failure());
         code = 1;

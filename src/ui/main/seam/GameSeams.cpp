@@ -1,0 +1,48 @@
+#include "ui/main/seam/GameSeams.h"
+
+#include "framework/core/model/ModelManager.h"
+#include "framework/core/registry/GameEntry.h"
+#include "framework/core/table/TableManager.h"
+#include "framework/services/ui/UIManager.h"
+#include "game/flow/seam/FlowSeams.h"
+#include "game/state/game/GameModel.h"
+#include "game/state/gift/GiftModel.h"
+#include "game/state/table/ShopTable.h"
+#include "platform/sdk/PlatformSDKManager.h"
+#include "ui/main/window/UIInfo.h"
+
+namespace brumbix {
+
+void GameSeams::Install() {
+    FlowSeams::Set(&m_Flow);
+    ModelManager& models = GameEntry::Model();
+    if (GameModel* game = models.GetModel<GameModel>()) {
+        game->SetServices(&m_State);
+    }
+    if (GiftModel* gifts = models.GetModel<GiftModel>()) {
+        gifts->SetProfitWindow([] {
+            UIManager& ui = GameEntry::UI();
+            if (!ui.IsUIShow(UIInfo::UIProfitWindow)) {
+                ui.OpenWindow(UIInfo::UIProfitWindow);
+            }
+        });
+    }
+    // Read when the store asks, by then the tables have loaded.
+    PlatformSDKManager::GetInstance().SetShopCatalog([] {
+        std::vector<ShopCatalogRow> rows;
+        if (!GameEntry::Exists()) {
+            return rows;
+        }
+        for (const Tab_Shop* row : GameEntry::Table().Shop().GetAll()) {
+            rows.push_back({row->Id(), row->IOSID()});
+        }
+        return rows;
+    });
+}
+
+void GameSeams::Uninstall() {
+    PlatformSDKManager::GetInstance().SetShopCatalog({});
+    FlowSeams::Set(nullptr);
+}
+
+} // namespace brumbix

@@ -1,0 +1,69 @@
+#include "ui/main/seam/GameSeams.h"
+
+#include "framework/core/model/ModelManager.h"
+#include "framework/core/table/TableManager.h"
+#include "game/flow/seam/FlowSeams.h"
+#include "game/state/game/GameModel.h"
+#include "game/state/gift/GiftModel.h"
+#include "game/state/table/ShopTable.h"
+#include "host/Console.h"
+#include "platform/sdk/PlatformSDKManager.h"
+#include "support/FrameworkFixture.h"
+#include "ui/main/seam/GameFlowSeams.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace brumbix::test {
+namespace {
+
+std::string ContentText(const std::string& relative) {
+    const char* source = std::getenv("BRUMBIX_SOURCE_DIR");
+    std::ifstream in(std::filesystem::path(source != nullptr ? source : ".") / "content" / relative,
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Installed, the seams answer the flow and the models, price the shop's rows and open the profit window
+// for a gift; taken back, none of it is left behind.
+class GameSeamsTest : public FrameworkFixture {};
+
+TEST_F(GameSeamsTest, InstallReachesEveryAskerAndUninstallTakesItBack) {
+    std::vector<std::string> errors;
+    host::SetConsoleSink([&](host::ConsoleLevel level, std::string_view text) {
+        if (level == host::ConsoleLevel::Error) {
+            errors.emplace_back(text);
+        }
+    });
+    const std::vector<std::string> models = {"GameModel", "GiftModel"};
+    GameEntry::Model().Initialize(models);
+    const std::string shop = ContentText("Tables/Shop.txt");
+    GameEntry::Table().Shop().LoadTableFinish(&shop);
+    ASSERT_GT(GameEntry::Table().Shop().GetCount(), 0u);
+
+    GameSeams seams;
+    seams.Install();
+    EXPECT_NE(dynamic_cast<GameFlowSeams*>(&FlowSeams::Get()), nullptr);
+    EXPECT_NE(GameModel::CurrentServices(), nullptr);
+    const std::vector<ShopCatalogRow> rows = PlatformSDKManager::GetInstance().ShopRows();
+    ASSERT_EQ(rows.size(), GameEntry::Table().Shop().GetCount());
+    EXPECT_EQ(rows.front().id, GameEntry::Table().Shop().GetAll().front()->Id());
+    GameEntry::Model().GetModel<GiftModel>()->ShowProfitWindow();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("UIProfitWindow"), std::string::npos) << errors.back();
+
+    seams.Uninstall();
+    EXPECT_EQ(dynamic_cast<GameFlowSeams*>(&FlowSeams::Get()), nullptr);
+    EXPECT_TRUE(PlatformSDKManager::GetInstance().ShopRows().empty());
+    host::SetConsoleSink({});
+}
+
+} // namespace
+} // namespace brumbix::test
