@@ -1,5 +1,7 @@
 #include "UITestWindows.h"
 #include "framework/core/event/EventManager.h"
+#include "framework/core/pool/ReferencePool.h"
+#include "framework/core/pool/ReferencePoolInfo.h"
 #include "framework/core/time/TimeManager.h"
 #include "framework/core/timer/TimerManager.h"
 #include "framework/services/localization/LocalizationManager.h"
@@ -192,6 +194,37 @@ TEST_F(UIManagerTest, SingleAndMultiplyWindows) {
     EXPECT_EQ(Windows(toast).back(), first);
     UI().HandleLayerFunction(LayerType::NETLayer, LayerFunctionType::CloseAllUI, nullptr);
     EXPECT_FALSE(UI().IsUIShow(toast));
+}
+
+// A pooled open argument stays with the window that took it; one that no window takes (a second single
+// window, a window without template or logic) goes back to its pool.
+TEST_F(UIManagerTest, AnOwnedOpenArgumentGoesBackWhenNoWindowTakesIt) {
+    struct OpenArgument final : IReference {
+        void Clear() override {}
+    };
+    const auto using_ = [] {
+        int count = 0;
+        for (const ReferencePoolInfo& info : ReferencePool::GetAllReferencePoolInfos()) {
+            if (info.TypeName.find("OpenArgument") != std::string::npos) {
+                count += info.UsingReferenceCount;
+            }
+        }
+        return count;
+    };
+    ConsoleLines console;
+    OpenArgument* taken = ReferencePool::Acquire<OpenArgument>();
+    UI().OpenWindowOwning(shop, taken, nullptr);
+    EXPECT_EQ(Windows(shop).size(), 1u);
+    EXPECT_EQ(using_(), 1);
+    UI().OpenWindowOwning(shop, ReferencePool::Acquire<OpenArgument>(), Action("refused"));
+    EXPECT_EQ(using_(), 1);
+    const UIPathData missing = UIPathData::Init("Main/UINothing.prefab", LayerType::POPLayer);
+    UI().OpenWindowOwning(missing, ReferencePool::Acquire<OpenArgument>(), Action("missing"));
+    EXPECT_EQ(using_(), 1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "action:refused"), 0);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "action:missing"), 1);
+    // The test window keeps its argument; a real one gives it back.
+    ReferencePool::Release(taken);
 }
 
 TEST_F(UIManagerTest, InputIsOffWhileAnyWindowLoads) {
