@@ -41,6 +41,11 @@ public:
     void Unsubscribe(Id id, const EventHandler& handler) {
         m_EventPool.Unsubscribe(ToEventId(id), handler);
     }
+    // Subscribes when `on`, else unsubscribes: for a set of handlers that come and go together.
+    template <EventIdLike Id>
+    void SetSubscribed(Id id, const EventHandler& handler, bool on) {
+        on ? Subscribe(id, handler) : Unsubscribe(id, handler);
+    }
     // Removes every handler that calls a method of owner, whatever its id.
     void UnsubscribeOwner(ObjectRef owner) { m_EventPool.UnsubscribeOwner(owner); }
     void SetDefaultHandler(const EventHandler& handler) { m_EventPool.SetDefaultHandler(handler); }

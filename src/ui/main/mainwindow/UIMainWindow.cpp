@@ -146,39 +146,39 @@ void UIMainWindow::OnInit() {
 
 void UIMainWindow::Subscribe(bool on) {
     EventManager& events = GameEntry::Event();
-    const auto apply = [&events, on](UIEvent id, const EventHandler& handler) {
-        if (on) {
-            events.Subscribe(id, handler);
-        } else {
-            events.Unsubscribe(id, handler);
-        }
-    };
-    apply(UIEvent::RefreshCoinProduce, Bind<&UIMainWindow::RefreshCoin>(this));
-    apply(UIEvent::RefreshDiamondProduce, Bind<&UIMainWindow::RefreshDiamond>(this));
-    apply(UIEvent::RefreshCoinProduceSpeed, Bind<&UIMainWindow::RefreshCoinProduceSpeed>(this));
-    apply(UIEvent::RefreshRole, Bind<&UIMainWindow::RefreshRole>(this));
-    apply(UIEvent::ShowRoleUnlockAnim, Bind<&UIMainWindow::RefreshRole>(this));
-    apply(UIEvent::ShowSkillSystem, Bind<&UIMainWindow::RefreshSkillSystem>(this));
-    apply(UIEvent::RefreshRoleGrowLevel, Bind<&UIMainWindow::RefreshGrowLevel>(this));
-    apply(UIEvent::RefreshRoleQualityLevel, Bind<&UIMainWindow::RefreshRoleQualityLevel>(this));
-    apply(UIEvent::RefreshRoleLevel, Bind<&UIMainWindow::RefreshRoleLevel>(this));
-    apply(UIEvent::RefreshPartUnlock, Bind<&UIMainWindow::ShowPrestige>(this));
-    apply(UIEvent::RefreshSpinCount, Bind<&UIMainWindow::ShowSpinCount>(this));
-    apply(UIEvent::GuideFinish, Bind<&UIMainWindow::OnGuideFinish>(this));
-    apply(UIEvent::RefreshDoubleAD, Bind<&UIMainWindow::OnRefreshDouble>(this));
-    apply(UIEvent::RefreshDayTaskCompleteCount, Bind<&UIMainWindow::ShowDayTaskCompleteCount>(this));
-    apply(UIEvent::RefreshLimitGift, Bind<&UIMainWindow::OnRefreshLimitGift>(this));
-    apply(UIEvent::CoinNotEnoughEvent, Bind<&UIMainWindow::OnRefreshCoinNotEnough>(this));
-    apply(UIEvent::RefreshLimitGiftTime, Bind<&UIMainWindow::OnRefreshLimitGiftTime>(this));
-    apply(UIEvent::FlyCoinAnimation, Bind<&UIMainWindow::OnPlayCoinEffectEvent>(this));
-    apply(UIEvent::FlyDiamondAnimation, Bind<&UIMainWindow::OnPlayDiamondEffectEvent>(this));
-    apply(UIEvent::DoubleValidTime, Bind<&UIMainWindow::OnRefreshDoubleTime>(this));
-    apply(UIEvent::ResetGame, Bind<&UIMainWindow::OnResetGame>(this));
-    apply(UIEvent::RefreshArrows, Bind<&UIMainWindow::RoleUnlockOk>(this));
-    apply(UIEvent::UpdateEnergyTime, Bind<&UIMainWindow::OnUpdateEnergyTime>(this));
-    apply(UIEvent::UpdateThreeSpeedTime, Bind<&UIMainWindow::OnUpdateThreeSpeedTime>(this));
-    apply(UIEvent::UpdateThreeValidTime, Bind<&UIMainWindow::OnUpdateThreeValidTime>(this));
-    apply(UIEvent::GetEnergy_OK, Bind<&UIMainWindow::OnGetEnergyOk>(this));
+    events.SetSubscribed(UIEvent::RefreshCoinProduce, Bind<&UIMainWindow::RefreshCoin>(this), on);
+    events.SetSubscribed(UIEvent::RefreshDiamondProduce, Bind<&UIMainWindow::RefreshDiamond>(this), on);
+    events.SetSubscribed(UIEvent::RefreshCoinProduceSpeed, Bind<&UIMainWindow::RefreshCoinProduceSpeed>(this),
+                         on);
+    events.SetSubscribed(UIEvent::RefreshRole, Bind<&UIMainWindow::RefreshRole>(this), on);
+    events.SetSubscribed(UIEvent::ShowRoleUnlockAnim, Bind<&UIMainWindow::RefreshRole>(this), on);
+    events.SetSubscribed(UIEvent::ShowSkillSystem, Bind<&UIMainWindow::RefreshSkillSystem>(this), on);
+    events.SetSubscribed(UIEvent::RefreshRoleGrowLevel, Bind<&UIMainWindow::RefreshGrowLevel>(this), on);
+    events.SetSubscribed(UIEvent::RefreshRoleQualityLevel, Bind<&UIMainWindow::RefreshRoleQualityLevel>(this),
+                         on);
+    events.SetSubscribed(UIEvent::RefreshRoleLevel, Bind<&UIMainWindow::RefreshRoleLevel>(this), on);
+    events.SetSubscribed(UIEvent::RefreshPartUnlock, Bind<&UIMainWindow::ShowPrestige>(this), on);
+    events.SetSubscribed(UIEvent::RefreshSpinCount, Bind<&UIMainWindow::ShowSpinCount>(this), on);
+    events.SetSubscribed(UIEvent::GuideFinish, Bind<&UIMainWindow::OnGuideFinish>(this), on);
+    events.SetSubscribed(UIEvent::RefreshDoubleAD, Bind<&UIMainWindow::OnRefreshDouble>(this), on);
+    events.SetSubscribed(UIEvent::RefreshDayTaskCompleteCount,
+                         Bind<&UIMainWindow::ShowDayTaskCompleteCount>(this), on);
+    events.SetSubscribed(UIEvent::RefreshLimitGift, Bind<&UIMainWindow::OnRefreshLimitGift>(this), on);
+    events.SetSubscribed(UIEvent::CoinNotEnoughEvent, Bind<&UIMainWindow::OnRefreshCoinNotEnough>(this), on);
+    events.SetSubscribed(UIEvent::RefreshLimitGiftTime, Bind<&UIMainWindow::OnRefreshLimitGiftTime>(this),
+                         on);
+    events.SetSubscribed(UIEvent::FlyCoinAnimation, Bind<&UIMainWindow::OnPlayCoinEffectEvent>(this), on);
+    events.SetSubscribed(UIEvent::FlyDiamondAnimation, Bind<&UIMainWindow::OnPlayDiamondEffectEvent>(this),
+                         on);
+    events.SetSubscribed(UIEvent::DoubleValidTime, Bind<&UIMainWindow::OnRefreshDoubleTime>(this), on);
+    events.SetSubscribed(UIEvent::ResetGame, Bind<&UIMainWindow::OnResetGame>(this), on);
+    events.SetSubscribed(UIEvent::RefreshArrows, Bind<&UIMainWindow::RoleUnlockOk>(this), on);
+    events.SetSubscribed(UIEvent::UpdateEnergyTime, Bind<&UIMainWindow::OnUpdateEnergyTime>(this), on);
+    events.SetSubscribed(UIEvent::UpdateThreeSpeedTime, Bind<&UIMainWindow::OnUpdateThreeSpeedTime>(this),
+                         on);
+    events.SetSubscribed(UIEvent::UpdateThreeValidTime, Bind<&UIMainWindow::OnUpdateThreeValidTime>(this),
+                         on);
+    events.SetSubscribed(UIEvent::GetEnergy_OK, Bind<&UIMainWindow::OnGetEnergyOk>(this), on);
 }
 
 void UIMainWindow::OnActivate() {

@@ -109,19 +109,16 @@ host::GameObject* UIPartItemBehaviour::NoUsedButton() const {
 
 void UIPartItemBehaviour::Subscribe(bool on) {
     EventManager& events = GameEntry::Event();
-    const auto apply = [&events, on](UIEvent id, const EventHandler& handler) {
-        if (on) {
-            events.Subscribe(id, handler);
-        } else {
-            events.Unsubscribe(id, handler);
-        }
-    };
-    apply(UIEvent::RefreshCoinProduce, EventHandler::Of<&UIPartItemBehaviour::OnRefreshCoin>(this));
-    apply(UIEvent::RefreshPartLevel, EventHandler::Of<&UIPartItemBehaviour::OnRefreshPartLevel>(this));
-    apply(UIEvent::RefreshRoleGrowLevel, EventHandler::Of<&UIPartItemBehaviour::OnRefreshGrowLevel>(this));
-    apply(UIEvent::RefreshPartUnlock, EventHandler::Of<&UIPartItemBehaviour::OnRefreshPartUnlock>(this));
-    apply(UIEvent::RefreshPartUnlockProgress,
-          EventHandler::Of<&UIPartItemBehaviour::OnRefreshPartUnlockProgress>(this));
+    events.SetSubscribed(UIEvent::RefreshCoinProduce,
+                         EventHandler::Of<&UIPartItemBehaviour::OnRefreshCoin>(this), on);
+    events.SetSubscribed(UIEvent::RefreshPartLevel,
+                         EventHandler::Of<&UIPartItemBehaviour::OnRefreshPartLevel>(this), on);
+    events.SetSubscribed(UIEvent::RefreshRoleGrowLevel,
+                         EventHandler::Of<&UIPartItemBehaviour::OnRefreshGrowLevel>(this), on);
+    events.SetSubscribed(UIEvent::RefreshPartUnlock,
+                         EventHandler::Of<&UIPartItemBehaviour::OnRefreshPartUnlock>(this), on);
+    events.SetSubscribed(UIEvent::RefreshPartUnlockProgress,
+                         EventHandler::Of<&UIPartItemBehaviour::OnRefreshPartUnlockProgress>(this), on);
 }
 
 void UIPartItemBehaviour::ShowUI(PartsData* partData) {

@@ -5,7 +5,6 @@
 #include "framework/core/pool/ReferencePool.h"
 #include "framework/services/ScriptedAssets.h"
 #include "framework/services/resource/ResourceManager.h"
-#include "framework/services/ui/IUIManager.h"
 #include "framework/services/ui/UILayer.h"
 #include "framework/services/ui/UIManager.h"
 #include "framework/services/ui/UIPathData.h"
@@ -22,6 +21,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/InputDispatcher.h"
 #include "host/ui/Text.h"
+#include "ui/TestWindowHost.h"
 #include "ui/main/dialog/ToastParamData.h"
 #include "ui/main/mainwindow/EnergyType.h"
 #include "ui/main/mainwindow/RewardParamData.h"
@@ -84,7 +84,7 @@ public:
 
 // The game state of a new game on role 1 with the shipped tables, the window manager over a root with
 // the shipped main-window template and a probe for every other window, and a scripted asset back-end.
-class MainScreenFixture : public StateFixture, public IUIManager {
+class MainScreenFixture : public StateFixture, public TestWindowHost {
 protected:
     bool UseContentTables() const override { return true; }
 
@@ -97,11 +97,7 @@ protected:
         LoadAll();
         NewGame(1);
         Drain();
-        host::World& world = Host().SceneWorld();
-        root = &world.CreateObject("UIRoot", nullptr, host::TransformKind::Rect);
-        root->AddComponent<host::Canvas>();
-        cloneLayer = &world.CreateObject("CloneLayer", nullptr, host::TransformKind::Rect);
-        cloneLayer->AddComponent<host::Canvas>();
+        MakeWindowHost(Host());
         UI().SetTemplateSource(
             [this](const std::string& path, UIManager::TemplateLoaded done) { done(TemplateFor(path)); });
         UI().Initialize(*this);
@@ -157,16 +153,6 @@ protected:
         }
     }
 
-    host::GameObject* GetRoot() override { return root; }
-    host::InputDispatcher* GetEventSystem() override { return &Host().Ui().Input(); }
-    host::GameObject* GetCloneLayer() override { return cloneLayer; }
-    void OpenLoading() override {}
-    void CloseLoading() override {}
-    void OpenWindow(const UIPathData&) override {}
-    void CloseWindow() override {}
-
-    host::GameObject* root = nullptr;
-    host::GameObject* cloneLayer = nullptr;
     ScriptedLoader* assets = nullptr;
     UIMainWindow* main = nullptr;
     std::vector<OpenedWindow> opened;

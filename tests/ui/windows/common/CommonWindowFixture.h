@@ -4,13 +4,13 @@
 #include "framework/core/pool/ReferencePoolInfo.h"
 #include "framework/core/time/TimeManager.h"
 #include "framework/core/utility/TypeName.h"
-#include "framework/services/ui/IUIManager.h"
 #include "framework/services/ui/UILayer.h"
 #include "framework/services/ui/UIManager.h"
 #include "framework/services/ui/UIWindow.h"
 #include "host/tween/TweenRunner.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/InputDispatcher.h"
+#include "ui/TestWindowHost.h"
 #include "ui/main/widget/WidgetFixture.h"
 #include "ui/main/window/UIInfo.h"
 
@@ -25,15 +25,11 @@ namespace brumbix::test {
 
 // The window manager over a root and a clone layer, its templates read from content/Prefab/UI, on top
 // of the widget fixture (scripted sounds, the Language table's button labels).
-class CommonWindowFixture : public WidgetFixture, public IUIManager {
+class CommonWindowFixture : public WidgetFixture, public TestWindowHost {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
-        host::World& world = Host().SceneWorld();
-        root = &world.CreateObject("UIRoot", nullptr, host::TransformKind::Rect);
-        root->AddComponent<host::Canvas>();
-        cloneLayer = &world.CreateObject("CloneLayer", nullptr, host::TransformKind::Rect);
-        cloneLayer->AddComponent<host::Canvas>();
+        MakeWindowHost(Host());
         UI().SetTemplateSource(
             [this](const std::string& path, UIManager::TemplateLoaded done) { done(Load(path)); });
         UI().Initialize(*this);
@@ -98,16 +94,6 @@ protected:
         return 0;
     }
 
-    host::GameObject* GetRoot() override { return root; }
-    host::InputDispatcher* GetEventSystem() override { return &Host().Ui().Input(); }
-    host::GameObject* GetCloneLayer() override { return cloneLayer; }
-    void OpenLoading() override {}
-    void CloseLoading() override {}
-    void OpenWindow(const UIPathData&) override {}
-    void CloseWindow() override {}
-
-    host::GameObject* root = nullptr;
-    host::GameObject* cloneLayer = nullptr;
     // Every template load fails.
     bool failLoads = false;
     std::map<std::string, std::shared_ptr<const host::Template>> m_Templates;
