@@ -87,9 +87,9 @@ void GuideData::RegisterTask() {
             tracker->Init(0, items.front()->ItemId(), static_cast<double>(items.front()->ItemCount()),
                           [this](std::int32_t count) { FinishRoleUnlock(count); });
         }
-    } else if (TaskLogicData* tracker = tasks->GetTask(ETaskConditionType::AnyTaskLogic)) {
-        m_Tracker = TaskHandle(tracker);
-        tracker->Init(Id(), items, nullptr, nullptr, [this](std::int32_t taskId) { FinishTask(taskId); });
+    } else {
+        m_Tracker.Start(ETaskConditionType::AnyTaskLogic, Id(), items, nullptr, nullptr,
+                        [this](std::int32_t taskId) { FinishTask(taskId); });
     }
 }
 

@@ -14,7 +14,6 @@
 #include "game/state/skill/SkillModel.h"
 #include "game/state/table/CultureCostTable.h"
 #include "game/state/table/CultureTable.h"
-#include "game/state/task/TaskLogicModel.h"
 
 #include <algorithm>
 #include <exception>
@@ -83,14 +82,10 @@ void PartsData::InitTableData() {
     }
 
     if (parsed && m_IsLock && !m_Tracker.IsLive()) {
-        TaskLogicModel* tasks = GameEntry::Model().GetModel<TaskLogicModel>();
-        if (TaskLogicData* tracker =
-                tasks != nullptr ? tasks->GetTask(ETaskConditionType::UnlockPartLogic) : nullptr) {
-            m_Tracker = TaskHandle(tracker);
-            tracker->Init(
-                m_RoleId, m_UnlockItems, &m_FinishList, [this](std::int32_t id) { OnPartUnlockProgress(id); },
-                [this](std::int32_t id) { OnPartUnlock(id); });
-        }
+        m_Tracker.Start(
+            ETaskConditionType::UnlockPartLogic, m_RoleId, m_UnlockItems, &m_FinishList,
+            [this](std::int32_t id) { OnPartUnlockProgress(id); },
+            [this](std::int32_t id) { OnPartUnlock(id); });
     }
     if (!m_IsLock) {
         // Read back unlocked, a tracker left from an earlier read has nothing more to watch.

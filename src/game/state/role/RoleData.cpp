@@ -19,7 +19,6 @@
 #include "game/state/table/DefineTable.h"
 #include "game/state/table/LanguageTable.h"
 #include "game/state/table/RoleTable.h"
-#include "game/state/task/TaskLogicModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -142,14 +141,9 @@ void RoleData::RegisterUnlock() {
     if (!m_FinishList.empty() || m_UnlockItems.empty() || m_Tracker.IsLive()) {
         return;
     }
-    TaskLogicModel* tasks = GameEntry::Model().GetModel<TaskLogicModel>();
-    if (TaskLogicData* tracker =
-            tasks != nullptr ? tasks->GetTask(ETaskConditionType::UnlockRoleLogic) : nullptr) {
-        m_Tracker = TaskHandle(tracker);
-        tracker->Init(
-            Id(), m_UnlockItems, &m_FinishList, [this](std::int32_t id) { OnRoleUnlockProgress(id); },
-            [this](std::int32_t id) { OnRoleUnlock(id); });
-    }
+    m_Tracker.Start(
+        ETaskConditionType::UnlockRoleLogic, Id(), m_UnlockItems, &m_FinishList,
+        [this](std::int32_t id) { OnRoleUnlockProgress(id); }, [this](std::int32_t id) { OnRoleUnlock(id); });
 }
 
 void RoleData::SetTipsFromProgress() {

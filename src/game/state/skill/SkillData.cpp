@@ -16,7 +16,6 @@
 #include "game/state/table/CultureTable.h"
 #include "game/state/table/SkillEffectTable.h"
 #include "game/state/table/SkillTable.h"
-#include "game/state/task/TaskLogicModel.h"
 
 #include <algorithm>
 #include <exception>
@@ -80,15 +79,10 @@ void SkillData::InitTableData() {
     }
 
     if (parsed && m_IsLock && !m_Tracker.IsLive()) {
-        TaskLogicModel* tasks = GameEntry::Model().GetModel<TaskLogicModel>();
-        if (TaskLogicData* tracker =
-                tasks != nullptr ? tasks->GetTask(ETaskConditionType::AnyTaskLogic) : nullptr) {
-            m_Tracker = TaskHandle(tracker);
-            tracker->Init(
-                m_Row->Role(), m_UnlockItems, &m_FinishList,
-                [this](std::int32_t id) { OnPartUnlockProgress(id); },
-                [this](std::int32_t id) { OnPartUnlock(id); });
-        }
+        m_Tracker.Start(
+            ETaskConditionType::AnyTaskLogic, m_Row->Role(), m_UnlockItems, &m_FinishList,
+            [this](std::int32_t id) { OnPartUnlockProgress(id); },
+            [this](std::int32_t id) { OnPartUnlock(id); });
     }
     if (!m_IsLock) {
         // Read back unlocked, a tracker left from an earlier read has nothing more to watch.

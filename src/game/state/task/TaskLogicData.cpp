@@ -49,6 +49,18 @@ TaskLogicData* TaskHandle::Get() const {
     return model != nullptr && model->IsLive(m_Tracker, m_Serial) ? m_Tracker : nullptr;
 }
 
+void TaskHandle::Start(ETaskConditionType type, std::int32_t ownerId, const ItemList& needList,
+                       const std::vector<std::int32_t>* finishList, TaskLogicData::Callback progress,
+                       TaskLogicData::Callback callback) {
+    TaskLogicModel* tasks = GameEntry::Model().GetModel<TaskLogicModel>();
+    TaskLogicData* tracker = tasks != nullptr ? tasks->GetTask(type) : nullptr;
+    if (tracker == nullptr) {
+        return;
+    }
+    *this = TaskHandle(tracker);
+    tracker->Init(ownerId, needList, finishList, std::move(progress), std::move(callback));
+}
+
 void TaskHandle::Release() {
     if (m_Tracker != nullptr) {
         if (TaskLogicModel* model = TaskLogicModel::Find()) {

@@ -2,6 +2,7 @@
 
 #include "framework/core/item/ItemInfo.h"
 #include "framework/core/model/DataBase.h"
+#include "game/state/task/ETaskConditionType.h"
 
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,11 @@ public:
 
     TaskLogicData* Get() const;
     bool IsLive() const { return Get() != nullptr; }
+    // Takes a tracker of `type` from the tracker model, starts it on the composite condition (as the
+    // second Init of TaskLogicData) and refers to it; nothing happens without a tracker model.
+    void Start(ETaskConditionType type, std::int32_t ownerId, const ItemList& needList,
+               const std::vector<std::int32_t>* finishList, TaskLogicData::Callback progress,
+               TaskLogicData::Callback callback);
     // Releases the tracker if it is still live; the handle is empty afterwards.
     void Release();
     void Reset() {
