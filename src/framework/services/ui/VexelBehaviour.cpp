@@ -63,9 +63,7 @@ void VexelBehaviour::Awake() {
     m_Template.binding.Bind(GetGameObject(), m_Bridge);
     m_ModuleInstance->Init(*this);
     StretchCanvases(m_Bridge);
-    m_PointClick = dynamic_cast<IPointClick*>(m_ModuleInstance.get());
-    m_PointSelect = dynamic_cast<IPointSelect*>(m_ModuleInstance.get());
-    m_PointPress = dynamic_cast<IPointPress*>(m_ModuleInstance.get());
+    m_Input.Find(m_ModuleInstance.get());
 }
 
 void VexelBehaviour::OnCreate() {
@@ -92,21 +90,15 @@ void VexelBehaviour::OnDestroy() {
 }
 
 void VexelBehaviour::OnClick(host::GameObject* clicked) {
-    if (m_PointClick != nullptr) {
-        m_PointClick->OnClick(clicked);
-    }
+    m_Input.OnClick(clicked);
 }
 
 void VexelBehaviour::OnSelect(host::GameObject* toggled, bool value) {
-    if (m_PointSelect != nullptr) {
-        m_PointSelect->OnSelect(toggled, value);
-    }
+    m_Input.OnSelect(toggled, value);
 }
 
 void VexelBehaviour::OnPress(host::GameObject* pressed, bool isPress) {
-    if (m_PointPress != nullptr) {
-        m_PointPress->OnPress(pressed, isPress);
-    }
+    m_Input.OnPress(pressed, isPress);
 }
 
 void VexelBehaviour::OnPointerDown(host::PointerEventData& data) {

@@ -5,6 +5,7 @@
 #include "framework/services/ui/IPointSelect.h"
 #include "framework/services/ui/InstanceType.h"
 #include "framework/services/ui/LayerType.h"
+#include "framework/services/ui/LogicInput.h"
 #include "framework/services/ui/UIBehaviour.h"
 #include "framework/services/ui/VexelBridge.h"
 #include "host/scene/Component.h"
@@ -65,9 +66,7 @@ private:
 
     VexelTemplate m_Template;
     VexelBridge m_Bridge;
-    IPointClick* m_PointClick = nullptr;
-    IPointSelect* m_PointSelect = nullptr;
-    IPointPress* m_PointPress = nullptr;
+    LogicInput m_Input;
     std::unique_ptr<UIBehaviour> m_ModuleInstance;
     bool m_IsAwake = false;
 };

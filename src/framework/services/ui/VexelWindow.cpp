@@ -62,9 +62,7 @@ void VexelWindow::OnCreate() {
     m_Instance.reset(window);
     StretchCanvases(m_Bridge);
     window->Init(*this);
-    m_PointClick = dynamic_cast<IPointClick*>(window);
-    m_PointSelect = dynamic_cast<IPointSelect*>(window);
-    m_PointPress = dynamic_cast<IPointPress*>(window);
+    m_Input.Find(window);
     m_TweenPlayFinish = dynamic_cast<ITweenPlayFinish*>(window);
 }
 
@@ -90,21 +88,15 @@ void VexelWindow::OnDestroy() {
 }
 
 void VexelWindow::OnClick(host::GameObject* clicked) {
-    if (m_PointClick != nullptr) {
-        m_PointClick->OnClick(clicked);
-    }
+    m_Input.OnClick(clicked);
 }
 
 void VexelWindow::OnSelect(host::GameObject* toggled, bool value) {
-    if (m_PointSelect != nullptr) {
-        m_PointSelect->OnSelect(toggled, value);
-    }
+    m_Input.OnSelect(toggled, value);
 }
 
 void VexelWindow::OnPress(host::GameObject* pressed, bool isPress) {
-    if (m_PointPress != nullptr) {
-        m_PointPress->OnPress(pressed, isPress);
-    }
+    m_Input.OnPress(pressed, isPress);
 }
 
 void VexelWindow::OnTweenPlayFinish(host::GameObject& tweened) {

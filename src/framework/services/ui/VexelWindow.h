@@ -6,6 +6,7 @@
 #include "framework/services/ui/IPointSelect.h"
 #include "framework/services/ui/InstanceType.h"
 #include "framework/services/ui/LayerType.h"
+#include "framework/services/ui/LogicInput.h"
 #include "framework/services/ui/UIWindow.h"
 #include "framework/services/ui/VexelBridge.h"
 #include "host/scene/Component.h"
@@ -78,9 +79,7 @@ private:
     VexelTemplate m_Template;
     VexelBridge m_Bridge;
     std::unique_ptr<UIWindow> m_Instance;
-    IPointClick* m_PointClick = nullptr;
-    IPointSelect* m_PointSelect = nullptr;
-    IPointPress* m_PointPress = nullptr;
+    LogicInput m_Input;
     ITweenPlayFinish* m_TweenPlayFinish = nullptr;
 };
 
