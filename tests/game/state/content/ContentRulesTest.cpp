@@ -25,9 +25,7 @@ protected:
         Drain();
     }
     void SetLevel(std::int32_t id, std::int32_t level) {
-        JsonData json = Parts().Get(id)->ToJsonData();
-        json["CurrentLevel"] = level;
-        Models().UpdateModelData(EModuleType::Parts, Utility::JsonUtils::ToJson(json));
+        SetSavedLevel(EModuleType::Parts, *Parts().Get(id), level);
     }
 };
 

@@ -17,11 +17,7 @@ protected:
     }
     PartsData& Part(std::int32_t id) { return *Parts().Get(id); }
     // Sets a part's level as a saved record would hold it.
-    void SetLevel(std::int32_t id, std::int32_t level) {
-        JsonData json = Part(id).ToJsonData();
-        json["CurrentLevel"] = level;
-        Models().UpdateModelData(EModuleType::Parts, Utility::JsonUtils::ToJson(json));
-    }
+    void SetLevel(std::int32_t id, std::int32_t level) { SetSavedLevel(EModuleType::Parts, Part(id), level); }
 };
 
 TEST_F(PartsTest, ThePriceOfTheNextLevelComesFromTheFirstBandThatCoversIt) {

@@ -17,9 +17,7 @@ protected:
     }
     SkillData& Skill(std::int32_t id) { return *Skills().Get(id); }
     void SetLevel(std::int32_t id, std::int32_t level) {
-        JsonData json = Skill(id).ToJsonData();
-        json["CurrentLevel"] = level;
-        Models().UpdateModelData(EModuleType::Skill, Utility::JsonUtils::ToJson(json));
+        SetSavedLevel(EModuleType::Skill, Skill(id), level);
     }
 };
 
