@@ -16,6 +16,8 @@ namespace brumbix {
 namespace {
 
 constexpr std::int32_t kDefineBaseProduce = 2;
+constexpr std::int32_t kPlainAmount = 1;
+constexpr std::int32_t kTenThousandths = 2;
 
 } // namespace
 
@@ -38,20 +40,39 @@ double CoinProduction::RefitsProduce() {
     return refits != nullptr ? refits->GetRefitsUnlockProduce() : 0.0;
 }
 
+std::int32_t CoinProduction::BaseProduce() {
+    return GameEntry::Table().Define().GetInt(kDefineBaseProduce);
+}
+
 std::uint64_t CoinProduction::CoinsPerSecond() {
+    return CoinsPerSecond(BaseProduce());
+}
+
+std::uint64_t CoinProduction::CoinsPerSecond(std::int32_t baseProduce) {
     PrestigeModel* prestige = GameEntry::Model().GetModel<PrestigeModel>();
     const double multiplier = prestige != nullptr ? prestige->GetPrestigeValueTotal() : 1.0;
-    const double base = GameEntry::Table().Define().GetInt(kDefineBaseProduce);
-    return Saturate::ToUInt64((PartsProduce() + RefitsProduce() + base) * multiplier);
+    const double sum = PartsProduce() + RefitsProduce();
+    return Saturate::ToUInt64((sum + baseProduce) * multiplier);
+}
+
+std::uint64_t CoinProduction::TapBase(std::int32_t numberType, std::int64_t effect) {
+    switch (numberType) {
+    case kPlainAmount:
+        return effect > 0 ? static_cast<std::uint64_t>(effect) : 0;
+    case kTenThousandths:
+        return Saturate::ToUInt64(1.0 + static_cast<double>(effect) / 10000.0);
+    default:
+        return 0;
+    }
 }
 
 std::uint64_t CoinProduction::CoinsPerTap() {
     SkillModel* skills = GameEntry::Model().GetModel<SkillModel>();
     const SkillData* tap = skills != nullptr ? skills->GetSkillData(ESkillType::ClickCoinProduce) : nullptr;
-    const std::int64_t value = tap != nullptr ? tap->GetProduce() : 0;
+    const std::uint64_t base = tap != nullptr ? TapBase(tap->GetProduceValueType(), tap->GetProduce()) : 0;
     ItemModel* items = GameEntry::Model().GetModel<ItemModel>();
     const std::uint64_t multiplier = items != nullptr ? items->CellProduceMultipleOnClick() : 1;
-    return Saturate::Mul(value > 0 ? static_cast<std::uint64_t>(value) : 0, multiplier);
+    return Saturate::Mul(base, multiplier);
 }
 
 } // namespace brumbix

@@ -99,7 +99,7 @@ TEST_F(CoinProduceControlTest, ClickRecomputationNeedsAnIntPayloadAndEchoesIt) {
     control.Exit();
 }
 
-// The shipped tap skill marks its effect rows with a display type of its own: a tap still pays the value.
+// The shipped tap skill's effect rows are plain amounts: a tap pays the value at every level.
 TEST_F(CoinProduceControlTest, ATapPaysTheTapSkillsValueAtEveryLevel) {
     CoinProduceControl& control = Control<CoinProduceControl>();
     control.Enter();

@@ -74,6 +74,20 @@ TEST_F(ProductionTest, CoinsPerTapAreTheTapSkillTimesTheItemMultiplier) {
     EXPECT_EQ(CoinProduction::CoinsPerTap(), 20u);
 }
 
+TEST(CoinProductionTapBaseTest, TheEffectRowsNumberTypeDecidesWhatATapIsWorth) {
+    struct Case {
+        std::int32_t numberType;
+        std::int64_t effect;
+        std::uint64_t base;
+    };
+    const Case cases[] = {
+        {1, 44, 44}, {1, 0, 0}, {1, -5, 0}, {2, 0, 1}, {2, 25000, 3}, {2, -20000, 0}, {0, 44, 0}, {3, 44, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CoinProduction::TapBase(c.numberType, c.effect), c.base) << c.numberType << " " << c.effect;
+    }
+}
+
 TEST_F(ProductionTest, TheLiveStateAnnouncesEveryRefreshAndLendsTheControlsTheirModels) {
     EventLog log({static_cast<int>(UIEvent::RefreshCoinProduceSpeed)});
     Game().RefreshCoinProduceSpeed(1500);

@@ -4,7 +4,6 @@
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
-#include "framework/core/table/TableManager.h"
 #include "framework/core/timer/TimerManager.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/event/EventArgs.h"
@@ -13,19 +12,12 @@
 #include "game/state/game/CoinProduction.h"
 #include "game/state/game/GameModel.h"
 #include "game/state/game/Saturate.h"
-#include "game/state/item/ItemModel.h"
-#include "game/state/prestige/PrestigeModel.h"
-#include "game/state/skill/SkillModel.h"
-#include "game/state/table/DefineTable.h"
 
 namespace brumbix {
 
 namespace {
 
-constexpr std::int32_t kDefineBaseProduce = 2;
 constexpr std::uint32_t kTickMs = 1000;
-constexpr std::int32_t kPlainAmount = 1;
-constexpr std::int32_t kTenThousandths = 2;
 
 // The models are looked up on use: a reset replaces them while the control lives on.
 GameModel* Game() {
@@ -38,7 +30,7 @@ AccountModel* Account() {
 } // namespace
 
 void CoinProduceControl::OnEnter() {
-    CoinBaseProduce = GameEntry::Table().Define().GetInt(kDefineBaseProduce);
+    CoinBaseProduce = CoinProduction::BaseProduce();
     CalculateCoinProduceSpeed();
     CalculateClickCoinProduce();
     GameEntry::Event().Subscribe(EventID::UpdateCoinProduceSpeed,
@@ -63,41 +55,15 @@ void CoinProduceControl::OnExit() {
 }
 
 void CoinProduceControl::CalculateCoinProduceSpeed() {
-    GameModel* game = Game();
-    if (game == nullptr) {
-        return;
+    if (GameModel* game = Game()) {
+        game->RefreshCoinProduceSpeed(CoinProduction::CoinsPerSecond(CoinBaseProduce));
     }
-    PrestigeModel* prestige = GameEntry::Model().GetModel<PrestigeModel>();
-    const double multiplier = prestige != nullptr ? prestige->GetPrestigeValueTotal() : 1.0;
-    const double sum = CoinProduction::PartsProduce() + CoinProduction::RefitsProduce();
-    game->RefreshCoinProduceSpeed(Saturate::ToUInt64((sum + CoinBaseProduce) * multiplier));
 }
 
 void CoinProduceControl::CalculateClickCoinProduce() {
-    GameModel* game = Game();
-    if (game == nullptr) {
-        return;
+    if (GameModel* game = Game()) {
+        game->RefreshClickCoinProduce(CoinProduction::CoinsPerTap());
     }
-    SkillModel* skills = GameEntry::Model().GetModel<SkillModel>();
-    const SkillData* tap = skills != nullptr ? skills->GetSkillData(ESkillType::ClickCoinProduce) : nullptr;
-    std::uint64_t base = 0;
-    if (tap != nullptr) {
-        const std::int64_t effect = tap->GetProduce();
-        switch (tap->GetProduceValueType()) {
-        case kPlainAmount:
-            base = effect > 0 ? static_cast<std::uint64_t>(effect) : 0;
-            break;
-        case kTenThousandths:
-            // A factor on the one coin a bare tap is worth.
-            base = Saturate::ToUInt64(1.0 + static_cast<double>(effect) / 10000.0);
-            break;
-        default:
-            break;
-        }
-    }
-    ItemModel* items = GameEntry::Model().GetModel<ItemModel>();
-    const std::uint64_t multiplier = items != nullptr ? items->CellProduceMultipleOnClick() : 1;
-    game->RefreshClickCoinProduce(Saturate::Mul(base, multiplier));
 }
 
 std::uint64_t CoinProduceControl::TickFactor(bool doubleSpeed, bool threeSpeed) {
