@@ -1,4 +1,6 @@
 #include "app/Options.h"
+#include "framework/core/log/LoggerManager.h"
+#include "framework/core/registry/GameEntry.h"
 #include "game/flow/boot/BootScene.h"
 #include "game/state/app/GameManager.h"
 #include "host/Application.h"
@@ -78,7 +80,7 @@ int main(int argc, char** argv) {
                                  *DesktopNativeSettings::ParseAdverts(options.adverts),
                                  {}});
     host::AppCallbacks callbacks;
-    callbacks.awake = [&game, &host, &app, &failed, &seams] {
+    callbacks.awake = [&game, &host, &app, &failed, &seams, &audio] {
         game.Awake();
         std::string error;
         host::GameObject* startup = BootScene::Load(*host, error);
@@ -90,6 +92,9 @@ int main(int argc, char** argv) {
         }
         game.AttachComponents(*startup);
         seams.Install();
+        if (!audio.Failure().empty()) {
+            GameEntry::Logger().Warning("{0}", audio.Failure());
+        }
     };
     callbacks.start = [&game] { game.Start(); };
     callbacks.event = [&ui](const SDL_Event& event) { ui.HandleEvent(event); };

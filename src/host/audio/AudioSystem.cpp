@@ -35,14 +35,14 @@ bool AudioSystem::Open(bool headless) {
         return m_Device;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        ConsolePrint(ConsoleLevel::Warning, std::string("No sound: ") + SDL_GetError());
+        m_Failure = std::string("No sound: ") + SDL_GetError();
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
     // No format changes allowed: SDL converts to whatever the hardware takes, so the hook always gets
     // interleaved stereo float at the mixer's rate.
     if (Mix_OpenAudioDevice(kAudioSampleRate, AUDIO_F32SYS, kAudioChannels, kBufferFrames, nullptr, 0) != 0) {
-        ConsolePrint(ConsoleLevel::Warning, std::string("No sound device: ") + Mix_GetError());
+        m_Failure = std::string("No sound device: ") + Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

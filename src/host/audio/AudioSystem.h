@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace brumbix::host {
 
 class AudioMixer;
@@ -18,12 +20,15 @@ public:
     bool Open(bool headless);
     void Close();
     bool HasDevice() const { return m_Device; }
+    // Why the last Open found no sound device (for the game's log); empty when it did or was headless.
+    const std::string& Failure() const { return m_Failure; }
     // Once per frame with the unscaled frame time; moves the play heads only while there is no device.
     void Update(float unscaledDeltaTime);
 
 private:
     AudioMixer& m_Mixer;
     bool m_Device = false;
+    std::string m_Failure;
 };
 
 } // namespace brumbix::host

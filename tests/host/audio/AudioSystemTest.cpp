@@ -89,8 +89,9 @@ TEST_F(AudioSystemTest, ADeviceThatDoesNotOpenLeavesTheSilentBackEnd) {
     AudioSystem audio(m_Mixer);
     EXPECT_FALSE(audio.Open(false));
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    ASSERT_EQ(m_Warnings.size(), 1u);
-    EXPECT_EQ(m_Warnings[0].rfind("No sound", 0), 0u) << m_Warnings[0];
+    // The reason waits for the game's log; nothing is printed here.
+    EXPECT_TRUE(m_Warnings.empty());
+    EXPECT_EQ(audio.Failure().rfind("No sound", 0), 0u) << audio.Failure();
     audio.Update(1.0f);
     EXPECT_FALSE(m_Source.IsPlaying()) << "the sound ends by itself";
 }

@@ -247,6 +247,15 @@ bool BundleResourceManager::HasAsset(const std::string& assetPath) {
     return m_AssetCache.ContainsKey(assetPath) || m_BundleCache.ContainsKey(assetPath);
 }
 
+bool BundleResourceManager::InContent(const std::string& assetPath) {
+    if (!m_BundleManifest) {
+        return true;
+    }
+    const std::string archive = GetBundlePath(assetPath);
+    const std::vector<std::string> all = m_BundleManifest->GetAllAssetBundles();
+    return std::find(all.begin(), all.end(), archive) != all.end();
+}
+
 void BundleResourceManager::UnloadAsset(const std::string& assetPath) {
     m_UnloadAsset.push_back(assetPath);
 }

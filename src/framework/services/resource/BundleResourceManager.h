@@ -55,6 +55,7 @@ public:
     void LoadScene(const std::string& scenePath, int priority, std::any userData,
                    LoadSceneCallback callback) override;
     bool HasAsset(const std::string& assetPath) override;
+    bool InContent(const std::string& assetPath) override;
     void UnloadAsset(const std::string& assetPath) override;
     void UnloadScene(const std::string& scenePath, std::any userData, UnloadSceneCallback callback) override;
     void ClearUnusedAsset() override;

@@ -34,6 +34,12 @@ public:
     virtual void LoadScene(const std::string& scenePath, int priority, std::any userData,
                            LoadSceneCallback callback) = 0;
     virtual bool HasAsset(const std::string& assetPath) = 0;
+    // False only when the back-end knows its content and nothing there answers the path (a window whose
+    // template is not made yet); a back-end that cannot tell says true and lets the load answer.
+    virtual bool InContent(const std::string& assetPath) {
+        (void)assetPath;
+        return true;
+    }
     virtual void UnloadAsset(const std::string& assetPath) = 0;
     virtual void UnloadScene(const std::string& scenePath, std::any userData,
                              UnloadSceneCallback callback) = 0;

@@ -33,6 +33,7 @@ public:
     void LoadScene(const std::string& scenePath, int priority, std::any userData,
                    LoadSceneCallback callback) override;
     bool HasAsset(const std::string& assetPath) override;
+    bool InContent(const std::string& assetPath) override { return HasAsset(assetPath); }
     void UnloadAsset(const std::string&) override {}
     void UnloadScene(const std::string& scenePath, std::any userData, UnloadSceneCallback callback) override;
     void ClearUnusedAsset() override {}

@@ -99,6 +99,10 @@ bool ResourceManager::HasAsset(const std::string& assetPath) {
     return CheckLoader() && m_AssetLoader->HasAsset(assetPath);
 }
 
+bool ResourceManager::InContent(const std::string& assetPath) const {
+    return m_AssetLoader == nullptr || m_AssetLoader->InContent(assetPath);
+}
+
 void ResourceManager::UnloadAsset(const std::string& assetPath) {
     if (!assetPath.empty() && CheckLoader()) {
         m_AssetLoader->UnloadAsset(assetPath);

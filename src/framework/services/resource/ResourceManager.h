@@ -36,6 +36,8 @@ public:
                    LoadAssetCallback callback);
     void LoadScene(const std::string& scenePath, int priority, std::any userData, LoadSceneCallback callback);
     bool HasAsset(const std::string& assetPath);
+    // False when the active back-end knows that its content holds nothing at the path.
+    bool InContent(const std::string& assetPath) const;
     // Balances one successful load of the same path.
     void UnloadAsset(const std::string& assetPath);
     void UnloadScene(const std::string& scenePath, std::any userData, UnloadSceneCallback callback);

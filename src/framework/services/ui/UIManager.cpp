@@ -30,6 +30,9 @@ UIManager& GameEntry::UI() {
     return static_cast<UIManager&>(Slot(ModuleSlot::UI));
 }
 
+UIManager::PlayerPress::PlayerPress()
+    : PlayerPress(GameEntry::HasSlot(ModuleSlot::UI) ? &GameEntry::UI() : nullptr) {}
+
 namespace {
 
 constexpr LayerType kCloseAllLayers[] = {
@@ -176,6 +179,12 @@ void UIManager::OpenWindow(const UIPathData& pathData, ObjectRef userData, Actio
             pathData.Name());
         return;
     }
+    if (RefuseNotBuilt(pathData)) {
+        if (callback) {
+            callback();
+        }
+        return;
+    }
     OpenGroup(pathData);
     if (host::GameObject* parked = GetFromIdleUIList(pathData)) {
         ReUseUI(pathData, *parked, userData, callback);
@@ -290,7 +299,24 @@ void UIManager::BeginLoadUI(const UIPathData& pathData, ObjectRef userData, Acti
     }
 }
 
+bool UIManager::RefuseNotBuilt(const UIPathData& pathData) {
+    if (m_Resource == nullptr || m_Resource->InContent(pathData.Path())) {
+        return false;
+    }
+    const bool told = m_NotBuiltAnswer && m_NotBuiltAnswer(pathData, m_PlayerPresses > 0);
+    if (m_NotBuiltTold.insert(pathData.Id()).second || told) {
+        GameEntry::Logger().Warning("The window {0} is not built yet", pathData.Name());
+    }
+    return true;
+}
+
 void UIManager::PreloadWindow(const UIPathData& pathData, Action done) {
+    if (RefuseNotBuilt(pathData)) {
+        if (done) {
+            done();
+        }
+        return;
+    }
     const UIPathData* data = &pathData;
     auto park = [this, data, done = std::move(done)](std::shared_ptr<const host::Template> loaded) {
         if (loaded) {

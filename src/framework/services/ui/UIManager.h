@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,33 @@ public:
 
     // Replaces the asset module as the source of templates (tests, tools). An empty source restores it.
     void SetTemplateSource(TemplateSource source) { m_TemplateSource = std::move(source); }
+
+    // Marks the opens a player's press makes while it is handled. A window whose template the content
+    // does not hold yet is refused: during a press the game's answer may tell the player (a toast) and
+    // then each refusal logs a Warning; any other refusal logs one Warning per window and run.
+    class PlayerPress final {
+    public:
+        // Marks the registered manager's opens, when there is one.
+        PlayerPress();
+        explicit PlayerPress(UIManager* ui) : m_UI(ui) {
+            if (m_UI != nullptr) {
+                ++m_UI->m_PlayerPresses;
+            }
+        }
+        ~PlayerPress() {
+            if (m_UI != nullptr) {
+                --m_UI->m_PlayerPresses;
+            }
+        }
+        PlayerPress(const PlayerPress&) = delete;
+        PlayerPress& operator=(const PlayerPress&) = delete;
+
+    private:
+        UIManager* m_UI;
+    };
+    // Whether the player was told; pressed says that a press asked for the window.
+    using NotBuiltAnswer = std::function<bool(const UIPathData& pathData, bool pressed)>;
+    void SetNotBuiltAnswer(NotBuiltAnswer answer) { m_NotBuiltAnswer = std::move(answer); }
 
     void OpenWindow(const UIPathData& pathData) { OpenWindow(pathData, nullptr, nullptr); }
     void OpenWindow(const UIPathData& pathData, ObjectRef userData, Action callback);
@@ -132,6 +160,8 @@ private:
     void IncreaseUILoadingCount(int id);
     void ReduceUILoadingCount(int id);
     void TellOpened(const UIPathData& pathData);
+    // True (and told) when the content holds no template for the descriptor.
+    bool RefuseNotBuilt(const UIPathData& pathData);
     // Returns the parked windows' and the groups' records to the pool.
     void ReleaseRecords();
 
@@ -153,6 +183,9 @@ private:
     float m_ScreenWidth = 0.0f;
     float m_ScreenHeight = 0.0f;
     TemplateSource m_TemplateSource;
+    NotBuiltAnswer m_NotBuiltAnswer;
+    int m_PlayerPresses = 0;
+    std::set<int> m_NotBuiltTold;
     // Expires with the manager, so that a timer still pending then does nothing.
     std::shared_ptr<int> m_Lifetime = std::make_shared<int>(0);
 };

@@ -1,6 +1,7 @@
 #include "framework/services/ui/VexelBehaviour.h"
 
 #include "framework/services/ui/UILogicFactory.h"
+#include "framework/services/ui/UIManager.h"
 #include "framework/services/ui/VexelWindow.h"
 #include "host/scene/ComponentRegistry.h"
 #include "host/scene/ComponentSettings.h"
@@ -90,10 +91,12 @@ void VexelBehaviour::OnDestroy() {
 }
 
 void VexelBehaviour::OnClick(host::GameObject* clicked) {
+    const UIManager::PlayerPress press;
     m_Input.OnClick(clicked);
 }
 
 void VexelBehaviour::OnSelect(host::GameObject* toggled, bool value) {
+    const UIManager::PlayerPress press;
     m_Input.OnSelect(toggled, value);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/core/timer/TimerManager.h"
 #include "framework/services/ui/ITweenPlayFinish.h"
 #include "framework/services/ui/UILogicFactory.h"
+#include "framework/services/ui/UIManager.h"
 #include "host/scene/ComponentRegistry.h"
 #include "host/scene/ComponentSettings.h"
 #include "host/scene/GameObject.h"
@@ -88,10 +89,12 @@ void VexelWindow::OnDestroy() {
 }
 
 void VexelWindow::OnClick(host::GameObject* clicked) {
+    const UIManager::PlayerPress press;
     m_Input.OnClick(clicked);
 }
 
 void VexelWindow::OnSelect(host::GameObject* toggled, bool value) {
+    const UIManager::PlayerPress press;
     m_Input.OnSelect(toggled, value);
 }
 

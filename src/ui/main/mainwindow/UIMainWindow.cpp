@@ -82,6 +82,7 @@ void UIMainWindow::InitWidget() {
     m_CoinFXEObj = BridgeAt(bridge.ChildObjects, 1);
     m_ContentObj = BridgeAt(bridge.ChildObjects, 2);
     m_ProduceFleetObj = BridgeAt(bridge.ChildObjects, 3);
+    m_TapHintObj = BridgeAt(bridge.ChildObjects, 4);
     for (std::size_t i = 0; i < m_PanelTemplates.size(); ++i) {
         m_PanelTemplates[i] = BridgeAt(bridge.Templates, i);
     }
@@ -105,7 +106,7 @@ void UIMainWindow::DestroyWidget() {
         *button = nullptr;
     }
     m_MainToggle = m_CarToggle = m_RefitToggle = m_UpgradeToggle = nullptr;
-    m_CoinFXObj = m_CoinFXEObj = m_ContentObj = m_ProduceFleetObj = nullptr;
+    m_CoinFXObj = m_CoinFXEObj = m_ContentObj = m_ProduceFleetObj = m_TapHintObj = nullptr;
     m_PanelTemplates = {};
     m_MainAtlas.clear();
     m_CoinTween = nullptr;

@@ -215,6 +215,8 @@ private:
     host::GameObject* m_CoinFXEObj = nullptr;
     host::GameObject* m_ContentObj = nullptr;
     host::GameObject* m_ProduceFleetObj = nullptr;
+    // Tells a new player where to tap, until the first tap (the guide takes this over once built).
+    host::GameObject* m_TapHintObj = nullptr;
 
     std::array<host::GameObject*, 4> m_PanelTemplates{};
     std::string m_MainAtlas;

@@ -48,6 +48,7 @@ void UIMainWindow::OnClickProduceBtn() {
     if (m_AccountModel != nullptr && m_AccountModel->IsDoubleSpeed()) {
         shown += static_cast<double>(value);
     }
+    Utility::HostkitAPI::SetActive(m_TapHintObj, false);
     FlashEffect(m_CoinFXObj, CoinTimer);
     if (m_ProduceFleetObj != nullptr) {
         UIManagerExtend::FleetText(

@@ -43,8 +43,9 @@ namespace {
 constexpr std::int32_t kTextProduce = 3;
 constexpr std::int32_t kTextCondition = 7;
 constexpr std::int32_t kTextLevel = 13;
-constexpr host::Color kConditionMet{0.0f, 1.0f, 0.0f, 1.0f};
-constexpr host::Color kConditionOpen{1.0f, 0.0f, 0.0f, 1.0f};
+// Green and red dark enough to read on the row's cream.
+constexpr host::Color kConditionMet{0.09f, 0.42f, 0.16f, 1.0f};
+constexpr host::Color kConditionOpen{0.66f, 0.1f, 0.08f, 1.0f};
 
 } // namespace
 
@@ -137,6 +138,11 @@ void UIPartItemBehaviour::ShowUI(PartsData* partData) {
     ++m_BindSerial;
     if (const Tab_Role* role = GameEntry::Table().Role().Item(m_PartData->RoleId())) {
         m_AssetPath = Format(AssetDefine::AtlasPath, role->AtlasPath());
+    }
+    if (!m_AssetPath.empty() && !GameEntry::Resource().InContent(m_AssetPath)) {
+        // The vehicle's icons are not drawn yet: the row goes without one rather than fail each time.
+        m_AssetPath.clear();
+        Utility::VexelAPI::SetAlpha(m_ItemImage, 0.0f);
     }
     if (!m_AssetPath.empty()) {
         host::Handle<host::Component> self(BaseWindow());
@@ -264,6 +270,8 @@ void UIPartItemBehaviour::RefreshPartLevel() {
     Utility::VexelAPI::SetSlider(m_BarSlider, std::clamp(m_PartData->GetProgress(), 0.0f, 1.0f));
     TextExtend::SetLanguage(m_ProgressText, kTextLevel, -1,
                             {ToText(m_PartData->CurrentLevel()), ToText(m_PartData->GetMaxLevel())});
+    // The price first: the buy button compares the coins with it.
+    RefreshCostAndProduce();
     if (m_PartData->IsFullLevel()) {
         Utility::HostkitAPI::SetActive(m_UpgradeBtn, false);
         Utility::HostkitAPI::SetActive(m_NoUsedBtn, false);
@@ -272,7 +280,6 @@ void UIPartItemBehaviour::RefreshPartLevel() {
         RefreshButtonState();
         Utility::HostkitAPI::SetActive(m_FullLevelObj, false);
     }
-    RefreshCostAndProduce();
 }
 
 void UIPartItemBehaviour::RefreshCostAndProduce() {
@@ -326,6 +333,8 @@ void UIPartItemBehaviour::RefreshLockState() {
         Utility::HostkitAPI::SetActive(m_NoUsedBtn, false);
         OnUnlockText();
     } else {
+        // A row unlocked a moment ago has no price yet.
+        RefreshCostAndProduce();
         RefreshButtonState();
     }
 }

@@ -4,14 +4,23 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/services/ui/UIManager.h"
+#include "framework/services/ui/UIPathData.h"
 #include "game/flow/seam/FlowSeams.h"
 #include "game/state/game/GameModel.h"
 #include "game/state/gift/GiftModel.h"
 #include "game/state/table/ShopTable.h"
 #include "platform/sdk/PlatformSDKManager.h"
+#include "ui/main/dialog/UIManagerExtend.h"
 #include "ui/main/window/UIInfo.h"
 
 namespace brumbix {
+
+namespace {
+
+// The toast of a button whose window is not made yet.
+constexpr std::int32_t kTextComingSoon = 10068;
+
+} // namespace
 
 void GameSeams::Install() {
     FlowSeams::Set(&m_Flow);
@@ -27,6 +36,16 @@ void GameSeams::Install() {
             }
         });
     }
+    GameEntry::UI().SetNotBuiltAnswer([](const UIPathData& window, bool pressed) {
+        // Effects, fly-ins and the guide open on their own layers; only a window a button asks for is news.
+        const LayerType layer = window.GetLayerType();
+        if (!pressed || layer == LayerType::NETLayer || layer == LayerType::AnimationLayer ||
+            layer == LayerType::GUIDELayer) {
+            return false;
+        }
+        UIManagerExtend::Toast(kTextComingSoon);
+        return true;
+    });
     // Read when the store asks, by then the tables have loaded.
     PlatformSDKManager::GetInstance().SetShopCatalog([] {
         std::vector<ShopCatalogRow> rows;
@@ -41,6 +60,9 @@ void GameSeams::Install() {
 }
 
 void GameSeams::Uninstall() {
+    if (GameEntry::Exists() && GameEntry::HasSlot(ModuleSlot::UI)) {
+        GameEntry::UI().SetNotBuiltAnswer({});
+    }
     PlatformSDKManager::GetInstance().SetShopCatalog({});
     FlowSeams::Set(nullptr);
 }

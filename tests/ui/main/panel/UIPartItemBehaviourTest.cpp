@@ -137,7 +137,7 @@ TEST_F(UIPartItemBehaviourTest, ALockedPartShowsOnlyItsConditions) {
     const bool met =
         std::find(part.FinishList().begin(), part.FinishList().end(), needed) != part.FinishList().end();
     const host::Color colour = At(row, "UnlockDes1")->GetComponent<host::Text>()->GetColor();
-    EXPECT_EQ(colour, met ? (host::Color{0, 1, 0, 1}) : (host::Color{1, 0, 0, 1}));
+    EXPECT_EQ(colour, met ? (host::Color{0.09f, 0.42f, 0.16f, 1}) : (host::Color{0.66f, 0.1f, 0.08f, 1}));
     EXPECT_FALSE(TextOf(row, "UnlockDes1").empty());
 
     // A tap on a locked row asks for nothing.
