@@ -1,6 +1,7 @@
 #include "framework/services/sound/SoundManager.h"
 
 #include "framework/core/pool/ReferencePool.h"
+#include "framework/core/setting/SettingManagerExtend.h"
 #include "framework/services/ScriptedAssets.h"
 #include "framework/services/sound/LoadSoundAsset.h"
 #include "framework/services/sound/PlaySoundParams.h"
@@ -13,6 +14,7 @@
 #include "host/scene/TemplateLoader.h"
 #include "host/scene/World.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -57,6 +59,12 @@ protected:
         const host::AudioSource* source = SourceOf(id);
         return source != nullptr && source->IsPlaying();
     }
+    // One world frame of exactly `seconds` of real time.
+    void Step(float seconds) {
+        Host().Audio().Advance(seconds);
+        Host().SceneWorld().Update(seconds, seconds);
+        Host().SceneWorld().EndOfFrame();
+    }
     const std::string& PathOf(std::size_t request) const { return m_Loader->requests.at(request).path; }
 
     host::GameObject* m_Object = nullptr;
@@ -94,7 +102,7 @@ TEST_F(SoundManagerTest, AgentsArePerGroupOnTheirMixerGroupsAndTakeTheParameters
         ASSERT_NE(group, nullptr) << a.group;
         SoundAgentHelper* agent = group->Agents().at(static_cast<std::size_t>(a.index));
         EXPECT_EQ(agent->GetGameObject().Name(), a.object);
-        EXPECT_EQ(agent->GetGameObject().Parent()->Name(), a.group);
+        EXPECT_EQ(agent->GetGameObject().Parent()->Name(), std::string(a.group) + " - Group");
         const host::AudioMixerGroup* output = agent->Source()->Output();
         if (a.output == nullptr) {
             EXPECT_EQ(output, nullptr) << a.object << ": no mixer group, straight to the master";
@@ -148,7 +156,7 @@ TEST_F(SoundManagerTest, AMusicTrackReplacesTheLastAndTheLastIsReleased) {
     SoundAgentHelper* firstAgent = m_Component->GetAgent(first);
     const int second = PlayNow("Music", 10.0);
     EXPECT_NE(m_Component->GetAgent(second), firstAgent);
-    EXPECT_FALSE(firstAgent->IsPlaying()) << "stopped for the new track";
+    EXPECT_FALSE(firstAgent->Source()->IsPlaying()) << "stopped for the new track";
     EXPECT_TRUE(Playing(second));
     EXPECT_TRUE(Playing(sound)) << "other groups play on";
     Frame();
@@ -163,37 +171,62 @@ TEST_F(SoundManagerTest, AMusicTrackReplacesTheLastAndTheLastIsReleased) {
     EXPECT_EQ(Sound().Count(), 2u);
 }
 
-TEST_F(SoundManagerTest, FadesInOnStartAndResumeAndOutOnStopAndPause) {
+// Fades move by the frame time they are given, whatever its size, and by real time: a game running at
+// another speed does not change them.
+TEST_F(SoundManagerTest, FadesFollowTheFrameTimeFromWhereTheyStart) {
+    for (const float dt : {1.0f / 60.0f, 1.0f / 45.0f, 1.0f / 30.0f, 0.15f}) {
+        PlaySoundParams* params = Params();
+        params->SetFadeInSeconds(0.6f);
+        params->SetFadeOutSeconds(0.4f);
+        const int id = PlayNow("Music", 10.0, params);
+        const host::AudioSource* source = SourceOf(id);
+        ASSERT_NE(source, nullptr);
+        EXPECT_FLOAT_EQ(source->Volume(), 0.0f) << dt;
+        const auto step = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                Step(dt);
+            }
+        };
+        const int toHalf = static_cast<int>(0.3f / dt);
+        step(toHalf);
+        const float half = std::min(1.0f, static_cast<float>(toHalf) * dt / 0.6f);
+        EXPECT_NEAR(source->Volume(), half, 1e-4f) << dt << ": fade-in, lerp over 0.6 s";
+
+        // A stop fades from where the fade-in was to silence over the whole fade-out.
+        Sound().StopSound(id);
+        step(1);
+        EXPECT_NEAR(source->Volume(), half * (1.0f - std::min(1.0f, dt / 0.4f)), 1e-4f) << dt;
+        step(static_cast<int>(0.4f / dt + 0.999f));
+        EXPECT_FALSE(source->IsPlaying()) << dt;
+        EXPECT_FLOAT_EQ(source->Volume(), 0.0f) << dt;
+        step(1);
+        EXPECT_EQ(Sound().GetSoundParam(id), nullptr) << dt << ": released once stopped";
+    }
+
+    // Pause fades out and then pauses; resume fades back in; both on real time.
     PlaySoundParams* params = Params();
     params->SetFadeInSeconds(0.5f);
     params->SetFadeOutSeconds(0.5f);
     const int id = PlayNow("Music", 10.0, params);
     const host::AudioSource* source = SourceOf(id);
-    EXPECT_FLOAT_EQ(source->Volume(), 0.0f);
-    Seconds(0.25);
-    EXPECT_NEAR(source->Volume(), 0.5f, 0.03f);
-    Seconds(0.3);
+    Host().Time().SetTimeScale(4.0f);
+    Seconds(0.6);
     EXPECT_FLOAT_EQ(source->Volume(), 1.0f);
-
     Sound().PauseSound(id);
     Seconds(0.25);
     EXPECT_TRUE(source->IsPlaying()) << "fading out";
     EXPECT_NEAR(source->Volume(), 0.5f, 0.03f);
     Seconds(0.3);
     EXPECT_TRUE(source->IsPaused());
-
+    Frames(5);
+    EXPECT_NE(Sound().GetSoundParam(id), nullptr) << "a paused sound is kept";
     Sound().ResumeSound(id);
     EXPECT_TRUE(source->IsPlaying());
     Seconds(0.25);
     EXPECT_NEAR(source->Volume(), 0.5f, 0.03f);
-
-    Sound().StopSound(id);
-    Seconds(0.1);
-    EXPECT_TRUE(source->IsPlaying()) << "a stop fades out from where the fade-in was";
     Seconds(0.3);
-    EXPECT_FALSE(source->IsPlaying());
-    Frame();
-    EXPECT_EQ(Sound().GetSoundParam(id), nullptr) << "released once stopped";
+    EXPECT_FLOAT_EQ(source->Volume(), 1.0f);
+    Host().Time().SetTimeScale(1.0f);
 }
 
 TEST_F(SoundManagerTest, PauseAndResumeByGroupTouchOnlyThatGroup) {
@@ -305,14 +338,85 @@ TEST_F(SoundManagerTest, ASoundReleasedWhileItLoadsGivesBackTheReferenceWhenItAr
     EXPECT_FALSE(Sound().GetSoundParam(next)->IsLoadFinish());
 }
 
-TEST_F(SoundManagerTest, AnAgentTakingANewSoundReleasesTheOneItHeld) {
-    // A paused sound does not count as playing, so its agent may be given the next sound.
-    const int paused = PlayNow("UISound", 10.0);
-    Sound().PauseSound(paused);
-    const int next = PlayNow("UISound", 10.0);
-    EXPECT_EQ(Sound().GetSoundParam(paused), nullptr);
-    EXPECT_EQ(m_Loader->Unloads(PathOf(0)), 1);
-    EXPECT_TRUE(Playing(next));
+// A sound goes to the first free agent of its group in creation order; a paused sound keeps its agent,
+// and a full group refuses a new sound (released, never heard) rather than take a busy agent.
+TEST_F(SoundManagerTest, AFullGroupRefusesANewSoundAndAPausedOneKeepsItsAgent) {
+    const std::vector<SoundAgentHelper*> agents = m_Component->GetGroupAgent("Sound")->Agents();
+    const int shortOne = PlayNow("Sound", 0.1);
+    const int longOne = PlayNow("Sound", 10.0);
+    EXPECT_EQ(m_Component->GetAgent(shortOne), agents[0]);
+    EXPECT_EQ(m_Component->GetAgent(longOne), agents[1]);
+    Seconds(0.2);
+    const int next = PlayNow("Sound", 10.0);
+    EXPECT_EQ(m_Component->GetAgent(next), agents[0]) << "the first agent is free again";
+
+    Sound().PauseSound(next);
+    EXPECT_TRUE(agents[0]->IsPlaying()) << "paused still counts as busy";
+    PlaySoundParams* looped = Params();
+    looped->SetLoop(true);
+    const int refused = PlayNow("Sound", 0.1, looped);
+    EXPECT_TRUE(Logged("声音代理为空"));
+    EXPECT_EQ(Sound().GetSoundParam(refused), nullptr);
+    EXPECT_EQ(m_Loader->Unloads(PathOf(m_Loader->requests.size() - 1)), 1) << "its clip given back";
+    EXPECT_NE(Sound().GetSoundParam(next), nullptr) << "the paused sound is untouched";
+
+    // Stopping a paused sound frees its agent at the next update.
+    Sound().StopSound(next);
+    Frame();
+    EXPECT_EQ(Sound().GetSoundParam(next), nullptr);
+    EXPECT_FALSE(agents[0]->IsPlaying());
+    EXPECT_EQ(m_Component->GetAgent(PlayNow("Sound", 1.0)), agents[0]);
+}
+
+// The music group with two agents: a new track starts on the free agent while the old one fades out with
+// its own fade-out; a third track before that fade has ended finds the group full.
+TEST_F(SoundManagerTest, ANewTrackStartsOnTheFreeAgentWhileTheOldFadesOut) {
+    PlaySoundParams* fading = Params();
+    fading->SetFadeOutSeconds(0.5f);
+    fading->SetLoop(true);
+    const int first = PlayNow("Music", 10.0, fading);
+    SoundAgentHelper* old = m_Component->GetAgent(first);
+    const int second = PlayNow("Music", 10.0);
+    EXPECT_NE(m_Component->GetAgent(second), old);
+    EXPECT_TRUE(old->Source()->IsPlaying()) << "fading out";
+    Seconds(0.25);
+    EXPECT_NEAR(old->Source()->Volume(), 0.5f, 0.03f);
+    EXPECT_EQ(PlayNow("Music", 10.0), 3);
+    EXPECT_EQ(Sound().GetSoundParam(3), nullptr) << "both agents busy";
+    Seconds(0.35);
+    EXPECT_EQ(Sound().GetSoundParam(first), nullptr) << "released after its fade";
+    EXPECT_TRUE(Playing(second));
+}
+
+// The group's volume, the user's volume (from the settings at start) and the row's multiply.
+TEST_F(SoundManagerTest, VolumesMultiplyByGroupAndComeFromTheSettingsAtStart) {
+    SettingManagerExtend::SetFloat(GameEntry::Setting(), EGameConfig::Music, 0.0f);
+    SettingManagerExtend::SetFloat(GameEntry::Setting(), EGameConfig::Sfx, 0.5f);
+    const host::TemplateLoad load = host::LoadTemplate("Startup", R"({"name": "Startup", "components": [
+        {"type": "SoundComponent", "groups": [{"name": "Music", "volume": 0.8, "agentHelperCount": 2},
+         {"name": "Sound", "agentHelperCount": 2}, {"name": "UISound"}]}]})");
+    ASSERT_NE(load.value, nullptr) << load.error;
+    auto* component = Host().SceneWorld().Instantiate(*load.value, nullptr)->GetComponent<SoundComponent>();
+    ASSERT_EQ(Sound().SoundBackEnd(), component);
+    const struct {
+        const char* group;
+        float volume;
+    } settings[] = {{"Music", 0.0f}, {"Sound", 0.5f}, {"UISound", 0.5f}};
+    for (const auto& s : settings) {
+        for (SoundAgentHelper* agent : component->GetGroupAgent(s.group)->Agents()) {
+            EXPECT_FLOAT_EQ(agent->Volume(), s.volume) << s.group;
+        }
+    }
+
+    PlaySoundParams* row = Params();
+    row->SetVolume(0.6f);
+    const int music = PlayNow("Music", 10.0, row);
+    const host::AudioSource* source = component->GetAgent(music)->Source();
+    EXPECT_FLOAT_EQ(source->Volume(), 0.0f) << "music off";
+    Sound().SetVolume("Music", 0.5f);
+    EXPECT_FLOAT_EQ(source->Volume(), 0.24f) << "0.5 x the group's 0.8 x the row's 0.6";
+    Sound().SetVolume("Sound", 1.0f);
+    EXPECT_FLOAT_EQ(source->Volume(), 0.24f) << "another group's volume leaves the music";
 }
 
 TEST_F(SoundManagerTest, WithoutItsBackEndTheModuleLetsClipsGo) {

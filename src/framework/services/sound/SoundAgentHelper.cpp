@@ -7,6 +7,7 @@
 #include "framework/services/sound/SoundManager.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioSource.h"
+#include "host/scene/GameObject.h"
 #include "host/scene/World.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ void SoundAgentHelper::PlaySound(std::shared_ptr<const host::AudioClip> clip, Lo
     }
     // Taking a new sound while holding one would leave the old id live for ever.
     if (m_SoundId != 0 && m_SoundId != record.SoundId()) {
-        ReleaseSound();
+        OnFinish();
     }
     m_SoundId = record.SoundId();
     const PlaySoundParams defaults;
@@ -50,79 +51,132 @@ void SoundAgentHelper::PlaySound(std::shared_ptr<const host::AudioClip> clip, Lo
     m_Source->SetDopplerLevel(params.DopplerLevel());
     m_FadeInSeconds = params.FadeInSeconds();
     m_FadeOutSeconds = params.FadeOutSeconds();
-    m_FadeSpeed = 0.0f;
-    m_AfterFade = AfterFade::None;
-    if (record.IsStop()) {
-        m_Source->Stop();
-    } else if (record.IsPause()) {
-        m_Source->Play();
-        m_Source->Pause();
-        // Resuming fades in from silence.
-        m_Fade = m_FadeInSeconds > 0.0f ? 0.0f : 1.0f;
-    } else {
-        m_Source->Play();
-        m_Fade = 0.0f;
-        StartFade(m_FadeInSeconds, 1.0f, AfterFade::None);
-    }
+    m_IsPause = false;
+    EndFade();
+    m_Fade = 1.0f;
     ApplyVolume();
+    if (record.IsStop()) {
+        Stop(0.0f);
+    } else if (record.IsPause()) {
+        Play(0.0f);
+        Pause(0.0f);
+        m_IsPause = true;
+    } else {
+        Play(m_FadeInSeconds);
+    }
+    // A sound stopped while it loaded is released by the next update.
+    m_IsWork = true;
 }
 
-void SoundAgentHelper::Stop() {
+void SoundAgentHelper::StopSound() {
+    if (m_SoundId != 0) {
+        Stop(m_FadeOutSeconds);
+    }
+}
+
+void SoundAgentHelper::PauseSound() {
+    // A sound that has already ended is left to be released, not held paused.
+    if (m_SoundId == 0 || m_Source == nullptr || (!m_Source->IsPlaying() && !m_Source->IsPaused())) {
+        return;
+    }
+    m_IsPause = true;
+    Pause(m_FadeOutSeconds);
+}
+
+void SoundAgentHelper::ResumeSound() {
+    if (m_SoundId != 0) {
+        Resume(m_FadeInSeconds);
+        m_IsPause = false;
+    }
+}
+
+void SoundAgentHelper::Play(float fadeInSeconds) {
     if (m_Source == nullptr) {
         return;
     }
-    if (m_Source->IsPlaying()) {
-        StartFade(m_FadeOutSeconds, 0.0f, AfterFade::Stop);
+    m_Source->Play();
+    if (fadeInSeconds > 0.0f) {
+        m_Fade = 0.0f;
+        FadeTo(1.0f, fadeInSeconds, AfterFade::None);
     } else {
-        m_Source->Stop();
+        EndFade();
     }
+    ApplyVolume();
 }
 
-void SoundAgentHelper::Pause() {
-    if (m_Source != nullptr && m_Source->IsPlaying()) {
-        StartFade(m_FadeOutSeconds, 0.0f, AfterFade::Pause);
+void SoundAgentHelper::Stop(float fadeOutSeconds) {
+    if (m_Source == nullptr) {
+        return;
     }
+    // A stopped sound is no longer held paused, or its agent would never be free again.
+    m_IsPause = false;
+    if (fadeOutSeconds > 0.0f && GetGameObject().ActiveInHierarchy() && m_Source->IsPlaying()) {
+        FadeTo(0.0f, fadeOutSeconds, AfterFade::Stop);
+        return;
+    }
+    EndFade();
+    m_Source->Stop();
 }
 
-void SoundAgentHelper::Resume() {
-    if (m_Source == nullptr || (!m_Source->IsPaused() && m_AfterFade != AfterFade::Pause)) {
+void SoundAgentHelper::Pause(float fadeOutSeconds) {
+    if (m_Source == nullptr) {
+        return;
+    }
+    if (fadeOutSeconds > 0.0f && GetGameObject().ActiveInHierarchy() && m_Source->IsPlaying()) {
+        FadeTo(0.0f, fadeOutSeconds, AfterFade::Pause);
+        return;
+    }
+    EndFade();
+    m_Source->Pause();
+}
+
+void SoundAgentHelper::Resume(float fadeInSeconds) {
+    if (m_Source == nullptr) {
         return;
     }
     m_Source->Resume();
-    StartFade(m_FadeInSeconds, 1.0f, AfterFade::None);
+    if (fadeInSeconds > 0.0f) {
+        FadeTo(1.0f, fadeInSeconds, AfterFade::None);
+        return;
+    }
+    EndFade();
+    m_Fade = 1.0f;
+    ApplyVolume();
 }
 
 void SoundAgentHelper::SetVolume(float volume) {
-    m_Volume = volume;
+    m_SelfVolume = volume;
     ApplyVolume();
+}
+
+void SoundAgentHelper::SetPitch(float pitch) {
+    if (m_Source != nullptr) {
+        m_Source->SetPitch(pitch);
+    }
 }
 
 bool SoundAgentHelper::IsPlaying() const {
-    return m_Source != nullptr && m_Source->IsPlaying();
+    return m_IsWork || (m_Source != nullptr && m_Source->IsPlaying());
 }
 
-void SoundAgentHelper::StartFade(float seconds, float towards, AfterFade after) {
-    m_FadeTarget = towards;
+void SoundAgentHelper::FadeTo(float target, float seconds, AfterFade after) {
+    m_Fading = true;
+    m_FadeFrom = m_Fade;
+    m_FadeTarget = target;
+    m_FadeSeconds = seconds;
+    m_FadeTime = 0.0f;
     m_AfterFade = after;
-    if (seconds > 0.0f && m_Fade != towards) {
-        m_FadeSpeed = 1.0f / seconds;
-        return;
-    }
-    m_FadeSpeed = 0.0f;
-    m_Fade = towards;
+}
+
+void SoundAgentHelper::EndFade() {
+    m_Fading = false;
     m_AfterFade = AfterFade::None;
-    if (after == AfterFade::Stop) {
-        m_Source->Stop();
-    } else if (after == AfterFade::Pause) {
-        m_Source->Pause();
-    }
-    ApplyVolume();
 }
 
 void SoundAgentHelper::ApplyVolume() {
     if (m_Source != nullptr) {
         const float group = m_Group != nullptr ? m_Group->m_Volume : 1.0f;
-        m_Source->SetVolume(m_Volume * group * m_VolumeInSoundGroup * m_Fade);
+        m_Source->SetVolume(m_SelfVolume * group * m_VolumeInSoundGroup * m_Fade);
     }
 }
 
@@ -130,25 +184,33 @@ void SoundAgentHelper::OnUpdate() {
     if (m_Source == nullptr) {
         return;
     }
-    if (m_FadeSpeed > 0.0f) {
-        const float step = m_FadeSpeed * GetWorld()->UnscaledDeltaTime();
-        m_Fade = m_Fade < m_FadeTarget ? std::min(m_Fade + step, m_FadeTarget)
-                                       : std::max(m_Fade - step, m_FadeTarget);
-        if (m_Fade == m_FadeTarget) {
-            StartFade(0.0f, m_FadeTarget, m_AfterFade);
-        }
+    if (m_Fading) {
+        // Sounds keep real time: a faster game does not shorten their fades.
+        m_FadeTime += GetWorld()->UnscaledDeltaTime();
+        const float t = std::clamp(m_FadeTime / m_FadeSeconds, 0.0f, 1.0f);
+        m_Fade = m_FadeFrom + (m_FadeTarget - m_FadeFrom) * t;
         ApplyVolume();
+        if (t >= 1.0f) {
+            const AfterFade after = m_AfterFade;
+            EndFade();
+            if (after == AfterFade::Stop) {
+                m_Source->Stop();
+            } else if (after == AfterFade::Pause) {
+                m_Source->Pause();
+            }
+        }
     }
-    if (m_SoundId != 0 && !m_Source->IsPlaying() && !m_Source->IsPaused()) {
-        ReleaseSound();
+    if (m_IsWork && !m_IsPause && !m_Source->IsPlaying() && !m_Source->IsPaused()) {
+        OnFinish();
     }
 }
 
-void SoundAgentHelper::ReleaseSound() {
+void SoundAgentHelper::OnFinish() {
     const int id = std::exchange(m_SoundId, 0);
+    m_IsWork = false;
+    m_IsPause = false;
+    EndFade();
     m_Source->SetClip(nullptr);
-    m_FadeSpeed = 0.0f;
-    m_AfterFade = AfterFade::None;
     if (GameEntry::Exists()) {
         GameEntry::Sound().Release(id);
     }

@@ -2,9 +2,12 @@
 
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/registry/GameEntry.h"
+#include "framework/core/setting/SettingManager.h"
+#include "framework/core/setting/SettingManagerExtend.h"
 #include "framework/services/sound/LoadSoundAsset.h"
 #include "framework/services/sound/SoundAgentHelper.h"
 #include "framework/services/sound/SoundGroupAgent.h"
+#include "framework/services/sound/SoundGroupName.h"
 #include "framework/services/sound/SoundManager.h"
 #include "host/HostServices.h"
 #include "host/audio/AudioMixer.h"
@@ -73,6 +76,13 @@ void SoundComponent::OnCreate() {
         m_SoundGroupAgent.emplace(group.m_Name, std::move(agent));
     }
     GameEntry::Sound().Initialize(this);
+    // The player's music and sound-effect toggles, kept as volumes.
+    SettingManager& setting = GameEntry::Setting();
+    SetVolume(std::string(SoundGroupName::Music),
+              SettingManagerExtend::GetFloat(setting, EGameConfig::Music, 1.0f));
+    const float sfx = SettingManagerExtend::GetFloat(setting, EGameConfig::Sfx, 1.0f);
+    SetVolume(std::string(SoundGroupName::Sound), sfx);
+    SetVolume(std::string(SoundGroupName::UISound), sfx);
 }
 
 void SoundComponent::OnDestroy() {
@@ -117,19 +127,19 @@ const SoundGroupAgent* SoundComponent::GetGroupAgent(const std::string& groupNam
 
 void SoundComponent::StopSound(int soundId) {
     if (SoundAgentHelper* agent = GetAgent(soundId)) {
-        agent->Stop();
+        agent->StopSound();
     }
 }
 
 void SoundComponent::PauseSound(int soundId) {
     if (SoundAgentHelper* agent = GetAgent(soundId)) {
-        agent->Pause();
+        agent->PauseSound();
     }
 }
 
 void SoundComponent::ResumeSound(int soundId) {
     if (SoundAgentHelper* agent = GetAgent(soundId)) {
-        agent->Resume();
+        agent->ResumeSound();
     }
 }
 

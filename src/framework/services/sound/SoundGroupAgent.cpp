@@ -12,7 +12,7 @@ namespace brumbix {
 SoundGroupAgent::SoundGroupAgent(SoundGroup group) : m_Group(std::move(group)) {}
 
 void SoundGroupAgent::Init(host::GameObject& parent, host::AudioMixer& mixer) {
-    host::GameObject& holder = parent.CreateChild(m_Group.m_Name);
+    host::GameObject& holder = parent.CreateChild(m_Group.m_Name + " - Group");
     for (int i = 0; i < m_Group.m_AgentHelperCount; ++i) {
         host::GameObject& object = holder.CreateChild(m_Group.m_Name + " " + std::to_string(i));
         auto& agent = object.AddComponent<SoundAgentHelper>();
@@ -33,7 +33,7 @@ SoundAgentHelper* SoundGroupAgent::FirstIdleAgent() const {
 void SoundGroupAgent::StopPlayingAgents() const {
     for (const auto& agent : m_Agents) {
         if (SoundAgentHelper* live = agent.Get(); live != nullptr && live->IsPlaying()) {
-            live->Stop();
+            live->StopSound();
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/services/sound/SoundGroup.h"
+#include "framework/services/sound/SoundGroupName.h"
 #include "host/scene/Handle.h"
 
 #include <string>
@@ -18,21 +19,20 @@ class SoundAgentHelper;
 // The agents of one sound group, each on its own scene object.
 class SoundGroupAgent {
 public:
-    static constexpr const char* kMusicGroupName = "Music";
-
     explicit SoundGroupAgent(SoundGroup group);
 
-    // Makes an object named after the group under parent, and under it the group's agents, named
+    // Makes an object named "{group} - Group" under parent, and under it the group's agents, named
     // "{group} {index}", each playing through the mixer group "Master/{group}/{index}" when the mixer has
     // it, else "Master/{group}".
     void Init(host::GameObject& parent, host::AudioMixer& mixer);
 
     const SoundGroup& Group() const { return m_Group; }
     const std::string& Name() const { return m_Group.m_Name; }
-    bool IsMusic() const { return m_Group.m_Name == kMusicGroupName; }
+    bool IsMusic() const { return m_Group.m_Name == SoundGroupName::Music; }
 
-    // The first agent not playing, none when all play.
+    // The first agent, in creation order, that is neither working nor heard; none when all are busy.
     SoundAgentHelper* FirstIdleAgent() const;
+    // Every busy agent stops with its sound's own fade-out.
     void StopPlayingAgents() const;
     void SetVolume(float volume) const;
     std::vector<SoundAgentHelper*> Agents() const;

@@ -1,10 +1,9 @@
 #include "ui/main/widget/WidgetSound.h"
 
-#include "framework/core/pool/ReferencePool.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
-#include "framework/services/sound/PlaySoundParams.h"
 #include "framework/services/sound/SoundManager.h"
+#include "game/flow/sound/SoundManagerExtend.h"
 #include "game/state/table/SoundTable.h"
 
 namespace brumbix {
@@ -29,15 +28,10 @@ int PlayUISound(std::int32_t soundId) {
 }
 
 int PlayTableSound(std::int32_t soundId) {
-    const Tab_Sound* row = Row(soundId);
-    if (row == nullptr) {
+    if (soundId == kSoundNone || !GameEntry::Exists()) {
         return -1;
     }
-    auto* params = ReferencePool::Acquire<PlaySoundParams>();
-    params->SetPriority(row->Priority());
-    params->SetLoop(row->Loop());
-    params->SetVolume(row->Volume());
-    return GameEntry::Sound().PlaySound(row->AssetPath(), row->GroupName(), params, {});
+    return SoundManagerExtend::PlaySound(GameEntry::Sound(), soundId);
 }
 
 } // namespace brumbix
