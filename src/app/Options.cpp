@@ -62,7 +62,7 @@ constexpr std::array kSpecs{
              }
              return std::string();
          }},
-    Spec{"--dt", "SECONDS", "frame time of a headless run", "1/45 = 0.0222",
+    Spec{"--dt", "SECONDS", "frame time of a headless run, 0.001 to 1", "1/45 = 0.0222",
          [](Options& o, std::string_view v) {
              if (!ParseNumber(v, o.dt) || o.dt < kMinFrameTime || o.dt > 1.0) {
                  return "--dt: " + Quoted(v) + " is not a number of seconds from 0.001 to 1";
