@@ -2,10 +2,16 @@
 
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
+#include "game/state/account/AccountModel.h"
 #include "game/state/app/GameManager.h"
 #include "game/state/offline/OffLineModel.h"
+#include "game/state/skill/SkillData.h"
+#include "game/state/skill/SkillModel.h"
 #include "platform/advert/AD.h"
 #include "platform/facade/PlatformManager.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace brumbix {
 
@@ -13,6 +19,25 @@ namespace {
 
 OffLineModel* FindOffLine() {
     return GameEntry::Exists() ? GameEntry::Model().GetModel<OffLineModel>() : nullptr;
+}
+
+// The effect of an offline skill, at least 0; 0 without the skill.
+std::uint32_t OffLineBonus(SkillModel* skills, ESkillType type) {
+    const SkillData* skill = skills != nullptr ? skills->GetSkillData(type) : nullptr;
+    const std::int64_t value = skill != nullptr ? skill->GetProduce() : 0;
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(value, 0, UINT32_MAX));
+}
+
+// The offline control makes the clock when it is entered; until there is one, a logged-in player's
+// first pause or quit makes it the same way, so that there is a clock to stamp.
+void MakeClockIfMissing(OffLineModel& offLine) {
+    const AccountModel* account = GameEntry::Model().GetModel<AccountModel>();
+    if (offLine.GetOffLineData() != nullptr || account == nullptr || account->GetAccountData() == nullptr) {
+        return;
+    }
+    SkillModel* skills = GameEntry::Model().GetModel<SkillModel>();
+    offLine.RefreshOffLineData(OffLineBonus(skills, ESkillType::OffLineProduce),
+                               OffLineBonus(skills, ESkillType::OffLineTime));
 }
 
 } // namespace
@@ -32,6 +57,7 @@ bool GameStartupHooks::CanAppPauseSaveOfflineInfo() {
 
 void GameStartupHooks::SaveOfflineData() {
     if (OffLineModel* offLine = FindOffLine()) {
+        MakeClockIfMissing(*offLine);
         offLine->SaveData(true);
     }
 }

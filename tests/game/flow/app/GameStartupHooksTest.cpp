@@ -24,8 +24,8 @@ protected:
         ControlFixture::SetUp();
         const std::vector<std::string> names = {"OffLineModel", "GuideModel"};
         Models().Initialize(names);
+        // No offline control makes the clock yet: the first pause or quit does.
         Models().InitModelData(EModuleType::OffLine);
-        OffLine().RefreshOffLineData(0, 0);
         Account().GetAccountData()->SetFinishGuide(true);
         host::SetConsoleSink(
             [this](host::ConsoleLevel, std::string_view text) { m_Lines.emplace_back(text); });
@@ -80,11 +80,10 @@ TEST_F(GameStartupHooksTest, QuitStampsTheClockEvenDuringTheTutorial) {
 }
 
 TEST_F(GameStartupHooksTest, APauseDuringAnAdvertSavesNothingButReachesTheAdverts) {
-    const std::string before = SavedClock();
     OffLine().isAdvert = true;
     AdvanceSeconds(60);
     m_Game->OnApplicationPause(true);
-    EXPECT_EQ(SavedClock(), before);
+    EXPECT_EQ(SavedClock(), "");
     EXPECT_EQ(Lines("TopOnManager OnApplicationPause:True"), 1);
 }
 
