@@ -9,6 +9,8 @@ namespace {
 
 // About a hundred years either way: enough for any test of the calendar, far from the clock's limits.
 constexpr double kMaxClockOffset = 100.0 * 365.25 * 86400.0;
+// A thousand frames a second at most: far shorter steps vanish when the frame clock adds them up.
+constexpr double kMinFrameTime = 0.001;
 
 bool ParseNumber(std::string_view text, double& out) {
     if (!text.empty() && text.front() == '+') {
@@ -60,10 +62,10 @@ constexpr std::array kSpecs{
              }
              return std::string();
          }},
-    Spec{"--dt", "SECONDS", "frame time of a headless run", "1/45 = 0.0222",
+    Spec{"--dt", "SECONDS", "frame time of a headless run, 0.001 to 1", "1/45 = 0.0222",
          [](Options& o, std::string_view v) {
-             if (!ParseNumber(v, o.dt) || o.dt <= 0.0 || o.dt > 1.0) {
-                 return "--dt: " + Quoted(v) + " is not a number of seconds above 0 and at most 1";
+             if (!ParseNumber(v, o.dt) || o.dt < kMinFrameTime || o.dt > 1.0) {
+                 return "--dt: " + Quoted(v) + " is not a number of seconds from 0.001 to 1";
              }
              return std::string();
          }},

@@ -1,6 +1,8 @@
 #include "app/Options.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/registry/GameEntry.h"
+#include "game/flow/app/GameStartupHooks.h"
+#include "game/flow/app/WindowPause.h"
 #include "game/flow/boot/BootScene.h"
 #include "game/state/app/GameManager.h"
 #include "host/Application.h"
@@ -75,6 +77,8 @@ int main(int argc, char** argv) {
     // Declared before the game: the models and controls still ask them while the registry goes.
     GameSeams seams;
     GameManager game(*host);
+    GameStartupHooks hooks(game);
+    WindowPause windowPause(game);
     // Declared after the game so that it goes first: the native thread stops before the registry does.
     DesktopNative native(*host, {*DesktopNativeSettings::ParseStore(options.store),
                                  *DesktopNativeSettings::ParseAdverts(options.adverts),
@@ -125,8 +129,11 @@ int main(int argc, char** argv) {
         view.Render(renderer, world, width, height);
     });
     callbacks.render = [&ui](SDL_Renderer& renderer) { ui.Render(renderer); };
-    callbacks.pause = [&game](bool paused) { game.OnApplicationPause(paused); };
-    callbacks.focus = [&game](bool focused) { game.OnApplicationFocus(focused); };
+    callbacks.pause = [&windowPause](bool paused) { windowPause.OnHidden(paused); };
+    callbacks.focus = [&game, &windowPause](bool focused) {
+        game.OnApplicationFocus(focused);
+        windowPause.OnFocus(focused);
+    };
     callbacks.quit = [&game, &ui, &options, &failed] {
         // The last frame, before the game takes anything down.
         std::string error;

@@ -88,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--frames", "99999999999999999999"}, "--frames: '99999999999999999999'"},
         BadCase{{"--frames="}, "--frames: ''"}, BadCase{{"--seconds", "0"}, "--seconds: '0'"},
         BadCase{{"--seconds", "nan"}, "--seconds: 'nan'"}, BadCase{{"--headless", "--dt", "0"}, "--dt: '0'"},
-        BadCase{{"--headless", "--dt", "2"}, "--dt: '2' is not a number of seconds above 0 and at most 1"},
+        BadCase{{"--headless", "--dt", "2"}, "--dt: '2' is not a number of seconds from 0.001 to 1"},
+        // A frame time that is 0 as a float never ends a run of --seconds.
+        BadCase{{"--headless", "--dt", "1e-300"}, "--dt: '1e-300'"},
+        BadCase{{"--headless", "--dt", "0.0009"}, "--dt: '0.0009'"},
         BadCase{{"--dt", "0.1"}, "--dt needs --headless"},
         BadCase{{"--data-dir="}, "--data-dir: the folder name is empty"},
         BadCase{{"--clock-offset", "inf"}, "--clock-offset: 'inf'"},

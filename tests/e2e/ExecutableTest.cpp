@@ -58,7 +58,21 @@ TEST_P(BadRunTest, EndsWithExitCodeTwoAndAMessage) {
 INSTANTIATE_TEST_SUITE_P(CommandLines, BadRunTest,
                          ::testing::Values(std::vector<std::string>{"--bogus"},
                                            std::vector<std::string>{"--headless", "--frames", "x"},
-                                           std::vector<std::string>{"--headless", "--frames"}));
+                                           std::vector<std::string>{"--headless", "--frames"},
+                                           // 0 as a float: the run never ended.
+                                           std::vector<std::string>{"--headless", "--seconds", "1", "--dt",
+                                                                    "1e-300"}));
+
+// A folder given as the script aborted the game (exit 134).
+TEST_F(ExecutableTest, AScriptThatIsAFolderEndsWithExitCodeTwoAndAMessage) {
+    const Outcome outcome = RunGame({"--headless", "--frames", "5", "--data-dir", m_Data.Path().string(),
+                                     "--script", m_Output.Path().string()},
+                                    m_Output.Path());
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_NE(outcome.err.find("brumbix: script " + m_Output.Path().string() + ": is a folder"),
+              std::string::npos)
+        << outcome.err;
+}
 
 } // namespace
 } // namespace brumbix

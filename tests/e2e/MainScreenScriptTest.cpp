@@ -185,7 +185,7 @@ TEST(MainScreenScriptTest, TapsAndTheFirstUpgradeEarnWhatTheTablesSayAndTheNextR
 
     std::string script = "# the hall and its main window are up by then\nwait 4\n";
     for (int i = 0; i < kTaps; ++i) {
-        // Wider apart than the button's 0.2 s click guard.
+        // A tap a quarter of a second apart, as a player would.
         script += "tap ProduceBtn\nwait 0.25\n";
     }
     script += "tap Part_00/UpgradeBtn\nwait 10\n";

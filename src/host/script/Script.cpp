@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 namespace brumbix::host {
 
@@ -11,6 +12,10 @@ namespace {
 
 constexpr double kDefaultDragSeconds = 0.3;
 constexpr double kMaxSeconds = 24.0 * 3600.0;
+// A day of frames at a thousand a second: a frame count far from overflowing when it is added up.
+constexpr std::int64_t kMaxFrames = 86'400'000;
+// Canvas units either way; far beyond any screen, well inside a float.
+constexpr double kMaxCoordinate = 1.0e6;
 
 struct Token {
     std::string text;
@@ -67,6 +72,10 @@ bool Number(const Token& token, double& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
+bool Coordinate(const Token& token, double& out) {
+    return Number(token, out) && std::abs(out) <= kMaxCoordinate;
+}
+
 bool Count(const Token& token, std::int64_t& out) {
     if (token.quoted || token.text.empty()) {
         return false;
@@ -87,6 +96,10 @@ bool Target(const std::vector<Token>& tokens, std::size_t& at, ScriptCommand& co
         double y = 0.0;
         if (at + 1 >= tokens.size() || !Number(tokens[at + 1], y)) {
             error = "a point needs two numbers, X and Y";
+            return false;
+        }
+        if (std::abs(x) > kMaxCoordinate || std::abs(y) > kMaxCoordinate) {
+            error = "a point lies within a million canvas units of the corner";
             return false;
         }
         command.point = {static_cast<float>(x), static_cast<float>(y)};
@@ -113,7 +126,8 @@ std::string ParseLine(std::string_view line, ScriptCommand& command) {
     if (verb == "wait") {
         double seconds = 0.0;
         std::int64_t frames = 0;
-        if (tokens.size() == 3 && tokens[2].text == "frames" && Count(tokens[1], frames) && frames >= 1) {
+        if (tokens.size() == 3 && tokens[2].text == "frames" && Count(tokens[1], frames) && frames >= 1 &&
+            frames <= kMaxFrames) {
             command.kind = ScriptCommand::Kind::WaitFrames;
             command.frames = frames;
             return {};
@@ -123,7 +137,7 @@ std::string ParseLine(std::string_view line, ScriptCommand& command) {
             command.seconds = seconds;
             return {};
         }
-        return "wait takes SECONDS (0 to a day) or N frames (at least 1)";
+        return "wait takes SECONDS (0 to a day) or N frames (1 to 86400000)";
     }
     if (verb == "tap") {
         command.kind = ScriptCommand::Kind::Tap;
@@ -139,8 +153,8 @@ std::string ParseLine(std::string_view line, ScriptCommand& command) {
         }
         double dx = 0.0;
         double dy = 0.0;
-        if (at + 1 >= tokens.size() || !Number(tokens[at], dx) || !Number(tokens[at + 1], dy)) {
-            return "drag needs the distance DX DY after its start";
+        if (at + 1 >= tokens.size() || !Coordinate(tokens[at], dx) || !Coordinate(tokens[at + 1], dy)) {
+            return "drag needs the distance DX DY (within a million canvas units) after its start";
         }
         at += 2;
         command.delta = {static_cast<float>(dx), static_cast<float>(dy)};
@@ -229,6 +243,13 @@ ScriptParse ParseScript(std::string_view name, std::string_view text) {
 }
 
 ScriptParse LoadScript(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        // Reading a folder fails inside the stream, past any check of the opened file.
+        ScriptParse parse;
+        parse.error = file.string() + ": is a folder, not a script file";
+        return parse;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         ScriptParse parse;

@@ -39,8 +39,8 @@ struct ScriptParse {
 // The script format, one command per line ('#' starts a comment line; blank lines are skipped; a word
 // with spaces goes in double quotes, with \" and \\ inside):
 //
-//   wait SECONDS            frame time
-//   wait N frames
+//   wait SECONDS            frame time, 0 to a day
+//   wait N frames           1 to 86400000
 //   tap PATH                the centre of the object at PATH
 //   tap X Y                 a point, in canvas units from the window's top-left corner
 //   drag PATH DX DY [SECONDS]    press on the object, move by DX, DY canvas units (y down) over SECONDS

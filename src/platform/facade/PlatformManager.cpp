@@ -40,6 +40,10 @@ PlatformManager& PlatformManager::GetInstance() {
     return *s_Owner;
 }
 
+bool PlatformManager::Exists() {
+    return s_Instance.load(std::memory_order_acquire) != nullptr;
+}
+
 void PlatformManager::DestroyInstance() {
     std::lock_guard lock(PlatformManager_Lock);
     s_Instance.store(nullptr, std::memory_order_release);

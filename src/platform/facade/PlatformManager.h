@@ -31,6 +31,8 @@ class UMengManager;
 class PlatformManager {
 public:
     static PlatformManager& GetInstance();
+    // Whether the instance was made (GetInstance makes it).
+    static bool Exists();
     // Frees the instance and everything it owns (tests, process exit). Any native side must have stopped
     // calling back first.
     static void DestroyInstance();

@@ -64,7 +64,7 @@ TEST_F(LoggerManagerTest, InitNamesTheFileAfterTheStartAndReusesItWithinTheSameS
     logger.Init();
     logger.Info("second");
     logger.Clear();
-    EXPECT_EQ(FileText(), "[12:04:09:357]:Infofirst\n[12:04:09:757]:Infosecond\n");
+    EXPECT_EQ(FileText(), "[12:04:09:357]:Info first\n[12:04:09:757]:Info second\n");
 }
 
 TEST_F(LoggerManagerTest, LinesReachTheFileInBlocksOf101) {
@@ -79,8 +79,45 @@ TEST_F(LoggerManagerTest, LinesReachTheFileInBlocksOf101) {
     EXPECT_EQ(logger.LogCount(), 0);
     const std::string text = FileText();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 101);
-    EXPECT_EQ(text.substr(0, 26), "[12:04:09:357]:Infoline 1\n");
-    EXPECT_NE(text.find("[12:04:09:357]:Infoline 101\n"), std::string::npos);
+    EXPECT_EQ(text.substr(0, 27), "[12:04:09:357]:Info line 1\n");
+    EXPECT_NE(text.find("[12:04:09:357]:Info line 101\n"), std::string::npos);
+}
+
+// A killed run lost every line still buffered: Warning and Error go out at once, and nothing waits
+// in memory for more than a second, while steady lines within a second still share one write.
+TEST_F(LoggerManagerTest, WarningsErrorsAndASecondOfWaitingFlushTheBuffer) {
+    LoggerManager& logger = GameEntry::Logger();
+    logger.Init();
+    logger.Info("a");
+    logger.Info("b");
+    EXPECT_EQ(fs::file_size(LogFile()), 0u);
+    EXPECT_EQ(logger.LogCount(), 2);
+
+    struct Case {
+        const char* what;
+        LoggerLevel level;
+        std::int64_t waitMs;
+    };
+    for (const Case& c :
+         {Case{"warning", LoggerLevel::Warn, 0}, Case{"error", LoggerLevel::Error, 0},
+          Case{"fatal", LoggerLevel::Fatal, 0}, Case{"info a second on", LoggerLevel::Info, 1000}}) {
+        SCOPED_TRACE(c.what);
+        logger.Info("before");
+        m_Clock->Advance(c.waitMs * host::kTicksPerMillisecond);
+        logger.Print(c.level, c.what);
+        EXPECT_EQ(logger.LogCount(), 0);
+        EXPECT_NE(FileText().find(std::string(c.what) + "\n"), std::string::npos);
+    }
+
+    // Lines within a second stay together; the frame step writes them once the second is up.
+    logger.Info("quiet");
+    m_Clock->Advance(999 * host::kTicksPerMillisecond);
+    Frame();
+    EXPECT_EQ(logger.LogCount(), 1);
+    m_Clock->Advance(1 * host::kTicksPerMillisecond);
+    Frame();
+    EXPECT_EQ(logger.LogCount(), 0);
+    EXPECT_NE(FileText().find("]:Info quiet\n"), std::string::npos);
 }
 
 TEST_F(LoggerManagerTest, EveryLevelIsStampedAndMirroredAtItsSeverity) {
@@ -92,8 +129,8 @@ TEST_F(LoggerManagerTest, EveryLevelIsStampedAndMirroredAtItsSeverity) {
     logger.Error("e");
     logger.Fatal("f");
     logger.Clear();
-    EXPECT_EQ(FileText(), "[12:04:09:357]:Debugd\n[12:04:09:357]:Info42\n[12:04:09:357]:Warnw x\n"
-                          "[12:04:09:357]:Errore\n[12:04:09:357]:Fatalf\n");
+    EXPECT_EQ(FileText(), "[12:04:09:357]:Debug d\n[12:04:09:357]:Info 42\n[12:04:09:357]:Warn w x\n"
+                          "[12:04:09:357]:Error e\n[12:04:09:357]:Fatal f\n");
     using L = host::ConsoleLevel;
     EXPECT_EQ(m_Console,
               (std::vector<std::pair<L, std::string>>{
@@ -110,9 +147,9 @@ TEST_F(LoggerManagerTest, EntriesFromOtherThreadsArePrintedByTheNextFrame) {
     worker.join();
     EXPECT_EQ(logger.LogCount(), 0);
     Frame();
-    EXPECT_EQ(logger.LogCount(), 2);
-    logger.Clear();
-    EXPECT_EQ(FileText(), "[12:04:09:357]:Infoloaded\n[12:04:09:357]:Errorboom\nat Load()\n");
+    // The error wrote both lines at once.
+    EXPECT_EQ(logger.LogCount(), 0);
+    EXPECT_EQ(FileText(), "[12:04:09:357]:Info loaded\n[12:04:09:357]:Error boom\nat Load()\n");
     // Both entries went back to the pool, cleared.
     LogNode* node = ReferencePool::Acquire<LogNode>();
     EXPECT_TRUE(node->Message.empty());

@@ -104,8 +104,8 @@ TEST_F(GameManagerTest, StartAppliesTheDefaultSettings) {
     EXPECT_EQ(m_Game->StartTime(), m_Clock->UtcTicks());
     m_Game->OnDisable();
     // Only the boot scene's components build the scene machine, and there are none here.
-    EXPECT_EQ(LogText(), "[08:00:00:000]:Info目标帧率 45\n"
-                         "[08:00:00:000]:ErrorYou must initialize scene first.\n");
+    EXPECT_EQ(LogText(), "[08:00:00:000]:Info 目标帧率 45\n"
+                         "[08:00:00:000]:Error You must initialize scene first.\n");
 }
 
 TEST_F(GameManagerTest, AModeSetWithTheSceneSurvivesStartAndTheComponentsKeepTheirs) {
@@ -170,8 +170,8 @@ TEST_F(GameManagerTest, PauseSavesOrReloadsOnlyWhenTheOfflineModelAllowsAndAlway
     m_Game->SetStartupHooks(nullptr);
     m_Game->OnApplicationPause(true); // nothing attached: only the line
     m_Game->OnDisable();
-    EXPECT_NE(LogText().find("]:Info切入后台的事件 True\n"), std::string::npos);
-    EXPECT_NE(LogText().find("]:Info切入后台的事件 False\n"), std::string::npos);
+    EXPECT_NE(LogText().find("]:Info 切入后台的事件 True\n"), std::string::npos);
+    EXPECT_NE(LogText().find("]:Info 切入后台的事件 False\n"), std::string::npos);
 }
 
 TEST_F(GameManagerTest, QuitReportsThePlayTimeAndAlwaysSaves) {
@@ -183,7 +183,7 @@ TEST_F(GameManagerTest, QuitReportsThePlayTimeAndAlwaysSaves) {
     m_Clock->Advance(90 * host::kTicksPerSecond + 250 * host::kTicksPerMillisecond);
     m_Game->OnApplicationQuit();
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"duration 90250", "save"}));
-    EXPECT_NE(LogText().find("[08:01:30:250]:InfoOnApplicationQuit\n"), std::string::npos);
+    EXPECT_NE(LogText().find("[08:01:30:250]:Info OnApplicationQuit\n"), std::string::npos);
 }
 
 TEST_F(GameManagerTest, QuitGameAsksTheHostToEnd) {

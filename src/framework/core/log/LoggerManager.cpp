@@ -22,6 +22,8 @@ LoggerManager& GameEntry::Logger() {
 namespace {
 
 constexpr int kLinesPerBlock = 100;
+// A killed run keeps what was logged up to a second before; Warning and Error lines reach the file at once.
+constexpr std::int64_t kFlushTicks = 1000 * host::kTicksPerMillisecond;
 
 std::int64_t LocalNowTicks() {
     return GameEntry::Exists() ? GameEntry::Host().WallClock().LocalNowTicks() : 0;
@@ -50,7 +52,8 @@ void LoggerManager::Init() {
         ReportWriteFailure(folder + ": " + ec.message());
         return;
     }
-    const host::CivilTime t = host::ToCivil(LocalNowTicks());
+    m_LastWriteTicks = LocalNowTicks();
+    const host::CivilTime t = host::ToCivil(m_LastWriteTicks);
     m_LogPath = fmt::format("{}Common_ {:04}_{:02}_{:02}_{:02}_{:02}_{:02}.log", folder, t.year, t.month,
                             t.day, t.hour, t.minute, t.second);
     // Opening for appending creates a missing file and leaves an existing one as it is.
@@ -63,13 +66,15 @@ void LoggerManager::Init() {
 
 void LoggerManager::Print(LoggerLevel level, std::string_view text) {
     ++m_LogCount;
-    const host::CivilTime t = host::ToCivil(LocalNowTicks());
+    const std::int64_t now = LocalNowTicks();
+    const host::CivilTime t = host::ToCivil(now);
     fmt::format_to(std::back_inserter(m_LogBuilder), "[{:02}:{:02}:{:02}:{:03}]:", t.hour, t.minute, t.second,
                    t.millisecond);
     m_LogBuilder.append(LoggerLevelName(level));
+    m_LogBuilder += ' ';
     m_LogBuilder.append(text);
     m_LogBuilder += '\n';
-    if (m_LogCount > kLinesPerBlock) {
+    if (m_LogCount > kLinesPerBlock || level >= LoggerLevel::Warn || FlushIsDue(now)) {
         if (!m_LogPath.empty()) {
             Write();
         } else if (m_FailureReported) {
@@ -82,6 +87,11 @@ void LoggerManager::Print(LoggerLevel level, std::string_view text) {
                                        : level == LoggerLevel::Warn ? host::ConsoleLevel::Warning
                                                                     : host::ConsoleLevel::Plain;
     host::ConsolePrint(console, text);
+}
+
+bool LoggerManager::FlushIsDue(std::int64_t now) const {
+    // A clock set back counts as due, so lines never wait on a time that will not come.
+    return now - m_LastWriteTicks >= kFlushTicks || now < m_LastWriteTicks;
 }
 
 void LoggerManager::Clear() {
@@ -105,6 +115,7 @@ void LoggerManager::Write() {
     }
     m_LogBuilder.clear();
     m_LogCount = 0;
+    m_LastWriteTicks = LocalNowTicks();
 }
 
 void LoggerManager::ReportWriteFailure(std::string_view what) {
@@ -137,6 +148,9 @@ void LoggerManager::Queue(LoggerLevel level, std::string_view message, std::stri
 }
 
 void LoggerManager::Update(float, float) {
+    if (m_LogCount > 0 && !m_LogPath.empty() && FlushIsDue(LocalNowTicks())) {
+        Write();
+    }
     for (;;) {
         LogNode* node = nullptr;
         {

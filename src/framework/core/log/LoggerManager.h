@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ namespace brumbix {
 class LogNode;
 
 // The run's plain-text log: lines stamped with the time of day and level, kept in memory and appended to
-// one file per start in blocks of 101 lines, and mirrored to the console. Other threads queue entries
+// one file per start in blocks of 101 lines (sooner: at a Warning or Error, and at least once a second),
+// and mirrored to the console. Other threads queue entries
 // that the frame step prints. Logging never fails its caller: a file that cannot be written is reported
 // once on the console and its lines are dropped.
 class LoggerManager final : public GameModule {
@@ -100,6 +102,7 @@ public:
 private:
     void Queue(LoggerLevel level, std::string_view message, std::string_view stackTrace);
     void Write();
+    bool FlushIsDue(std::int64_t now) const;
     void ReportWriteFailure(std::string_view what);
 
     std::mutex m_ThreadLogMutex;
@@ -109,6 +112,8 @@ private:
     std::string m_LogPath;
     std::string m_LogBuilder;
     std::string m_Entry;
+    // Wall-clock ticks of the last write (or of Init).
+    std::int64_t m_LastWriteTicks = 0;
     int m_FailedWriteCount = 0;
     bool m_FailureReported = false;
 };

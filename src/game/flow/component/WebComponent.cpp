@@ -10,6 +10,13 @@ BRUMBIX_REGISTER_COMPONENT(WebComponent);
 
 void WebComponent::OnCreate() {
     GameEntry::Web().Initialize(this);
+    GameEntry::Web().SetSignals(&m_Signals);
+}
+
+void WebComponent::OnDestroy() {
+    if (GameEntry::Exists() && GameEntry::Web().Signals() == &m_Signals) {
+        GameEntry::Web().SetSignals(nullptr);
+    }
 }
 
 void WebComponent::SendModuleDataMsg(int, const std::string&, bool) {}

@@ -6,7 +6,7 @@ namespace brumbix {
 enum class NetEvent : int {
     None = 1000,
     HTTPError,       // (std::string text)
-    HTTPFatal,       // (int code, ObjectRef the request's user data)
+    HTTPFatal,       // (int code, std::any the request's user data)
     HTTPMSG,         // (EHttpMsgId id, JSON object)
     HTTPRecvHeart,   // none
     HTTPOpenHeart,   // never raised

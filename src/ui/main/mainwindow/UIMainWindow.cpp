@@ -244,25 +244,26 @@ void UIMainWindow::OnClick(host::GameObject* clicked) {
     } else if (clicked == m_CoinBtn) {
         ShopShowParam* param = ShopShowParam::GetParam();
         param->type = EShopType::Resources;
-        ui.OpenWindow(UIInfo::UIShopWindow, param, nullptr);
+        ui.OpenWindowOwning(UIInfo::UIShopWindow, param, nullptr);
     } else if (clicked == m_DiamondBtn) {
         ShopShowParam* param = ShopShowParam::GetParam();
         param->type = EShopType::Recharge;
-        ui.OpenWindow(UIInfo::UIShopWindow, param, nullptr);
+        ui.OpenWindowOwning(UIInfo::UIShopWindow, param, nullptr);
         PlatformManager::GetInstance().SDKQuerySkuDetails();
     } else if (clicked == m_SetBtn) {
         ui.OpenWindow(UIInfo::UISetWindow);
     } else if (clicked == m_DayTaskBtn) {
         OnClickDayTaskBtn();
     } else if (clicked == m_EnergyBtn) {
-        ui.OpenWindow(UIInfo::UIEnergyWindow, EnergyShowParam::GetParam(EnergyType::Type_Energy), nullptr);
+        ui.OpenWindowOwning(UIInfo::UIEnergyWindow, EnergyShowParam::GetParam(EnergyType::Type_Energy),
+                            nullptr);
     } else if (clicked == m_GiftBtn) {
         ui.OpenWindow(UIInfo::UIProfitWindow);
     } else if (clicked == m_VideoBtn) {
         OnClickStoreBtn();
     } else if (clicked == m_SpeedBtn) {
-        ui.OpenWindow(UIInfo::UIEnergyWindow, EnergyShowParam::GetParam(EnergyType::Type_ThreeSpeed),
-                      nullptr);
+        ui.OpenWindowOwning(UIInfo::UIEnergyWindow, EnergyShowParam::GetParam(EnergyType::Type_ThreeSpeed),
+                            nullptr);
     } else if (clicked == m_LeftBtn) {
         --m_currentSelectRoleIndex;
         ChangeArrow(true);
@@ -306,7 +307,7 @@ void UIMainWindow::OnClickEngineBtn() {
     }
     ShopShowParam* param = ShopShowParam::GetParam();
     param->type = EShopType::TimeTravel;
-    GameEntry::UI().OpenWindow(UIInfo::UIShopWindow, param, nullptr);
+    GameEntry::UI().OpenWindowOwning(UIInfo::UIShopWindow, param, nullptr);
 }
 
 void UIMainWindow::OnSelect(host::GameObject* toggled, bool selected) {

@@ -116,7 +116,7 @@ void UIMainWindow::OpenRewardFly(std::int32_t itemId, std::int32_t count, const 
     param->fromPos = data.DataK;
     param->toPos = Utility::HostkitAPI::Present(target) ? target->GetGameObject().GetTransform().Position()
                                                         : host::Vector3{};
-    GameEntry::UI().OpenWindow(UIInfo::UIRewardWindow, param, nullptr);
+    GameEntry::UI().OpenWindowOwning(UIInfo::UIRewardWindow, param, nullptr);
 }
 
 void UIMainWindow::OnPlayCoinEffectEvent(ObjectRef, const GameEventArgs& e) {

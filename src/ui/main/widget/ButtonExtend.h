@@ -17,7 +17,8 @@ namespace brumbix {
 class IPointClick;
 
 // Makes a button of the game: each click sounds, reports to its target (a window's or panel's component
-// that hears clicks) and vibrates, and a click guard swallows further clicks for 10 fixed steps.
+// that hears clicks) and vibrates, and a click guard swallows a double press: further clicks within 2
+// fixed steps. A player tapping fast (ten taps a second) gets every tap.
 //
 // Template settings: "target" (path to the object whose component hears the clicks; none: no report),
 // "clickSound" (Sound-table id, 16; 0 none), "vibrate" (true), "redDot" (RedDotDefine, 0), "redDotObj"
@@ -26,7 +27,7 @@ class ButtonExtend final : public host::CopyableComponent<ButtonExtend>, public 
 public:
     // The engine's fixed step, in scaled seconds, and the steps a click blocks the button for.
     static constexpr float kFixedStep = 0.02f;
-    static constexpr int kGuardSteps = 10;
+    static constexpr int kGuardSteps = 2;
 
     ButtonExtend() = default;
     ButtonExtend(const ButtonExtend& other);

@@ -4,13 +4,18 @@
 #include "framework/core/procedure/ProcedureManager.h"
 #include "framework/core/timer/TimerManager.h"
 #include "framework/services/localization/LocalizationManager.h"
+#include "framework/services/ui/UIManager.h"
+#include "framework/services/web/IWebSignals.h"
+#include "framework/services/web/WebManager.h"
 #include "game/flow/component/ConfigComponent.h"
 #include "game/flow/component/LocalizationComponent.h"
 #include "game/flow/component/ProcedureComponent.h"
 #include "game/flow/component/VideoComponent.h"
 #include "game/flow/component/VideoPlayer.h"
+#include "game/flow/component/WebComponent.h"
 #include "game/state/event/ApplicationEvent.h"
 #include "game/state/event/EventID.h"
+#include "game/state/event/NetEvent.h"
 #include "host/Console.h"
 #include "host/scene/ComponentSettings.h"
 #include "host/scene/World.h"
@@ -137,6 +142,49 @@ TEST_F(ComponentsTest, TheLogoIsTakenAwayAndItsEndToldASecondLater) {
     EXPECT_EQ(finished, 0);
     GameEntry::Event().Unsubscribe(EventID::LogoVideoFinish,
                                    EventHandler::Of<&Listener::OnFinish>(&listener));
+}
+
+// The web module's overlay and net events were wired only in tests: the game's component installs them.
+TEST_F(ComponentsTest, TheWebComponentRaisesTheLoadingOverlayAndQueuesTheNetEvents) {
+    struct Listener {
+        std::vector<std::string> seen;
+        void On(ObjectRef sender, const GameEventArgs& e) {
+            std::string line = std::to_string(e.Id()) + (sender == ObjectRef(&GameEntry::Web()) ? "" : " ?");
+            if (const auto* text = dynamic_cast<const EventData<std::string>*>(&e)) {
+                line += " " + text->Data;
+            }
+            seen.push_back(line);
+        }
+    } listener;
+    const NetEvent ids[] = {NetEvent::HTTPError, NetEvent::HTTPFatal, NetEvent::HTTPMSG,
+                            NetEvent::HTTPRecvHeart};
+    for (NetEvent id : ids) {
+        GameEntry::Event().Subscribe(id, EventHandler::Of<&Listener::On>(&listener));
+    }
+
+    host::GameObject& holder = Host().SceneWorld().CreateObject("Web");
+    holder.AddComponent<WebComponent>();
+    IWebSignals* signals = GameEntry::Web().Signals();
+    ASSERT_NE(signals, nullptr);
+    signals->OpenLoading();
+    EXPECT_EQ(GameEntry::UI().LoadingCount(), 1);
+    signals->CloseLoading();
+    EXPECT_EQ(GameEntry::UI().LoadingCount(), 0);
+
+    signals->FireHttpError("lost");
+    signals->FireHttpFatal(5, std::any(7));
+    signals->FireHttpMsg(20001, nlohmann::json{{"a", 1}});
+    signals->FireHttpRecvHeart();
+    EXPECT_TRUE(listener.seen.empty()) << "queued, never fired at once";
+    Frame();
+    EXPECT_EQ(listener.seen, (std::vector<std::string>{"1001 lost", "1002", "1003", "1004"}));
+
+    holder.Destroy();
+    Frame();
+    EXPECT_EQ(GameEntry::Web().Signals(), nullptr);
+    for (NetEvent id : ids) {
+        GameEntry::Event().Unsubscribe(id, EventHandler::Of<&Listener::On>(&listener));
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "MainScreenFixture.h"
+#include "framework/core/pool/ReferencePoolInfo.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/core/utility/Common.h"
+#include "framework/core/utility/TypeName.h"
 #include "game/state/account/AccountData.h"
 #include "game/state/event/LogicError.h"
 #include "game/state/parts/PartsData.h"
@@ -15,6 +17,7 @@
 #include "ui/main/panel/UIPartListBehaviour.h"
 
 #include <gtest/gtest.h>
+#include <typeinfo>
 
 namespace brumbix::test {
 namespace {
@@ -176,6 +179,34 @@ TEST_F(UIMainWindowTest, EveryButtonOpensItsWindowAndCountsTowardsAnInterstitial
         EXPECT_EQ(opened[0].argument, c.argument);
         EXPECT_EQ(log.Count(EventID::CheckInsertAd), 1);
         CloseAll();
+    }
+}
+
+// The shop opened from the coin or diamond counter while it showed already took no open argument, and
+// the argument never went back to its pool.
+TEST_F(UIMainWindowTest, AnOpenArgumentNoWindowTookGoesBackToItsPool) {
+    OpenMain();
+    const auto inUse = [](const std::type_info& type) {
+        for (const ReferencePoolInfo& info : ReferencePool::GetAllReferencePoolInfos()) {
+            if (info.TypeName == FullTypeName(type)) {
+                return info.UsingReferenceCount;
+            }
+        }
+        return 0;
+    };
+    const int shops = inUse(typeid(ShopShowParam));
+    const int energies = inUse(typeid(EnergyShowParam));
+    for (const char* button : {"Top/CoinBtn", "Top/DiamondBtn", "RightColumn/EngineBtn",
+                               "RightColumn/EnergyBtn", "RightColumn/SpeedBtn"}) {
+        SCOPED_TRACE(button);
+        opened.clear();
+        main->OnClick(Find(button));
+        main->OnClick(Find(button)); // the window shows already
+        Drain();
+        EXPECT_EQ(opened.size(), 1u);
+        CloseAll();
+        EXPECT_EQ(inUse(typeid(ShopShowParam)), shops);
+        EXPECT_EQ(inUse(typeid(EnergyShowParam)), energies);
     }
 }
 

@@ -70,12 +70,12 @@ TEST_F(ButtonExtendTest, AClickSoundsOnTheInterfaceGroupReportsAndVibrates) {
     EXPECT_EQ(Extend("Quiet").RedDot(), RedDotDefine::Task);
 }
 
-// The second tap comes that many fixed steps after the first.
-TEST_F(ButtonExtendTest, TheGuardTakesOneClickPerTenFixedSteps) {
+// The second tap comes that many fixed steps after the first: a double press is one click.
+TEST_F(ButtonExtendTest, TheGuardTakesOneClickOfADoublePress) {
     const struct {
         int steps;
         std::size_t clicks;
-    } cases[] = {{0, 1}, {1, 1}, {9, 1}, {10, 2}, {11, 2}};
+    } cases[] = {{0, 1}, {1, 1}, {2, 2}, {5, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steps);
         logic->clicks.clear();
@@ -97,9 +97,20 @@ TEST_F(ButtonExtendTest, TheGuardTakesOneClickPerTenFixedSteps) {
     // A long frame counts all the steps it holds.
     logic->clicks.clear();
     Press("Ok");
-    Step(ButtonExtend::kFixedStep * 10.5f);
+    Step(ButtonExtend::kFixedStep * 2.5f);
     Press("Ok");
     EXPECT_EQ(logic->clicks.size(), 2u);
+}
+
+// The guard held a button for 0.2 s, so a player tapping the produce button was paid at most 5 a second.
+TEST_F(ButtonExtendTest, TenTapsATenthOfASecondApartAreTenClicks) {
+    for (int tap = 0; tap < 10; ++tap) {
+        Press("Ok");
+        for (int frame = 0; frame < 5; ++frame) {
+            Step(0.02f);
+        }
+    }
+    EXPECT_EQ(logic->clicks.size(), 10u);
 }
 
 TEST_F(ButtonExtendTest, VibrationFollowsTheSettingAndTheButtonsOwnSwitch) {

@@ -1,0 +1,91 @@
+#include "game/flow/app/GameStartupHooks.h"
+
+#include "framework/core/setting/SettingManager.h"
+#include "framework/core/setting/StoredForm.h"
+#include "game/flow/app/WindowPause.h"
+#include "game/flow/control/ControlFixture.h"
+#include "game/state/app/GameManager.h"
+#include "game/state/offline/OffLineModel.h"
+#include "host/Console.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brumbix {
+namespace {
+
+// The program never installed the start-up object's hooks: a pause or a quit left the offline clock
+// where it was and the advert facade never heard of the pause.
+class GameStartupHooksTest : public test::ControlFixture {
+protected:
+    void SetUp() override {
+        ControlFixture::SetUp();
+        const std::vector<std::string> names = {"OffLineModel", "GuideModel"};
+        Models().Initialize(names);
+        // No offline control makes the clock yet: the first pause or quit does.
+        Models().InitModelData(EModuleType::OffLine);
+        Account().GetAccountData()->SetFinishGuide(true);
+        host::SetConsoleSink(
+            [this](host::ConsoleLevel, std::string_view text) { m_Lines.emplace_back(text); });
+        m_Game = std::make_unique<GameManager>(Host());
+        m_Hooks = std::make_unique<GameStartupHooks>(*m_Game);
+    }
+    void TearDown() override {
+        m_Hooks.reset();
+        m_Game.reset();
+        ControlFixture::TearDown();
+    }
+
+    OffLineModel& OffLine() { return *Models().GetModel<OffLineModel>(); }
+    std::string SavedClock() {
+        return StoredForm::Read(GameEntry::Setting().GetString("Brumbix.ModuleData.9.0"));
+    }
+    int Lines(const std::string& text) const {
+        return static_cast<int>(std::count(m_Lines.begin(), m_Lines.end(), text));
+    }
+
+    std::vector<std::string> m_Lines;
+    std::unique_ptr<GameManager> m_Game;
+    std::unique_ptr<GameStartupHooks> m_Hooks;
+};
+
+TEST_F(GameStartupHooksTest, LosingFocusOrMinimisingStampsTheClockOnceAndTellsTheAdverts) {
+    WindowPause pause(*m_Game);
+    AdvanceSeconds(60);
+    pause.OnFocus(false);
+    pause.OnHidden(true); // minimising takes the focus first: still one pause
+    EXPECT_TRUE(pause.IsAway());
+    EXPECT_NE(SavedClock().find(R"("LastOffLineTime":"2026-03-10T10:01:00+08:00")"), std::string::npos)
+        << SavedClock();
+    EXPECT_EQ(Lines("TopOnManager OnApplicationPause:True"), 1);
+
+    // Back ten minutes later: the clock is read again from its record, so the time away counts.
+    AdvanceSeconds(600);
+    pause.OnHidden(false);
+    EXPECT_TRUE(pause.IsAway()) << "still without focus";
+    pause.OnFocus(true);
+    EXPECT_FALSE(pause.IsAway());
+    EXPECT_EQ(Lines("TopOnManager OnApplicationPause:False"), 1);
+    EXPECT_EQ(OffLine().GetOffLineSpan(), 600 * host::kTicksPerSecond);
+}
+
+TEST_F(GameStartupHooksTest, QuitStampsTheClockEvenDuringTheTutorial) {
+    Account().GetAccountData()->SetFinishGuide(false);
+    AdvanceSeconds(120);
+    m_Game->OnApplicationQuit();
+    EXPECT_NE(SavedClock().find(R"("LastOffLineTime":"2026-03-10T10:02:00+08:00")"), std::string::npos)
+        << SavedClock();
+}
+
+TEST_F(GameStartupHooksTest, APauseDuringAnAdvertSavesNothingButReachesTheAdverts) {
+    OffLine().isAdvert = true;
+    AdvanceSeconds(60);
+    m_Game->OnApplicationPause(true);
+    EXPECT_EQ(SavedClock(), "");
+    EXPECT_EQ(Lines("TopOnManager OnApplicationPause:True"), 1);
+}
+
+} // namespace
+} // namespace brumbix
