@@ -32,6 +32,9 @@ protected:
         for (auto& [area, problems] : test::CheckContent(*s_Tables)) {
             (*s_Problems)[area] = problems;
         }
+        for (auto& [area, problems] : test::CheckStore(*s_Tables, ContentFolder() / "Config/store.json")) {
+            (*s_Problems)[area] = problems;
+        }
     }
     static void TearDownTestSuite() {
         delete s_Problems;
@@ -76,12 +79,13 @@ BRUMBIX_CONTENT_AREA(Items)
 BRUMBIX_CONTENT_AREA(Sounds)
 BRUMBIX_CONTENT_AREA(Devices)
 BRUMBIX_CONTENT_AREA(Texts)
+BRUMBIX_CONTENT_AREA(Store)
 
 TEST_F(ContentCheck, CoversEveryAreaItChecks) {
     for (const auto& [area, problems] : *s_Problems) {
-        const std::set<std::string> known = {"Load",   "Defines", "Roles",  "Parts",   "Costs",
-                                             "Skills", "Refits",  "Shop",   "Prizes",  "Tasks",
-                                             "Guide",  "Items",   "Sounds", "Devices", "Texts"};
+        const std::set<std::string> known = {"Load",   "Defines", "Roles",  "Parts", "Costs", "Skills",
+                                             "Refits", "Shop",    "Prizes", "Tasks", "Guide", "Items",
+                                             "Sounds", "Devices", "Texts",  "Store"};
         EXPECT_TRUE(known.contains(area)) << area << Joined(problems);
     }
 }
@@ -181,6 +185,35 @@ TEST(ContentCheckEdits, ABadEditFailsWithItsTableRowAndColumn) {
         });
         EXPECT_TRUE(found) << edit.table << " " << edit.id << " " << edit.column << ": expected \""
                            << edit.expected << "\" among" << Joined(all);
+    }
+}
+
+TEST(ContentCheckEdits, AStorePriceListThatDisagreesWithTheShopFailsRowByRow) {
+    TableManager tables;
+    ASSERT_TRUE(test::LoadContent(tables, ContentFolder())["Load"].empty());
+    test::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "store.json";
+    {
+        std::ofstream out(file);
+        // 10002 missing, 10003 at the wrong price, 10007 a diamond row, 10004 under another product id.
+        out << R"({"products": [
+            {"shopId": 10003, "productId": "com.zentiplay.10003", "price": "4.99", "priceText": "Test $4.99"},
+            {"shopId": 10004, "productId": "com.other.10004", "price": "4.99", "priceText": "Test $4.99"},
+            {"shopId": 10007, "productId": "com.zentiplay.10007", "price": "0.99", "priceText": "Test $0.99"},
+            {"shopId": 99999, "productId": "com.zentiplay.99999", "price": "0.99", "priceText": "Test $0.99"}]})";
+    }
+    const std::vector<std::string> problems = test::CheckStore(tables, file)["Store"];
+    for (const char* expected : {
+             "shop row 10002 is sold for money and missing",
+             "shop row 10003: the price is 2.99 as in Shop.txt column 6, not \"4.99\"",
+             "shop row 10003: the price text shows 2.99",
+             "shop row 10004: the product id is \"com.zentiplay.10004\"",
+             "shop row 10007 is not sold for money",
+             "shop row 99999 is not in Shop.txt",
+         }) {
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                                [&](const std::string& p) { return p.find(expected) != std::string::npos; }))
+            << expected << Joined(problems);
     }
 }
 
