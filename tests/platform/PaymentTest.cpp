@@ -146,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentCase{"NoMsgId", {PayReply("0", kOrder, kProduct, "")}, {2}, true, 0},
         PaymentCase{"AnotherOrder", {PayReply("0", "999")}, {2}, true, 0},
         PaymentCase{"AnotherProduct", {PayReply("0", kOrder, "com.zentiplay.10008")}, {2}, true, 0},
-        PaymentCase{"SuccessWithoutProduct", {PayReply("0", kOrder, "")}, {2}, true, 0},
+        // The native side's own form: the order id alone names what was bought.
+        PaymentCase{"SuccessWithoutProduct", {PayReply("0", kOrder, "")}, {0}, false, 1},
+        PaymentCase{"FailureOfAnotherProduct", {PayReply("3", kOrder, "com.zentiplay.10008")}, {2}, true, 0},
         PaymentCase{
             "NoErrorCode",
             {R"({"msg_id":"500","cpOrderId":"638400000000000001","productId":"com.zentiplay.10003"})"},

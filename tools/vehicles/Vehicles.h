@@ -40,6 +40,8 @@ struct Piece {
 };
 
 // One part group (named after the part's model name), or a plain group of pieces when part is false.
+// The fixed parts of systems 2 to 4 are plain: their quality stage is one no vehicle reaches, so no part
+// record binds them, and a plain group shows built from the start.
 struct Group {
     std::string name;
     std::vector<Piece> pieces;

@@ -70,9 +70,11 @@ void PaymentGuard::OnReply(const std::string& reply) {
         return;
     }
     const std::optional<int> code = parsed->FindInt("errorCode");
+    // The native side's reply names only the order, which knows its product; a reply that does name a
+    // product must name that one.
     const std::string* productId = parsed->Find("productId");
-    const bool sameProduct = productId != nullptr && *productId == m_Pending[index].productId;
-    if (!code || (*code == 0 && !sameProduct) || (*code != 0 && productId != nullptr && !sameProduct)) {
+    const bool otherProduct = productId != nullptr && *productId != m_Pending[index].productId;
+    if (!code || otherProduct) {
         GameEntry::Logger().Warning("Payment reply ignored, it does not match order {0}: {1}",
                                     LogMask::Id(*orderId), LogMask::Reply(reply));
         return;

@@ -11,9 +11,9 @@
 namespace brumbix {
 
 // The payments of one SDK that wait for the store. A reply is handed to the payment's callback only
-// when it is a payment reply for an order that waits, for the same product when it reports success, and
-// only once per order; anything else is logged and ignored. An order with no such reply within 60 s gets
-// a local failure reply. Main thread only.
+// when it is a payment reply for an order that waits, matched by its order id (a product id, where the
+// reply carries one, must be the order's), and only once per order; anything else is logged and ignored. An
+// order with no such reply within 60 s gets a local failure reply. Main thread only.
 class PaymentGuard {
 public:
     static constexpr std::uint32_t kReplyTimeoutMs = 60000;

@@ -48,6 +48,17 @@ public:
             }
         }
     }
+    // Ends every started read of the file whose path ends with `name` with an error.
+    void Fail(const std::string& name, const std::string& error) {
+        for (auto& [path, states] : m_Started) {
+            if (path.ends_with(name)) {
+                for (auto& state : states) {
+                    state->error = error;
+                    state->done = true;
+                }
+            }
+        }
+    }
     int StartedCount(const std::string& name) const {
         int n = 0;
         for (const auto& [path, states] : m_Started) {
@@ -302,6 +313,45 @@ TEST_F(ArchiveLoadTest, TheWrongKindIsAnsweredWithNoneAndLogged) {
     EXPECT_EQ(m_Answers, std::vector<std::string>{"texture=none"});
     EXPECT_TRUE(
         Logged(m_Errors, "Asset 'Text/T01.txt' cannot be loaded from archive 'text/t01.assetbundle'"));
+}
+
+TEST_F(ArchiveLoadTest, AFailedLoadGivesBackEveryReferenceItTook) {
+    UseAssetList();
+    struct Case {
+        const char* name;
+        std::string path;
+        host::AssetKind kind;
+        std::string archive;
+        bool readFails;
+    };
+    const Case cases[] = {
+        {"an atlas that is not an atlas", Name(1), host::AssetKind::SpriteAtlas, ArchiveOf(1), false},
+        {"a missing archive", "Text/Nowhere.txt", host::AssetKind::Any, "text/nowhere.assetbundle", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Answers.clear();
+        // Twice: the first request waits while the archive is read, the second joins it.
+        Load(c.path, "a", 0, c.kind);
+        Load(c.path, "b", 0, c.kind);
+        Step();
+        c.readFails ? m_Reads.Fail(c.archive, "no such file") : m_Reads.Finish(c.archive);
+        Steps(3);
+        ASSERT_EQ(m_Answers, (std::vector<std::string>{"a=none", "b=none"}));
+        EXPECT_FALSE(m_Archives->Assets().ContainsKey(c.path));
+        ASSERT_NE(Bundle(c.archive), nullptr);
+        EXPECT_EQ(Bundle(c.archive)->RefCount, 0);
+        // Nothing holds the archive any more, so it goes after the usual delay.
+        StepSeconds(12.0);
+        EXPECT_EQ(Bundle(c.archive), nullptr);
+    }
+    // A failed manifest gives its archive back too.
+    m_Archives->InitResources([] {});
+    Step();
+    m_Reads.Fail("bundle.assetbundle", "no such file");
+    Steps(3);
+    EXPECT_EQ(m_Archives->Assets().Count(), 0u);
+    EXPECT_EQ(Bundle(std::string(host::ArchiveManifest::kManifestAssetName))->RefCount, 0);
 }
 
 using ArchiveFailureTest = test::ResourceTestFixture;

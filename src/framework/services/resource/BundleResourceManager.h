@@ -87,6 +87,8 @@ private:
                  LoadAssetCallback callback);
     bool IsHaveTask(const std::string& assetPath);
     void ReleaseAsset();
+    // A load that failed holds no reference: its entry leaves the cache and gives its archives back.
+    void ReleaseFailedAsset(const std::string& assetPath);
     void ReleaseBundle(const std::string& name);
     void ReleaseAssetBundle(std::uint32_t limit);
     void ExecuteUnloadScene();

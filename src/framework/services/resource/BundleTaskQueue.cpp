@@ -89,6 +89,10 @@ void BundleResourceManager::ExecuteParseTask() {
 }
 
 void BundleResourceManager::ParseFinish(BundleParseTask& task) {
+    if (!task.BundleData) {
+        // Before the answers, so that a request made from one starts afresh.
+        ReleaseFailedAsset(task.AssetPath);
+    }
     auto it = m_TaskMap.find(task.AssetPath);
     if (it == m_TaskMap.end() || it->second.empty()) {
         return;
@@ -103,6 +107,19 @@ void BundleResourceManager::ParseFinish(BundleParseTask& task) {
         }
         ReferencePool::Release(waiter);
     }
+}
+
+void BundleResourceManager::ReleaseFailedAsset(const std::string& assetPath) {
+    AssetInfo* info = m_AssetCache.GetAssetInfo(assetPath);
+    if (info == nullptr || info->Asset) {
+        return;
+    }
+    m_AssetCache.Remove(assetPath);
+    ReleaseBundle(info->BundlePath);
+    for (const std::string& name : info->RefList) {
+        ReleaseBundle(name);
+    }
+    AssetManager::Release(info);
 }
 
 void BundleResourceManager::ParseAssetBundle(BundleParseTask& task) {

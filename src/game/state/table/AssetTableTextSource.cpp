@@ -20,11 +20,12 @@ public:
             GameEntry::Resource().LoadAsset(
                 assetPath, host::AssetKind::Text, ResourceManager::PriorityDef, std::any(assetPath),
                 [done](const std::shared_ptr<host::Asset>& asset, const std::any& userData) {
-                    const auto text = host::AssetAs<host::TextAsset>(asset);
-                    done(text ? &text->Text() : nullptr);
+                    // Given back first, whatever the parse of the text makes of it.
                     if (asset) {
                         GameEntry::Resource().UnloadAsset(std::any_cast<std::string>(userData));
                     }
+                    const auto text = host::AssetAs<host::TextAsset>(asset);
+                    done(text ? &text->Text() : nullptr);
                 });
         };
     }

@@ -5,6 +5,7 @@
 #include "game/flow/human/HumanPartBehaviour.h"
 #include "game/flow/human/RotationAnimation.h"
 #include "game/state/table/CultureTable.h"
+#include "game/state/table/DefineTable.h"
 #include "game/state/table/RoleTable.h"
 #include "host/view3d/Camera.h"
 #include "host/view3d/Light.h"
@@ -66,8 +67,14 @@ TEST_F(VehicleContentTest, EveryRolesModelLoadsWithAGroupForEachOfItsParts) {
                 EXPECT_NE(entry.GetMeshRenderer(group->GetGameObject()), nullptr) << name;
             }
         }
+        // Parts above the quality threshold are fixed: no record binds them, so their group is a plain one.
+        const std::int32_t threshold = GameEntry::Table().Define().GetInt(15);
         for (const Tab_Culture* part : GameEntry::Table().Culture().GetPartsByRoleId(role->Id())) {
-            EXPECT_EQ(groups.count(part->ModelName()), 1u) << part->ModelName();
+            const bool fixed = part->System() > threshold;
+            EXPECT_EQ(groups.count(part->ModelName()), fixed ? 0u : 1u) << part->ModelName();
+            if (fixed) {
+                EXPECT_NE(model->FindDeep(part->ModelName()), nullptr) << part->ModelName();
+            }
         }
         // Everything drawn has a mesh and a material of its own template.
         for (host::MeshRenderer* renderer : model->GetComponentsInChildren<host::MeshRenderer>(true)) {

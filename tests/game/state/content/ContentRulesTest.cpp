@@ -33,12 +33,31 @@ TEST_F(ContentRulesTest, TheFirstVehicleStartsWithItsOpenPartsAndTheStartingBala
     ASSERT_NE(Roles().Get(1), nullptr);
     EXPECT_EQ(Roles().Get(1)->LockType(), ELockType::UnLock);
     EXPECT_DOUBLE_EQ(Account().GetCurrentCoin(), GameEntry::Table().Define().GetInt(3));
-    EXPECT_EQ(Parts().GetUnlockPartsByRoleId(1).size(), 4u);
+    // The Frame; the fixed parts of systems 2 to 4 are of the stage no vehicle reaches and do not count.
+    EXPECT_EQ(Parts().GetUnlockPartsByRoleId(1).size(), 1u);
     EXPECT_EQ(Roles().Get(1)->MaxLevel(), Parts().GetTotalLevel(1, EQualityLevel::One));
     EXPECT_GT(Roles().Get(1)->MaxLevel(), 0);
     // Parts open from the start are not enough for a prestige to pay.
     EXPECT_DOUBLE_EQ(Prestige().GetPrestigeValueThisTime(), 0.0);
     EXPECT_TRUE(m_Errors.empty()) << m_Errors.front();
+}
+
+TEST_F(ContentRulesTest, ANewGameAndANewVehicleGiveNothingForNothing) {
+    // The starting vehicle's creation counts as one vehicle unlocked, as the role creation reports it.
+    GameEntry::Event().FireNow(nullptr, EventID::Task_UnLockCarNum);
+    Drain();
+    EXPECT_EQ(DayTasks().GetTaskCountCanReward(), 0);
+    for (const Tab_Task* row : GameEntry::Table().Task().GetAll()) {
+        EXPECT_FALSE(DayTasks().Get(row->Id())->CanReward()) << row->Id();
+    }
+    // Each vehicle bought next is worth no prestige until some of its parts are built.
+    for (const std::int32_t role : {2, 3}) {
+        CreateRole(role);
+        EXPECT_DOUBLE_EQ(Prestige().GetPrestigeValueThisTime(), 0.0) << role;
+    }
+    // The second vehicle unlocked completes the first vehicle achievement.
+    GameEntry::Event().FireNow(nullptr, EventID::Task_UnLockCarNum);
+    EXPECT_TRUE(DayTasks().Get(151)->CanReward());
 }
 
 TEST_F(ContentRulesTest, TheFramesPriceFollowsItsTwoBands) {

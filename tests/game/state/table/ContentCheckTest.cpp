@@ -32,6 +32,9 @@ protected:
         for (auto& [area, problems] : test::CheckContent(*s_Tables)) {
             (*s_Problems)[area] = problems;
         }
+        for (auto& [area, problems] : test::CheckStore(*s_Tables, ContentFolder() / "Config/store.json")) {
+            (*s_Problems)[area] = problems;
+        }
     }
     static void TearDownTestSuite() {
         delete s_Problems;
@@ -76,12 +79,13 @@ BRUMBIX_CONTENT_AREA(Items)
 BRUMBIX_CONTENT_AREA(Sounds)
 BRUMBIX_CONTENT_AREA(Devices)
 BRUMBIX_CONTENT_AREA(Texts)
+BRUMBIX_CONTENT_AREA(Store)
 
 TEST_F(ContentCheck, CoversEveryAreaItChecks) {
     for (const auto& [area, problems] : *s_Problems) {
-        const std::set<std::string> known = {"Load",   "Defines", "Roles",  "Parts",   "Costs",
-                                             "Skills", "Refits",  "Shop",   "Prizes",  "Tasks",
-                                             "Guide",  "Items",   "Sounds", "Devices", "Texts"};
+        const std::set<std::string> known = {"Load",   "Defines", "Roles",  "Parts", "Costs", "Skills",
+                                             "Refits", "Shop",    "Prizes", "Tasks", "Guide", "Items",
+                                             "Sounds", "Devices", "Texts",  "Store"};
         EXPECT_TRUE(known.contains(area)) << area << Joined(problems);
     }
 }
@@ -156,7 +160,12 @@ TEST(ContentCheckEdits, ABadEditFailsWithItsTableRowAndColumn) {
         {"Language", "20003", 6, "Not enough coins.",
          "Language.txt id 20003 column 6: the ja text is not in its own script"},
         {"Language", "401019", 3, "http://brumbix.example/privacy", "Language.txt id 401019 column 3"},
-        {"Define", "15", 3, "3", "Define.txt id 15 column 3"},
+        {"Define", "15", 3, "0", "Define.txt id 15 column 3"},
+        {"Define", "15", 3, "4", "Culture.txt: role 2 is worth 3 prestige part(s) before anything is built"},
+        {"Culture", "1201", 15, "10", "Culture.txt id 1201 column 4: a system above Define 15"},
+        {"Define", "23", 3, "20", "Define.txt id 23 column 3: the widest field of view"},
+        {"Task", "151", 7, "1", "Task.txt id 151 column 7: a new game counts 1 already"},
+        {"Task", "8", 6, "7", "Task.txt: a daily task of Type 7"},
         {"Define", "34", 3, "1_1_1_99", "Define.txt id 34 column 3"},
         {"Guide", "13", 14, "0", "no step finishes the tutorial"},
         {"Guide", "14", 8, "UIMainWindow_Nowhere", "Guide.txt id 14 column 8"},
@@ -181,6 +190,35 @@ TEST(ContentCheckEdits, ABadEditFailsWithItsTableRowAndColumn) {
         });
         EXPECT_TRUE(found) << edit.table << " " << edit.id << " " << edit.column << ": expected \""
                            << edit.expected << "\" among" << Joined(all);
+    }
+}
+
+TEST(ContentCheckEdits, AStorePriceListThatDisagreesWithTheShopFailsRowByRow) {
+    TableManager tables;
+    ASSERT_TRUE(test::LoadContent(tables, ContentFolder())["Load"].empty());
+    test::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "store.json";
+    {
+        std::ofstream out(file);
+        // 10002 missing, 10003 at the wrong price, 10007 a diamond row, 10004 under another product id.
+        out << R"({"products": [
+            {"shopId": 10003, "productId": "com.zentiplay.10003", "price": "4.99", "priceText": "Test $4.99"},
+            {"shopId": 10004, "productId": "com.other.10004", "price": "4.99", "priceText": "Test $4.99"},
+            {"shopId": 10007, "productId": "com.zentiplay.10007", "price": "0.99", "priceText": "Test $0.99"},
+            {"shopId": 99999, "productId": "com.zentiplay.99999", "price": "0.99", "priceText": "Test $0.99"}]})";
+    }
+    const std::vector<std::string> problems = test::CheckStore(tables, file)["Store"];
+    for (const char* expected : {
+             "shop row 10002 is sold for money and missing",
+             "shop row 10003: the price is 2.99 as in Shop.txt column 6, not \"4.99\"",
+             "shop row 10003: the price text shows 2.99",
+             "shop row 10004: the product id is \"com.zentiplay.10004\"",
+             "shop row 10007 is not sold for money",
+             "shop row 99999 is not in Shop.txt",
+         }) {
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                                [&](const std::string& p) { return p.find(expected) != std::string::npos; }))
+            << expected << Joined(problems);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ContentChecker.h"
 
 #include "framework/core/table/TableCell.h"
+#include "game/state/config/DefaultConfig.h"
 #include "game/state/table/CultureCostTable.h"
 #include "game/state/table/CultureTable.h"
 #include "game/state/table/DefineTable.h"
@@ -23,6 +24,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -354,9 +358,8 @@ private:
         if (first == nullptr || first->Open() != 1 || first->UnlockItems() != "0") {
             Problem(area, At("Define", 1, 3) + ": the first role must be an open role whose price is \"0\"");
         }
-        if (value(15) < 4) {
-            Problem(area,
-                    At("Define", 15, 3) + ": must be 4 or more, or parts of the higher systems never count");
+        if (value(15) < 1) {
+            Problem(area, At("Define", 15, 3) + ": must be 1 or more, or no part of system 1 can be built");
         }
         for (const int id : {2, 3, 10, 12, 14, 36, 37, 50, 53, 55}) {
             if (value(id) <= 0) {
@@ -454,6 +457,8 @@ private:
         std::map<std::int32_t, std::set<std::int32_t>> systems;
         std::map<std::int32_t, int> firstSystemParts;
         std::map<std::int32_t, int> openAtStart;
+        // Parts a prestige counts on a vehicle just made: open and of its quality stage.
+        std::map<std::int32_t, int> countedAtStart;
         bool painted = false;
         bool twoBands = false;
         for (const Tab_Culture* part : m_Culture.GetAll()) {
@@ -493,10 +498,16 @@ private:
                     ++openAtStart[part->Role()];
                 }
             }
-            if (part->System() > quality) {
+            // A system above Define 15 makes the part quality Two, which no vehicle reaches: such a part
+            // is never bound nor counted, so it can only be a fixed one.
+            if (part->System() > quality &&
+                (part->MaxLevel() != 0 || (part->PartUnlock() != "0" && !part->PartUnlock().empty()))) {
                 Problem(area, At("Culture", id, 4) +
-                                  ": a system above Define 15 makes the part quality Two, which "
-                                  "no rule reaches");
+                                  ": a system above Define 15 makes the part quality Two, which no rule "
+                                  "reaches, so it must be a fixed part (open, maximum level 0)");
+            }
+            if (part->System() <= quality && (part->PartUnlock() == "0" || part->PartUnlock().empty())) {
+                ++countedAtStart[part->Role()];
             }
             CheckConditions(area, "Culture", id, 14, part->Role(), part->PartUnlock());
             // Every level below the maximum has a band that prices it above 0.
@@ -550,6 +561,18 @@ private:
                                   "shows 30)");
             }
             CheckReachable(rid);
+            // A vehicle just made is worth nothing to a prestige: the first one counts from its 5th part,
+            // any other from the parts above those open from the start.
+            const bool isFirst = rid == m_Define.GetInt(1);
+            const int free =
+                isFirst ? DefaultConfig::PrestigeFilterNum : m_Culture.GetPartCountUnlockFirst(rid);
+            if (countedAtStart[rid] > free) {
+                Problem(area, "Culture.txt: role " + std::to_string(rid) + " is worth " +
+                                  std::to_string(countedAtStart[rid] - free) +
+                                  " prestige part(s) before anything is built: " +
+                                  std::to_string(countedAtStart[rid]) + " parts count from the start, " +
+                                  std::to_string(free) + " are free");
+            }
         }
         const Tab_Role* first = m_Role.Rows().Find(m_Define.GetInt(1));
         if (first != nullptr && firstSystemParts[first->Id()] < 7) {
@@ -984,6 +1007,11 @@ private:
                 }
             } else if (task->Count() <= 0) {
                 Problem(area, At("Task", id, 7) + ": the target is above 0");
+            } else if (type == 7 && task->Count() <= 1) {
+                // A new game creates its starting vehicle, which counts one.
+                Problem(area, At("Task", id, 7) +
+                                  ": a new game counts 1 already (the starting vehicle), so the target "
+                                  "is above 1");
             }
             std::int32_t item = 0;
             std::uint64_t count = 0;
@@ -1002,8 +1030,13 @@ private:
                 }
             }
         }
+        // No daily vehicle task: the starting vehicle would do it on the first day, and with three
+        // vehicles it could not be done on most days.
+        if (dailyTypes.contains(7)) {
+            Problem(area, "Task.txt: a daily task of Type 7 (vehicles unlocked)");
+        }
         for (int type = 1; type <= 8; ++type) {
-            if (!dailyTypes.contains(type)) {
+            if (type != 7 && !dailyTypes.contains(type)) {
                 Problem(area, "Task.txt: no daily task of Type " + std::to_string(type));
             }
         }
@@ -1368,6 +1401,69 @@ ContentProblems LoadContent(TableManager& tables, const std::filesystem::path& c
 
 ContentProblems CheckContent(TableManager& tables) {
     return Checker(tables).Run();
+}
+
+ContentProblems CheckStore(TableManager& tables, const std::filesystem::path& storeFile) {
+    ContentProblems problems;
+    std::vector<std::string>& list = problems["Store"];
+    std::ifstream in(storeFile, std::ios::binary);
+    const nlohmann::json store = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (!store.is_object() || !store.contains("products") || !store["products"].is_array()) {
+        list.push_back("store.json: can not be read as {\"products\": [...]}");
+        return problems;
+    }
+    std::map<std::int32_t, const nlohmann::json*> products;
+    for (const nlohmann::json& product : store["products"]) {
+        if (!product.is_object() || !product.contains("shopId") || !product["shopId"].is_number_integer()) {
+            list.push_back("store.json: every product needs a whole-number \"shopId\"");
+            continue;
+        }
+        const std::int32_t id = product["shopId"].get<std::int32_t>();
+        if (!products.emplace(id, &product).second) {
+            list.push_back("store.json: shop row " + std::to_string(id) + " is listed twice");
+        }
+    }
+    const auto text = [](const nlohmann::json& product, const char* key) {
+        const auto it = product.find(key);
+        return it != product.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    for (const Tab_Shop* row : tables.Shop().GetAll()) {
+        const auto listed = products.find(row->Id());
+        const std::string where = "store.json: shop row " + std::to_string(row->Id());
+        if (row->Currency() != 1) {
+            if (listed != products.end()) {
+                list.push_back(where + " is not sold for money (Shop.txt column 5), so the store sells none");
+            }
+            continue;
+        }
+        if (listed == products.end()) {
+            list.push_back(where + " is sold for money and missing, so it can not be bought");
+            continue;
+        }
+        const nlohmann::json& product = *listed->second;
+        // The payment asks for the product "com.zentiplay." and the shop id.
+        if (text(product, "productId") != "com.zentiplay." + std::to_string(row->Id())) {
+            list.push_back(where + ": the product id is \"com.zentiplay." + std::to_string(row->Id()) + "\"");
+        }
+        char price[32];
+        std::snprintf(price, sizeof price, "%.2f", static_cast<double>(row->Count()));
+        if (text(product, "price") != price) {
+            list.push_back(where + ": the price is " + price + " as in Shop.txt column 6, not \"" +
+                           text(product, "price") + "\"");
+        }
+        if (text(product, "priceText").find(price) == std::string::npos) {
+            list.push_back(where + ": the price text shows " + price);
+        }
+    }
+    for (const auto& [id, product] : products) {
+        if (tables.Shop().Rows().Find(id) == nullptr) {
+            list.push_back("store.json: shop row " + std::to_string(id) + " is not in Shop.txt");
+        }
+    }
+    if (list.empty()) {
+        problems.erase("Store");
+    }
+    return problems;
 }
 
 } // namespace brumbix::test

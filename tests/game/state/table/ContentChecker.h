@@ -21,4 +21,9 @@ ContentProblems LoadContent(TableManager& tables, const std::filesystem::path& c
 // Prizes, Tasks, Guide, Texts, Defines, Items, Sounds, Devices).
 ContentProblems CheckContent(TableManager& tables);
 
+// Checks the desktop test store's price list (Config/store.json) against the Shop table, row by row:
+// every row sold for money is listed once, under the product id the payment asks for and at the table's
+// price, and nothing else is. The problems are of the area "Store".
+ContentProblems CheckStore(TableManager& tables, const std::filesystem::path& storeFile);
+
 } // namespace brumbix::test
