@@ -3,12 +3,15 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace brumbix {
 namespace {
 
 // About a hundred years either way: enough for any test of the calendar, far from the clock's limits.
 constexpr double kMaxClockOffset = 100.0 * 365.25 * 86400.0;
+constexpr std::int64_t kMinWindow = 100;
+constexpr std::int64_t kMaxWindow = 16384;
 
 bool ParseNumber(std::string_view text, double& out) {
     if (!text.empty() && text.front() == '+') {
@@ -106,6 +109,22 @@ constexpr std::array kSpecs{
                  return std::string("--screenshot: the file name is empty");
              }
              o.screenshot = std::filesystem::path(v);
+             return std::string();
+         }},
+    Spec{"--window", "WxH", "the window's size in points; a wide one shows the screen whole between bars",
+         "540x960",
+         [](Options& o, std::string_view v) {
+             const std::size_t x = v.find('x');
+             std::int64_t width = 0;
+             std::int64_t height = 0;
+             if (x == std::string_view::npos || !ParseCount(v.substr(0, x), width) ||
+                 !ParseCount(v.substr(x + 1), height) || width < kMinWindow || height < kMinWindow ||
+                 width > kMaxWindow || height > kMaxWindow) {
+                 return "--window: " + Quoted(v) + " is not WIDTHxHEIGHT, each from " +
+                        std::to_string(kMinWindow) + " to " + std::to_string(kMaxWindow);
+             }
+             o.windowWidth = static_cast<int>(width);
+             o.windowHeight = static_cast<int>(height);
              return std::string();
          }},
     Spec{"--script", "FILE",
