@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace brumbix {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr double kMaxClockOffset = 100.0 * 365.25 * 86400.0;
 // A thousand frames a second at most: far shorter steps vanish when the frame clock adds them up.
 constexpr double kMinFrameTime = 0.001;
+constexpr std::int64_t kMinWindow = 100;
+constexpr std::int64_t kMaxWindow = 16384;
 
 bool ParseNumber(std::string_view text, double& out) {
     if (!text.empty() && text.front() == '+') {
@@ -108,6 +111,22 @@ constexpr std::array kSpecs{
                  return std::string("--screenshot: the file name is empty");
              }
              o.screenshot = std::filesystem::path(v);
+             return std::string();
+         }},
+    Spec{"--window", "WxH", "the window's size in points; a wide one shows the screen whole between bars",
+         "540x960",
+         [](Options& o, std::string_view v) {
+             const std::size_t x = v.find('x');
+             std::int64_t width = 0;
+             std::int64_t height = 0;
+             if (x == std::string_view::npos || !ParseCount(v.substr(0, x), width) ||
+                 !ParseCount(v.substr(x + 1), height) || width < kMinWindow || height < kMinWindow ||
+                 width > kMaxWindow || height > kMaxWindow) {
+                 return "--window: " + Quoted(v) + " is not WIDTHxHEIGHT, each from " +
+                        std::to_string(kMinWindow) + " to " + std::to_string(kMaxWindow);
+             }
+             o.windowWidth = static_cast<int>(width);
+             o.windowHeight = static_cast<int>(height);
              return std::string();
          }},
     Spec{"--script", "FILE",

@@ -22,6 +22,9 @@ struct Options {
     std::string adverts = "reward";
     // Empty: none; else the last frame is written there as a PNG.
     std::filesystem::path screenshot;
+    // The window's size in points (headless: the screen's).
+    int windowWidth = 540;
+    int windowHeight = 960;
     // Empty: none; else scripted input is played from it.
     std::filesystem::path script;
     bool help = false;

@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
     config.headless = options.headless;
     config.frames = options.frames;
     config.seconds = options.seconds;
+    config.windowWidth = options.windowWidth;
+    config.windowHeight = options.windowHeight;
     host::Application app(*host, config);
     if (!app.Init()) {
         return EXIT_FAILURE;
@@ -129,6 +131,12 @@ int main(int argc, char** argv) {
         view.Render(renderer, world, width, height);
     });
     callbacks.render = [&ui](SDL_Renderer& renderer) { ui.Render(renderer); };
+    // The window opens on the first frame that draws something (the launch background), not blank.
+    callbacks.ready = [&ui] { return !ui.LastDrawList().Empty(); };
+    // Screenshots show what the window shows; headless, or before it shows, the software renderer draws.
+    ui.SetCapture([&app, &ui](const std::filesystem::path& file, std::string& error) {
+        return app.IsShown() ? app.SaveFrame(file, error) : ui.DrawScreenshot(file, error);
+    });
     callbacks.pause = [&windowPause](bool paused) { windowPause.OnHidden(paused); };
     callbacks.focus = [&game, &windowPause](bool focused) {
         game.OnApplicationFocus(focused);

@@ -2,8 +2,10 @@
 
 #include "host/Console.h"
 #include "host/HostServices.h"
+#include "host/render/Screenshot.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <atomic>
 #include <csignal>
 #include <exception>
@@ -13,8 +15,6 @@
 namespace brumbix::host {
 namespace {
 
-// Until windows exist, the window shows this colour.
-constexpr Uint8 kBackground[3] = {24, 28, 38};
 // Frames per second while the window is hidden or minimised and runs in the background at no set rate.
 constexpr int kAwayFrameRate = 30;
 
@@ -88,7 +88,9 @@ bool Application::Init() {
         return true;
     }
     if (m_Config.headless) {
-        m_Host.System().SetScreen(m_Config.windowWidth, m_Config.windowHeight, SystemInfo::kDefaultDpi);
+        // No window, so no bars: the screen is what a window of that size would show of the game.
+        m_Box = Letterbox::For(m_Config.windowWidth, m_Config.windowHeight);
+        m_Host.System().SetScreen(m_Box.screen.w, m_Box.screen.h, SystemInfo::kDefaultDpi);
         m_Ready = true;
         return true;
     }
@@ -98,9 +100,9 @@ bool Application::Init() {
         return false;
     }
     m_VideoStarted = true;
-    m_Window =
-        SDL_CreateWindow("Brumbix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_Config.windowWidth,
-                         m_Config.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    m_Window = SDL_CreateWindow("Brumbix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                m_Config.windowWidth, m_Config.windowHeight,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (m_Window == nullptr) {
         ConsolePrint(ConsoleLevel::Error, std::string("Cannot open the window: ") + SDL_GetError());
         return false;
@@ -124,8 +126,10 @@ bool Application::Init() {
     // ended up, not from those steps.
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);
+    // Hidden on purpose until the first frame worth showing: not away, so the frames run.
     const Uint32 flags = SDL_GetWindowFlags(m_Window);
-    m_Hidden = (flags & SDL_WINDOW_SHOWN) == 0;
+    m_Shown = (flags & SDL_WINDOW_SHOWN) != 0;
+    m_Hidden = false;
     m_Minimised = (flags & SDL_WINDOW_MINIMIZED) != 0;
     m_Paused = m_Hidden || m_Minimised;
     m_Focused = (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
@@ -141,8 +145,10 @@ int Application::Run(const AppCallbacks& callbacks) {
     StopSignals signals;
     m_QuitRequested = false;
     m_FramesRun = 0;
+    m_Callbacks = &callbacks;
     Invoke("awake", callbacks.awake);
     m_NextFrame = std::chrono::steady_clock::now();
+    m_ShowBy = m_NextFrame + kShowWithin;
     while (true) {
         PollEvents(callbacks);
         if (ShouldStop()) {
@@ -172,6 +178,7 @@ int Application::Run(const AppCallbacks& callbacks) {
     }
     Invoke("quit", callbacks.quit);
     Invoke("disable", callbacks.disable);
+    m_Callbacks = nullptr;
     m_Host.Preferences().Commit();
     return 0;
 }
@@ -214,7 +221,7 @@ void Application::OnWindowEvent(const SDL_Event& event, const AppCallbacks& call
         m_Minimised = false;
         break;
     case SDL_WINDOWEVENT_HIDDEN:
-        m_Hidden = true;
+        m_Hidden = m_Shown;
         break;
     case SDL_WINDOWEVENT_SHOWN:
         m_Hidden = false;
@@ -261,27 +268,81 @@ void Application::ApplySettings() {
 }
 
 void Application::UpdateScreen() {
-    int width = m_Config.windowWidth;
-    int height = m_Config.windowHeight;
-    if (m_Renderer != nullptr) {
-        SDL_GetRendererOutputSize(m_Renderer, &width, &height);
+    m_Box = Letterbox::Whole(m_Config.windowWidth, m_Config.windowHeight);
+    if (m_Window != nullptr) {
+        m_Box = Letterbox::Of(*m_Window);
     }
     float dpi = 0.0f;
     const int display = SDL_GetWindowDisplayIndex(m_Window);
     if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) {
         dpi = 0.0f;
     }
-    m_Host.System().SetScreen(width, height, dpi);
+    m_Host.System().SetScreen(m_Box.screen.w, m_Box.screen.h, dpi);
+}
+
+void Application::DrawFrame(const AppCallbacks& callbacks) {
+    SDL_RenderSetViewport(m_Renderer, nullptr);
+    SDL_SetRenderDrawColor(m_Renderer, kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
+    SDL_RenderClear(m_Renderer);
+    SDL_RenderSetViewport(m_Renderer, &m_Box.screen);
+    Invoke("render", callbacks.render, *m_Renderer);
+    SDL_RenderSetViewport(m_Renderer, nullptr);
 }
 
 void Application::Render(const AppCallbacks& callbacks) {
     if (m_Renderer == nullptr || m_Paused) {
         return;
     }
-    SDL_SetRenderDrawColor(m_Renderer, kBackground[0], kBackground[1], kBackground[2], 255);
-    SDL_RenderClear(m_Renderer);
-    Invoke("render", callbacks.render, *m_Renderer);
+    DrawFrame(callbacks);
+    if (!m_Shown) {
+        bool ready = true;
+        if (callbacks.ready) {
+            try {
+                ready = callbacks.ready();
+            } catch (...) {
+                ready = true;
+            }
+        }
+        if (ready || std::chrono::steady_clock::now() >= m_ShowBy) {
+            // Shown before the present, so that the first thing in the window is this frame.
+            SDL_ShowWindow(m_Window);
+            m_Shown = true;
+        }
+    }
     SDL_RenderPresent(m_Renderer);
+}
+
+bool Application::SaveFrame(const std::filesystem::path& file, std::string& error) {
+    if (m_Renderer == nullptr || m_Callbacks == nullptr || !m_Shown) {
+        error = "no window is showing";
+        return false;
+    }
+    DrawFrame(*m_Callbacks);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, m_Box.windowWidth, m_Box.windowHeight, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    if (picture == nullptr) {
+        error = std::string("cannot make the picture: ") + SDL_GetError();
+        return false;
+    }
+    bool saved = SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels,
+                                      picture->pitch) == 0;
+    if (!saved) {
+        error = std::string("cannot read the window: ") + SDL_GetError();
+    } else {
+        // The window is opaque whatever its buffer keeps in alpha.
+        for (int y = 0; y < picture->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+            for (int x = 0; x < picture->w; ++x) {
+                row[x] |= 0xFF000000u;
+            }
+        }
+    }
+    if (saved && IMG_SavePNG(picture, file.c_str()) != 0) {
+        error = "cannot write " + file.string() + ": " + IMG_GetError();
+        saved = false;
+    }
+    SDL_FreeSurface(picture);
+    return saved;
 }
 
 void Application::Pace() {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "host/render/Letterbox.h"
+
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
-
-struct SDL_Window;
-struct SDL_Renderer;
-union SDL_Event;
+#include <string>
 
 namespace brumbix::host {
 
@@ -23,10 +23,11 @@ struct AppCallbacks {
     std::function<void()> componentUpdate;       // scene objects' per-frame updates, tweens
     std::function<void()> endOfFrame;            // destruction at the end of the frame
     std::function<void(SDL_Renderer&)> render;   // draws over the cleared background (window only)
-    std::function<void(bool)> pause;             // true: window hidden or minimised; false: back again
-    std::function<void(bool)> focus;             // window focus gained (true) or lost (false)
-    std::function<void()> quit;                  // the run is ending (window closed, signal, quit asked)
-    std::function<void()> disable;               // after quit, last of all
+    std::function<bool()> ready;     // true once what render drew is worth showing (none: at once)
+    std::function<void(bool)> pause; // true: window hidden or minimised; false: back again
+    std::function<void(bool)> focus; // window focus gained (true) or lost (false)
+    std::function<void()> quit;      // the run is ending (window closed, signal, quit asked)
+    std::function<void()> disable;   // after quit, last of all
 };
 
 struct AppConfig {
@@ -37,12 +38,16 @@ struct AppConfig {
     int windowHeight = 960;
 };
 
-// The window (or none, headless) and the frame loop. Honours the host's AppSettings: target frame rate,
-// run in background, vertical sync, screen never sleeps, quit requested. SIGINT and SIGTERM end the run
-// cleanly at the end of the current frame. Make it before anything else starts SDL, so that SDL leaves
-// those signals to it.
+// The window (or none, headless) and the frame loop. The window stays hidden until a frame is ready to
+// show (or kShowWithin has passed), so that a player never sees it blank. The screen the game sees is the
+// window's letterbox: the window itself, or the portrait middle of a wide one. Honours the host's
+// AppSettings: target frame rate, run in background, vertical sync, screen never sleeps, quit requested.
+// SIGINT and SIGTERM end the run cleanly at the end of the current frame. Make it before anything else starts
+// SDL, so that SDL leaves those signals to it.
 class Application {
 public:
+    static constexpr std::chrono::seconds kShowWithin{5};
+
     Application(HostServices& host, AppConfig config);
     ~Application();
     Application(const Application&) = delete;
@@ -55,6 +60,11 @@ public:
     int Run(const AppCallbacks& callbacks);
     // Ends the run after the current frame.
     void RequestQuit() { m_QuitRequested = true; }
+    // Draws the frame as it is now with the window's renderer and writes the whole window as a PNG,
+    // bars included: what the window shows. False with the reason (no window, not shown yet, not running).
+    bool SaveFrame(const std::filesystem::path& file, std::string& error);
+    bool IsShown() const { return m_Shown; }
+    const Letterbox& Box() const { return m_Box; }
 
     bool IsHeadless() const { return m_Config.headless; }
     bool IsPaused() const { return m_Paused; }
@@ -69,6 +79,7 @@ private:
     void ApplySettings();
     void UpdateScreen();
     void Render(const AppCallbacks& callbacks);
+    void DrawFrame(const AppCallbacks& callbacks);
     void Pace();
     bool ShouldStop() const;
     bool LimitReached() const;
@@ -84,6 +95,10 @@ private:
     bool m_Hidden = false;
     bool m_Paused = false;
     bool m_Focused = false;
+    bool m_Shown = false;
+    Letterbox m_Box;
+    const AppCallbacks* m_Callbacks = nullptr; // during Run
+    std::chrono::steady_clock::time_point m_ShowBy;
     int m_AppliedVSync = -1; // -1: not applied yet
     int m_AppliedNeverSleep = -1;
     std::int64_t m_FramesRun = 0;

@@ -35,6 +35,8 @@ TEST_P(GoodOptionsTest, AreRead) {
     EXPECT_EQ(r.options.dataDir, e.dataDir);
     EXPECT_EQ(r.options.clockOffset, e.clockOffset);
     EXPECT_EQ(r.options.help, e.help);
+    EXPECT_EQ(r.options.windowWidth, e.windowWidth);
+    EXPECT_EQ(r.options.windowHeight, e.windowHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                                })},
                       GoodCase{{"--clock-offset=+3600.5"}, With([](Options& o) { o.clockOffset = 3600.5; })},
                       GoodCase{{"--frames", "1", "--frames", "7"}, With([](Options& o) { o.frames = 7; })},
+                      GoodCase{{"--window", "1600x900"}, With([](Options& o) {
+                                   o.windowWidth = 1600;
+                                   o.windowHeight = 900;
+                               })},
                       GoodCase{{"--help"}, With([](Options& o) { o.help = true; })}));
 
 struct BadCase {
@@ -97,6 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--clock-offset", "inf"}, "--clock-offset: 'inf'"},
         BadCase{{"--clock-offset", "1e12"}, "within 100 years"},
         BadCase{{"--headless=yes"}, "'--headless' takes no value"},
+        BadCase{{"--window", "1600"}, "--window: '1600' is not WIDTHxHEIGHT, each from 100 to 16384"},
+        BadCase{{"--window", "50x900"}, "--window: '50x900'"},
+        BadCase{{"--window", "x900"}, "--window: 'x900'"},
+        BadCase{{"--window", "1600x-9"}, "--window: '1600x-9'"},
         BadCase{{"--frames", "3", "--seconds", "1"}, "--frames and --seconds cannot be used together"}));
 
 TEST(OptionsHelpTest, ListsEveryOptionWithItsDefault) {

@@ -13,15 +13,14 @@ InputDispatcher::InputDispatcher(PointerRaycaster& raycaster) : m_Raycaster(rayc
     m_Fingers.reserve(8);
 }
 
-void InputDispatcher::HandleEvent(const SDL_Event& event, int screenWidth, int screenHeight,
-                                  float pixelsPerPoint) {
-    const auto height = static_cast<float>(screenHeight);
+void InputDispatcher::HandleEvent(const SDL_Event& event, const Letterbox& window) {
     auto fromWindow = [&](int x, int y) {
-        return Vector2{static_cast<float>(x) * pixelsPerPoint,
-                       height - static_cast<float>(y) * pixelsPerPoint};
+        const SDL_FPoint p = window.FromWindow(static_cast<float>(x), static_cast<float>(y));
+        return Vector2{p.x, p.y};
     };
     auto fromTouch = [&](float x, float y) {
-        return Vector2{x * static_cast<float>(screenWidth), height - y * height};
+        const SDL_FPoint p = window.FromNormalised(x, y);
+        return Vector2{p.x, p.y};
     };
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/render/Letterbox.h"
 #include "host/scene/Handle.h"
 #include "host/scene/Vector2.h"
 #include "host/ui/PointerEventData.h"
@@ -43,8 +44,8 @@ public:
 
     explicit InputDispatcher(PointerRaycaster& raycaster);
 
-    // Mouse, touch and wheel events; positions are scaled from the window's size to the screen's.
-    void HandleEvent(const SDL_Event& event, int screenWidth, int screenHeight, float pixelsPerPoint);
+    // Mouse, touch and wheel events; positions go from the window to the screen through its letterbox.
+    void HandleEvent(const SDL_Event& event, const Letterbox& window);
 
     // Pointer input by hand (scripts, tests), in screen pixels with y up.
     void PointerDown(int id, Vector2 position);

@@ -73,7 +73,6 @@ bool UiSystem::ScreenCentre(const GameObject& object, Vector2& out) {
 }
 
 void UiSystem::HandleEvent(const SDL_Event& event) {
-    float pixelsPerPoint = 1.0f;
     Uint32 windowId = 0;
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -83,22 +82,21 @@ void UiSystem::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         windowId = event.motion.windowID;
         break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        windowId = event.tfinger.windowID;
+        break;
     default:
         break;
     }
-    if (windowId != 0) {
-        // A window of high density has more pixels than points.
-        if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
-            int points = 0;
-            int ignored = 0;
-            SDL_GetWindowSize(window, &points, &ignored);
-            if (points > 0) {
-                pixelsPerPoint = static_cast<float>(ScreenWidth()) / static_cast<float>(points);
-            }
-        }
+    // Without a window (events made by hand), the window is the screen.
+    Letterbox box = Letterbox::Whole(ScreenWidth(), ScreenHeight());
+    if (SDL_Window* window = windowId != 0 ? SDL_GetWindowFromID(windowId) : nullptr) {
+        box = Letterbox::Of(*window);
     }
     EnsureLayout();
-    m_Input.HandleEvent(event, ScreenWidth(), ScreenHeight(), pixelsPerPoint);
+    m_Input.HandleEvent(event, box);
 }
 
 const DrawList& UiSystem::BuildDrawList() {
@@ -110,10 +108,10 @@ const DrawList& UiSystem::BuildDrawList() {
 void UiSystem::Render(SDL_Renderer& renderer) {
     BuildDrawList();
     if (m_Underlay) {
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(&renderer, &width, &height);
-        m_Underlay(renderer, width, height);
+        // The screen may be a letterbox inside the window: the renderer's viewport.
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(&renderer, &viewport);
+        m_Underlay(renderer, viewport.w, viewport.h);
     }
     if (m_BackendRenderer != &renderer) {
         m_Backend = std::make_unique<SdlDrawBackend>(renderer);
@@ -123,6 +121,13 @@ void UiSystem::Render(SDL_Renderer& renderer) {
 }
 
 bool UiSystem::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    if (m_Capture) {
+        return m_Capture(file, error);
+    }
+    return DrawScreenshot(file, error);
+}
+
+bool UiSystem::DrawScreenshot(const std::filesystem::path& file, std::string& error) {
     return host::SaveScreenshot(BuildDrawList(), file, error, m_Underlay);
 }
 

@@ -7,6 +7,7 @@
 #include "host/ui/UiLayout.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,8 +41,12 @@ public:
     void Render(SDL_Renderer& renderer);
     // What lies under the widgets, on screen and in screenshots alike.
     void SetUnderlay(Underlay underlay) { m_Underlay = std::move(underlay); }
-    // Writes the current state of the screen as a PNG; false with the reason.
+    // Writes the current state of the screen as a PNG; false with the reason. With a capture set (the
+    // window's), that writes it; else it is drawn with the software renderer (DrawScreenshot).
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
+    bool DrawScreenshot(const std::filesystem::path& file, std::string& error);
+    using Capture = std::function<bool(const std::filesystem::path& file, std::string& error)>;
+    void SetCapture(Capture capture) { m_Capture = std::move(capture); }
 
     // Lays out now for the screen's present size.
     void Layout();
@@ -78,6 +83,7 @@ private:
     std::unique_ptr<TextLayout> m_Text;
     std::unique_ptr<SpriteSource> m_Sprites;
     Underlay m_Underlay;
+    Capture m_Capture;
     LayoutContext m_Context;
     UiLayout m_Layout;
     InputDispatcher m_Input;
