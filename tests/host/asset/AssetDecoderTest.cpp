@@ -77,6 +77,46 @@ TEST(AssetDecoderTest, WavBecomesFloatSamples) {
     EXPECT_FLOAT_EQ(clip->Length(), 2.0f / 8000.0f);
 }
 
+// A chunk length that lies made SDL's reader ask for as much memory as it claims, up to 4 GB.
+TEST(AssetDecoderTest, AWavChunkLongerThanTheBytesIsRefusedBeforeDecoding) {
+    auto patched = [](std::size_t at, std::uint32_t length) {
+        auto wav = test::MakeWav(8000, 1, {1, 2, 3, 4});
+        for (int i = 0; i < 4; ++i) {
+            wav[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length >> (8 * i));
+        }
+        return wav;
+    };
+    constexpr std::size_t kFmtLength = 16;
+    constexpr std::size_t kDataLength = 40;
+    const struct {
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    } cases[] = {
+        {patched(kDataLength, 0xFFFFFFFFu), "its \"data\" chunk claims 4294967295 bytes where 8 are left"},
+        {patched(kFmtLength, 0xFFFFFFF0u), "its \"fmt \" chunk claims 4294967280 bytes where 32 are left"},
+        {patched(kDataLength, 9), "its \"data\" chunk claims 9 bytes where 8 are left"},
+    };
+    for (const auto& c : cases) {
+        const AssetResult result = DecodeAsset(AssetKind::AudioClip, "Beep", c.bytes);
+        EXPECT_EQ(result.asset, nullptr) << c.reason;
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+    }
+}
+
+TEST(AssetDecoderTest, AWavWithAnOddChunkStillDecodes) {
+    const auto plain = test::MakeWav(8000, 1, {1, 2, 3, 4});
+    // An odd chunk before the data, with its pad byte, and one at the end without it.
+    std::vector<std::uint8_t> wav(plain.begin(), plain.begin() + 36);
+    const auto list = Bytes(std::string_view("LIST\x03\0\0\0abc\0", 12));
+    wav.insert(wav.end(), list.begin(), list.end());
+    wav.insert(wav.end(), plain.begin() + 36, plain.end());
+    const auto note = Bytes(std::string_view("note\x01\0\0\0x", 9));
+    wav.insert(wav.end(), note.begin(), note.end());
+    auto clip = AssetAs<AudioClipAsset>(DecodeAsset(AssetKind::AudioClip, "Beep", wav).asset);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->FrameCount(), 4u);
+}
+
 TEST(AssetDecoderTest, OggDecodesWithTheDummyAudioDriver) {
     const auto ogg = test::ReadFileBytes(test::TestDataFile("tone.ogg"));
     ASSERT_FALSE(ogg.empty());
