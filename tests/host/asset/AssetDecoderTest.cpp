@@ -10,6 +10,7 @@
 #include "host/asset/TextureAsset.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace brumbix::host {
 namespace {
@@ -50,6 +51,41 @@ TEST(AssetDecoderTest, TextureDecodesPngPixels) {
     EXPECT_EQ(texture->Height(), 3);
     EXPECT_EQ(texture->PixelAt(0, 0), 0x80FFFFFFu);
     EXPECT_EQ(texture->PixelAt(4, 2), 0xFF102030u);
+}
+
+// A PNG header of a few bytes that claims 30000x30000 pixels once made SDL_image ask for 3.6 GB.
+TEST(AssetDecoderTest, APngClaimingSidesBeyondAnyRendererIsRefusedBeforeDecoding) {
+    auto claiming = [](std::uint32_t width, std::uint32_t height) {
+        auto png = test::MakePng(1, 1, 0xFFFFFFFFu, 0xFFFFFFFFu);
+        for (int i = 0; i < 4; ++i) {
+            png[16 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+            png[20 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+        }
+        // The chunk's CRC, so that only the size can stop it.
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (std::size_t at = 12; at < 29; ++at) {
+            crc ^= png[at];
+            for (int bit = 0; bit < 8; ++bit) {
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+            }
+        }
+        crc ^= 0xFFFFFFFFu;
+        for (int i = 0; i < 4; ++i) {
+            png[29 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+        }
+        return png;
+    };
+    for (const auto& [width, height, reason] :
+         {std::tuple{30000u, 30000u, "claims 30000x30000 pixels"},
+          std::tuple{8193u, 1u, "claims 8193x1 pixels"}, std::tuple{1u, 8193u, "claims 1x8193 pixels"}}) {
+        const AssetResult result = DecodeAsset(AssetKind::Texture, "T", claiming(width, height));
+        EXPECT_EQ(result.asset, nullptr) << reason;
+        EXPECT_NE(result.error.find(reason), std::string::npos) << result.error;
+    }
+    auto wide = AssetAs<TextureAsset>(
+        DecodeAsset(AssetKind::Texture, "T", test::MakePng(8192, 1, 0xFF000000u, 0xFF000000u)).asset);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->Width(), 8192);
 }
 
 TEST(AssetDecoderTest, AtlasCutsNamedSpritesFromItsTexture) {
