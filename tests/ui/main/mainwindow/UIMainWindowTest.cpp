@@ -132,6 +132,27 @@ TEST_F(UIMainWindowTest, ARunOfTapsPaysEachTapAndKeepsOneEffectUntilAfterTheLast
     EXPECT_EQ(Account().GetCurrentCoin(), doubled + 300);
 }
 
+TEST_F(UIMainWindowTest, TheTapCueShowsANewPlayerUntilTheFirstTapAndStaysGone) {
+    OpenMain();
+    Drain();
+    ASSERT_TRUE(Shown("Vehicle/TapHint"));
+    EXPECT_EQ(TextAt("Vehicle/TapHint/TapHintLabel"), Language(10069));
+    // Other presses do not count as having learned it.
+    main->OnClick(Find("GrowLevelBtn"));
+    Drain();
+    EXPECT_TRUE(Shown("Vehicle/TapHint"));
+    Tap();
+    Drain();
+    EXPECT_FALSE(Shown("Vehicle/TapHint"));
+    // Neither more taps nor opening the window again bring it back.
+    Tap();
+    UI().CloseWindow(UIInfo::UIMainWindow);
+    Drain();
+    OpenMain();
+    Drain();
+    EXPECT_FALSE(Shown("Vehicle/TapHint"));
+}
+
 TEST_F(UIMainWindowTest, ACoinShortageFlashesItsEffectAndIsCounted) {
     OpenMain();
     EventLog log({static_cast<int>(UIEvent::EnergyNotEnough)});

@@ -146,6 +146,24 @@ TEST_F(UIPartItemBehaviourTest, ALockedPartShowsOnlyItsConditions) {
     EXPECT_EQ(log.Count(UIEvent::ClickPartButton), 0);
 }
 
+// A row that unlocks while the player is short of its price shows the greyed button at once, not the
+// green one until the next coin event.
+TEST_F(UIPartItemBehaviourTest, ANewlyUnlockedRowIsGreyWhileThePlayerCannotAffordIt) {
+    const std::size_t index = FirstLocked();
+    ASSERT_GT(index, 0u);
+    SetCoins(0);
+    for (std::size_t i = 0; i < index; ++i) {
+        LevelPart(parts[i]->Id(), parts[i]->GetMaxLevel() - parts[i]->CurrentLevel());
+    }
+    ASSERT_FALSE(parts[index]->IsLock());
+    UIPartItemBehaviour& row = Row(index);
+    EXPECT_GT(row.UpgradeCost(), 0.0);
+    EXPECT_EQ(Visible(row), "NoUsedBtn Bar Produce Progress Coin");
+
+    SetCoins(row.UpgradeCost());
+    EXPECT_EQ(Visible(row), "UpgradeBtn Bar Produce Progress Coin");
+}
+
 TEST_F(UIPartItemBehaviourTest, TheUpgradeButtonBuysTheGrowStepThroughThePartRule) {
     UIPartItemBehaviour& row = Row(0);
     PartsData& part = *parts[0];
