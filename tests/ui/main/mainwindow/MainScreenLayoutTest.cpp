@@ -214,5 +214,34 @@ TEST_F(MainScreenLayoutTest, EveryTextReadsAndNoneOverlapInEachStateAndTab) {
     }
 }
 
+// The "+N" of a level-up rises from its row: from the first row, the top of its text at the end of the
+// rise stays below the tab labels' letters.
+TEST_F(MainScreenLayoutTest, TheFirstRowsLevelUpRisesNoHigherThanTheTabLabels) {
+    const std::string window = ReadFile(std::filesystem::path(std::getenv("BRUMBIX_SOURCE_DIR")) /
+                                        "content/Prefab/UI/Common/UITextWindow.prefab");
+    std::smatch rise;
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(window, rise,
+                                  std::regex("\"anchorMove\", \"from\": \\[0, -?\\d+\\], "
+                                             "\"to\": \\[0, (\\d+)\\]")));
+    ASSERT_TRUE(std::regex_search(window, size, std::regex("\"fontSize\": (\\d+)")));
+    OpenMain();
+    Drain();
+    Host().Ui().Layout();
+    PartsData* first = Systems().GetParts(Game().CurrentRole()->SystemList().front()).front();
+    LevelPart(first->Id(), 10);
+    std::vector<host::Vector3> from;
+    for (const OpenedWindow& o : opened) {
+        if (o.name == "UITextWindow") {
+            from.push_back(o.position);
+        }
+    }
+    ASSERT_EQ(from.size(), 1u);
+    host::GameObject* label = Find("Tabs/MainToggle/MainToggleLabel");
+    const float scale = label->GetTransform().LossyScale().y;
+    const float top = from[0].y + (std::stof(rise[1]) + std::stof(size[1]) / 2) * scale;
+    EXPECT_LT(top, InkBox(*label, *label->GetComponent<host::Text>()).bottom);
+}
+
 } // namespace
 } // namespace brumbix::test

@@ -168,6 +168,7 @@ TEST_F(UIPartItemBehaviourTest, TheUpgradeButtonBuysTheGrowStepThroughThePartRul
     UIPartItemBehaviour& row = Row(0);
     PartsData& part = *parts[0];
     const host::Vector3 button = row.UpgradeButton()->GetTransform().Position();
+    const host::Vector3 rise = At(row, "LevelFloat")->GetTransform().Position();
     for (const EGrowLevel step : {EGrowLevel::One, EGrowLevel::Ten, EGrowLevel::Hundred}) {
         SCOPED_TRACE(static_cast<int>(step));
         Game().RefreshRoleGrowLevel(step);
@@ -183,8 +184,9 @@ TEST_F(UIPartItemBehaviourTest, TheUpgradeButtonBuysTheGrowStepThroughThePartRul
         EXPECT_EQ(log.Count(EventID::CheckInsertAd), 1);
         ASSERT_EQ(Arguments("UIClickFXWindow"), std::vector<std::string>{"at"});
         ASSERT_EQ(Arguments("UITextWindow"), std::vector<std::string>{"text +" + std::to_string(bought)});
+        // The flash at the button, the "+N" from low in the row (see the layout test).
         for (const OpenedWindow& o : opened) {
-            EXPECT_EQ(o.position, button) << o.name;
+            EXPECT_EQ(o.position, o.name == "UITextWindow" ? rise : button) << o.name;
         }
         CloseAll();
     }
