@@ -153,6 +153,27 @@ TEST_F(UIMainWindowTest, TheTapCueShowsANewPlayerUntilTheFirstTapAndStaysGone) {
     EXPECT_FALSE(Shown("Vehicle/TapHint"));
 }
 
+// With the tutorial's model, which the rest of these tests leave out.
+class UIMainWindowGuideTest : public UIMainWindowTest {
+protected:
+    std::vector<std::string> ModelNames() const override {
+        std::vector<std::string> names = UIMainWindowTest::ModelNames();
+        names.emplace_back("GuideModel");
+        return names;
+    }
+};
+
+TEST_F(UIMainWindowGuideTest, TheTapCueGivesWayOnceTheTutorialIsDone) {
+    OpenMain();
+    Drain();
+    ASSERT_TRUE(Find("Vehicle/TapHint")->ActiveSelf());
+    Account().GetAccountData()->SetFinishGuide(true);
+    GameEntry::Event().FireNow(this, UIEvent::GuideFinish);
+    Drain();
+    EXPECT_FALSE(Find("Vehicle/TapHint")->ActiveSelf());
+    EXPECT_TRUE(Find("LeftColumn/SpinBtn")->ActiveSelf());
+}
+
 TEST_F(UIMainWindowTest, ACoinShortageFlashesItsEffectAndIsCounted) {
     OpenMain();
     EventLog log({static_cast<int>(UIEvent::EnergyNotEnough)});
