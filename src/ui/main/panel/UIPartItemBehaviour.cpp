@@ -79,6 +79,7 @@ void UIPartItemBehaviour::InitWidget() {
     m_BarSlider = BridgeAt(bridge.Sliders, 0);
     m_FullLevelObj = BridgeAt(bridge.ChildObjects, 0);
     m_ProfitObj = BridgeAt(bridge.ChildObjects, 1);
+    m_LevelFloatObj = BridgeAt(bridge.ChildObjects, 2);
 }
 
 void UIPartItemBehaviour::DestroyWidget() {
@@ -89,7 +90,7 @@ void UIPartItemBehaviour::DestroyWidget() {
     m_ItemImage = m_CoinImage = m_MoneyImage = m_MoneyDImage = m_ProfitIconImage = nullptr;
     m_UpgradeBtn = m_NoUsedBtn = nullptr;
     m_BarSlider = nullptr;
-    m_FullLevelObj = m_ProfitObj = nullptr;
+    m_FullLevelObj = m_ProfitObj = m_LevelFloatObj = nullptr;
 }
 
 void UIPartItemBehaviour::OnTeardown() {
@@ -382,8 +383,8 @@ void UIPartItemBehaviour::OnRefreshPartLevel(ObjectRef, const GameEventArgs& e) 
     if (data == nullptr || m_PartData == nullptr || data->DataT != m_PartData->Id()) {
         return;
     }
-    if (m_UpgradeBtn != nullptr) {
-        UIManagerExtend::FleetText(m_UpgradeBtn->GetTransform(), "+" + ToText(data->DataK));
+    if (host::GameObject* from = m_LevelFloatObj != nullptr ? m_LevelFloatObj : m_UpgradeBtn) {
+        UIManagerExtend::FleetText(from->GetTransform(), "+" + ToText(data->DataK));
     }
     RefreshPartLevel();
 }

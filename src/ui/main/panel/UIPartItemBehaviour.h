@@ -111,6 +111,8 @@ private:
     host::Slider* m_BarSlider = nullptr;
     host::GameObject* m_FullLevelObj = nullptr;
     host::GameObject* m_ProfitObj = nullptr;
+    // Where the "+N" of a level-up starts: low enough in the row that its rise stays below the tabs.
+    host::GameObject* m_LevelFloatObj = nullptr;
 };
 
 } // namespace brumbix
