@@ -10,6 +10,7 @@
 #include "framework/core/utility/TextFormat.h"
 #include "framework/services/ui/UIManager.h"
 #include "framework/services/ui/shortcuts/HostkitAPI.h"
+#include "game/flow/sound/TableSound.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/event/EventArgs.h"
 #include "game/state/event/EventID.h"
@@ -26,7 +27,6 @@
 #include "ui/main/mainwindow/IRoadSpeed.h"
 #include "ui/main/mainwindow/RewardParamData.h"
 #include "ui/main/mainwindow/UIMainWindow.h"
-#include "ui/main/widget/WidgetSound.h"
 #include "ui/main/window/UIInfo.h"
 
 namespace brumbix {
