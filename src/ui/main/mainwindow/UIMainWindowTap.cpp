@@ -43,9 +43,11 @@ constexpr int kEnergyBox = 1;
 } // namespace
 
 void UIMainWindow::OnClickProduceBtn() {
-    std::uint64_t value = m_GameModel != nullptr ? m_GameModel->ClickCoinProduce() : 0;
+    GameModel* gameModel = LookUpModel<GameModel>();
+    std::uint64_t value = gameModel != nullptr ? gameModel->ClickCoinProduce() : 0;
     double shown = static_cast<double>(value);
-    if (m_AccountModel != nullptr && m_AccountModel->IsDoubleSpeed()) {
+    AccountModel* accountModel = LookUpModel<AccountModel>();
+    if (accountModel != nullptr && accountModel->IsDoubleSpeed()) {
         shown += static_cast<double>(value);
     }
     Utility::HostkitAPI::SetActive(m_TapHintObj, false);
