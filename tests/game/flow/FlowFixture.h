@@ -5,8 +5,10 @@
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
-#include "game/flow/seam/FlowSeams.h"
+#include "game/flow/seam/FlowGame.h"
+#include "game/flow/seam/WindowSeams.h"
 #include "game/state/table/DefineTable.h"
+#include "platform/facade/PlatformManager.h"
 #include "support/FrameworkFixture.h"
 
 #include <cstdlib>
@@ -19,8 +21,8 @@
 
 namespace brumbix::test {
 
-// Answers the flow's questions from plain fields and records what it asked for.
-class FakeSeams final : public IFlowSeams {
+// Answers the flow's window and game questions from plain fields and records what it asked for.
+class FakeSeams final : public IWindowSeams, public IFlowGame {
 public:
     struct Opened {
         std::string Name;
@@ -49,26 +51,17 @@ public:
         ++dialogs;
         dialogOk = std::move(onOk);
     }
-    void InitAD() override {}
-    void InitPlatform() override {}
+    void ShowToast(std::string_view) override {}
+
     void SDKLogin(std::function<void(const std::string&)> callback) override {
         ++logins;
         callback(loginReply);
     }
     void LogEvent(FlowAnalytics kind, std::string_view) override { analytics.push_back(kind); }
-    std::string DeviceName() const override { return "test-device"; }
-    void PlaySound(int soundId) override { sounds.push_back(soundId); }
-    void EnterLogicErrorControl() override {}
     int AccountCount() override { return accounts; }
-    int CurrentRoleRecordId() override { return currentRole; }
-    void SetCurrentRole(int roleId) override { setRole = roleId; }
-    void RegisterUnlock() override {}
-    int GiftCount() override { return gifts; }
     bool HasLimitTimeGift() override { return limitGift; }
-    void InitGuideGroup() override {}
     bool IsGuideFinish() override { return guideFinished; }
     bool HasGuideStep() override { return guideStep; }
-    void EnterLoginControls() override { ++controlsEntered; }
     int GetTotalLevel(int) override { return 42; }
     std::vector<int> GetSystemIdsByRoleId(int roleId) override { return {roleId * 100 + 1}; }
     bool OffLineControlLive() override { return offLineLive; }
@@ -93,9 +86,6 @@ public:
     bool showPop = false;
     std::string loginReply = R"({"errorCode":"0","account":"dev-0001"})";
     int accounts = 0;
-    int currentRole = 1;
-    int setRole = 0;
-    int gifts = 0;
     bool limitGift = false;
     bool guideFinished = true;
     bool guideStep = false;
@@ -104,7 +94,6 @@ public:
     bool everyDayReward = false;
     int offLineChecks = 0;
     int everyDayEntered = 0;
-    int controlsEntered = 0;
     int logins = 0;
     int dialogs = 0;
     std::function<void()> dialogOk;
@@ -113,7 +102,6 @@ public:
     std::vector<int> closedLayers;
     std::vector<std::string> preloaded;
     std::vector<FlowAnalytics> analytics;
-    std::vector<int> sounds;
 };
 
 // A model of one module that keeps the JSON of every record handed to it, by id.
@@ -147,7 +135,8 @@ class FlowFixture : public FrameworkFixture {
 protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
-        FlowSeams::Set(&seams);
+        WindowSeams::Set(&seams);
+        FlowGame::Set(&seams);
         const std::filesystem::path content =
             std::filesystem::path(std::getenv("BRUMBIX_SOURCE_DIR")) / "content";
         GameEntry::Table().SetTextSource([this, content](const std::string& path, const TableTextDone& done) {
@@ -183,7 +172,9 @@ protected:
     }
     void TearDown() override {
         GameEntry::Model().Clear();
-        FlowSeams::Set(nullptr);
+        PlatformManager::DestroyInstance();
+        FlowGame::Set(nullptr);
+        WindowSeams::Set(nullptr);
         FrameworkFixture::TearDown();
     }
 

@@ -2,8 +2,11 @@
 #include "framework/core/event/EventManager.h"
 #include "framework/core/procedure/ProcedureManager.h"
 #include "framework/services/scene/SceneManager.h"
+#include "framework/services/sound/LoadSoundAsset.h"
+#include "framework/services/sound/SoundManager.h"
 #include "game/state/config/Constant.h"
 #include "game/state/event/UIEvent.h"
+#include "game/state/table/SoundTable.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +50,9 @@ TEST_F(HallTest, AFinishedGuideHandsOverAtOnceAndTheRewardsReturnToTheMainProced
     EnterHall();
     EXPECT_EQ(seams.OpenCount("UIMainWindow"), 1);
     EXPECT_EQ(seams.OpenCount("UIBoxFloatWindow"), 1);
-    EXPECT_EQ(seams.sounds, std::vector<int>{1});
+    const LoadSoundAsset* music = GameEntry::Sound().GetSoundParam(1);
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->AssetPath(), GameEntry::Table().Sound().Item(1)->AssetPath());
     EXPECT_EQ(CurrentProcedure(), 10401);
     EXPECT_EQ(seams.offLineChecks, 1);
     Frames(3);

@@ -44,7 +44,7 @@ TEST_F(NewGameRecordsTest, RegisterMakesEveryStartingRecordAndLogsIn) {
     EXPECT_EQ(account["CoinProduceTotal"], 100.0);
     EXPECT_EQ(account["DiamondProduceTotal"], 20);
     EXPECT_EQ(account["IsFinishGuide"], false);
-    EXPECT_EQ(account["DeviceId"], "test-device");
+    EXPECT_EQ(account["DeviceId"], Host().System().DeviceName());
     EXPECT_TRUE(account["RegisterData"].is_string());
     EXPECT_EQ(Records<EModuleType::Account>().size(), 1u);
 

@@ -3,6 +3,7 @@
 #include "framework/core/model/EBackupType.h"
 #include "framework/core/model/EModuleType.h"
 #include "framework/core/model/ModelBase.h"
+#include "framework/core/registry/GameEntry.h"
 #include "framework/core/registry/GameModule.h"
 
 #include <memory>
@@ -17,6 +18,11 @@ namespace brumbix {
 // The models module: one model per module of the saved game, in creation order. It loads and updates
 // their records, clears them for a prestige or a reset, and carries their backups across the clear in
 // the store's "Backup" entry.
+//
+// Models are looked up on use (LookUpModel, GetModel) and never kept in a member. A prestige or a reset
+// keeps the model objects but de-initialises them, and it is the lookup that initialises one again; a
+// kept pointer would read a cleared model, and it dangles once the registry shuts down. Their records go
+// at a reset too: hold a record's id, not its pointer, past one.
 class ModelManager final : public GameModule {
 public:
     static constexpr std::string_view BackupKey = "Backup";
@@ -70,5 +76,11 @@ private:
 
     std::vector<std::unique_ptr<ModelBase>> m_ModelMap;
 };
+
+// The registry's model of exactly type T, initialised on first lookup; null when there is none.
+template <class T>
+T* LookUpModel() {
+    return GameEntry::Model().GetModel<T>();
+}
 
 } // namespace brumbix

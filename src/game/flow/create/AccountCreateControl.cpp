@@ -4,8 +4,8 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
 #include "game/flow/create/NewGameRecords.h"
-#include "game/flow/seam/FlowSeams.h"
 #include "game/state/table/DefineTable.h"
+#include "host/HostServices.h"
 
 namespace brumbix {
 
@@ -19,7 +19,7 @@ void AccountCreateControl::Create(std::int32_t roleId) {
     const Define_TableLoader& define = GameEntry::Table().Define();
     JsonData record = JsonData::object();
     record["Id"] = kAccountRecordId;
-    record["DeviceId"] = FlowSeams::Get().DeviceName();
+    record["DeviceId"] = GameEntry::Host().System().DeviceName();
     record["CurrentRoleId"] = roleId;
     record["CoinProduceTotal"] = static_cast<double>(define.GetInt(kStartCoins));
     record["DiamondProduceTotal"] = define.GetInt(kStartDiamonds);

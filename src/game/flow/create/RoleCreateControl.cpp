@@ -9,7 +9,7 @@
 #include "game/flow/create/PartCreateControl.h"
 #include "game/flow/create/RefitCreateControl.h"
 #include "game/flow/create/SkillCreateControl.h"
-#include "game/flow/seam/FlowSeams.h"
+#include "game/flow/seam/FlowGame.h"
 #include "game/state/event/EventID.h"
 #include "game/state/table/RoleTable.h"
 
@@ -37,14 +37,14 @@ bool RoleCreateControl::Create(std::int32_t roleId) {
     controls.GetControl<SkillCreateControl>().CreateSkillByRoleId(roleId);
     controls.GetControl<RefitCreateControl>().Create(roleId);
 
-    IFlowSeams& seams = FlowSeams::Get();
+    IFlowGame& game = FlowGame::Get();
     JsonData record = JsonData::object();
     record["Id"] = roleId;
     record["CurrentLevel"] = 0;
-    record["MaxLevel"] = seams.GetTotalLevel(roleId);
+    record["MaxLevel"] = game.GetTotalLevel(roleId);
     record["LockType"] = kLockTypeUnLock;
     record["QualityLevel"] = kQualityOne;
-    record["SystemList"] = seams.GetSystemIdsByRoleId(roleId);
+    record["SystemList"] = game.GetSystemIdsByRoleId(roleId);
     SaveNewRecord(EModuleType::Role, record);
 
     GameEntry::Event().Fire(this, EventID::Task_UnLockCarNum);

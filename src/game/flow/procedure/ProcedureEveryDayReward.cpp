@@ -3,7 +3,8 @@
 #include "framework/core/procedure/ProcedureManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/typelookup/TypeRegistry.h"
-#include "game/flow/seam/FlowSeams.h"
+#include "game/flow/seam/FlowGame.h"
+#include "game/flow/seam/WindowSeams.h"
 #include "game/state/config/ProcedureDefine.h"
 
 namespace brumbix {
@@ -18,18 +19,19 @@ void ProcedureEveryDayReward::OnEnter(ObjectRef userData) {
     ProcedureBase::OnEnter(userData);
     if (!m_ControlEntered) {
         m_ControlEntered = true;
-        FlowSeams::Get().EveryDayEnter();
+        FlowGame::Get().EveryDayEnter();
     }
 }
 
 void ProcedureEveryDayReward::OnExecute(float elapseSeconds, float realElapseSeconds) {
     ProcedureBase::OnExecute(elapseSeconds, realElapseSeconds);
-    IFlowSeams& seams = FlowSeams::Get();
-    if (seams.EveryDayGetReward()) {
+    IFlowGame& game = FlowGame::Get();
+    if (game.EveryDayGetReward()) {
         return;
     }
-    if (seams.HasLimitTimeGift() && !seams.IsUIShow("UIProfitWindow")) {
-        seams.OpenWindow("UIProfitWindow", nullptr);
+    IWindowSeams& windows = WindowSeams::Get();
+    if (game.HasLimitTimeGift() && !windows.IsUIShow("UIProfitWindow")) {
+        windows.OpenWindow("UIProfitWindow", nullptr);
     }
     GameEntry::Procedure().Change(ProcedureDefine::HallMain);
 }

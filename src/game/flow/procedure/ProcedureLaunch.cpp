@@ -9,13 +9,16 @@
 #include "framework/services/file/FileManager.h"
 #include "framework/services/localization/LocalizationManager.h"
 #include "framework/services/resource/ResourceManager.h"
-#include "game/flow/seam/FlowSeams.h"
+#include "game/flow/seam/FlowGame.h"
+#include "game/flow/seam/WindowSeams.h"
 #include "game/state/config/DefaultConfig.h"
 #include "game/state/config/ProcedureDefine.h"
 #include "game/state/event/ApplicationEvent.h"
 #include "game/state/event/EventID.h"
 #include "game/state/table/MobileTypeTable.h"
 #include "host/HostServices.h"
+#include "platform/advert/AD.h"
+#include "platform/facade/PlatformManager.h"
 
 namespace brumbix {
 
@@ -42,8 +45,8 @@ void ProcedureLaunch::OnEnter(ObjectRef userData) {
     ChooseLanguage();
     GameEntry::Localization().LoadAssetList([this] { LoadAssetListFinish(); });
     GameEntry::Localization().LoadLocalization([this] { LoadLocalizationFinish(); });
-    FlowSeams::Get().InitAD();
-    FlowSeams::Get().InitPlatform();
+    AD::InitAD();
+    PlatformManager::GetInstance().Init();
     GameEntry::Table().MobileType().LoadTable([this] { LoadDeviceModel(); });
 
     SettingManager& setting = GameEntry::Setting();
@@ -101,12 +104,12 @@ void ProcedureLaunch::OnExecute(float elapseSeconds, float realElapseSeconds) {
 
 void ProcedureLaunch::LoadLaunchUI() {
     m_IsLoadUI = true;
-    IFlowSeams& seams = FlowSeams::Get();
-    seams.OpenWindow("UIBGWindow", nullptr);
-    seams.OpenWindow("UILaunchWindow", [this] {
+    IWindowSeams& windows = WindowSeams::Get();
+    windows.OpenWindow("UIBGWindow", nullptr);
+    windows.OpenWindow("UILaunchWindow", [this] {
         m_ShowUIFinish = true;
         GameEntry::Event().Fire(this, EventID::LogoVideoDestory);
-        FlowSeams::Get().LogEvent(FlowAnalytics::EnterLoadingUI, {});
+        FlowGame::Get().LogEvent(FlowAnalytics::EnterLoadingUI, {});
     });
 }
 

@@ -3,16 +3,14 @@
 #include "framework/core/procedure/ProcedureManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/typelookup/TypeRegistry.h"
-#include "game/flow/seam/FlowSeams.h"
+#include "framework/services/sound/SoundManager.h"
+#include "game/flow/seam/WindowSeams.h"
+#include "game/flow/sound/SoundManagerExtend.h"
 #include "game/state/config/ProcedureDefine.h"
 
 namespace brumbix {
 
 BRUMBIX_REGISTER_TYPE(ProcedureBase, ProcedureLoadAsset);
-
-namespace {
-constexpr int kLoadingSound = 20;
-}
 
 int ProcedureLoadAsset::Id() const {
     return ProcedureDefine::LoadAsset;
@@ -21,7 +19,7 @@ int ProcedureLoadAsset::Id() const {
 void ProcedureLoadAsset::OnEnter(ObjectRef userData) {
     ProcedureBase::OnEnter(userData);
     m_Index = 0;
-    FlowSeams::Get().PlaySound(kLoadingSound);
+    SoundManagerExtend::PlaySound(GameEntry::Sound(), SoundDefine::Loading);
     m_UIPathList.emplace_back("UIMainWindow");
     m_UIPathList.emplace_back("UIMainPartListWindow");
     m_UIPathList.emplace_back("UIMainSkillListWindow");
@@ -35,7 +33,7 @@ void ProcedureLoadAsset::LoadUIAsset() {
     }
     const std::string name = m_UIPathList[m_Index];
     ++m_Index;
-    FlowSeams::Get().PreloadWindow(name, [this] { LoadUIFinish(); });
+    WindowSeams::Get().PreloadWindow(name, [this] { LoadUIFinish(); });
 }
 
 void ProcedureLoadAsset::LoadUIFinish() {

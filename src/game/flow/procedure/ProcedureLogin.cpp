@@ -7,16 +7,37 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "framework/services/resource/ResourceManager.h"
+#include "game/flow/control/coin/CoinProduceControl.h"
 #include "game/flow/create/LimitGiftControl.h"
-#include "game/flow/seam/FlowSeams.h"
+#include "game/flow/seam/WindowSeams.h"
+#include "game/state/account/AccountModel.h"
 #include "game/state/config/ProcedureDefine.h"
 #include "game/state/event/EventID.h"
 #include "game/state/event/UIEvent.h"
+#include "game/state/game/GameModel.h"
+#include "game/state/gift/GiftModel.h"
+#include "game/state/guide/GuideModel.h"
+#include "game/state/role/RoleModel.h"
 #include "host/asset/AssetKind.h"
 
 namespace brumbix {
 
 BRUMBIX_REGISTER_TYPE(ProcedureBase, ProcedureLogin);
+
+namespace {
+
+// The account's current role when the role model holds it.
+const RoleData* CurrentRole() {
+    ModelManager& models = GameEntry::Model();
+    const AccountModel* account = models.GetModel<AccountModel>();
+    const RoleModel* roles = models.GetModel<RoleModel>();
+    if (account == nullptr || roles == nullptr) {
+        return nullptr;
+    }
+    return roles->Get(account->GetCurrentRoleId());
+}
+
+} // namespace
 
 int ProcedureLogin::Id() const {
     return ProcedureDefine::Login;
@@ -26,31 +47,40 @@ void ProcedureLogin::OnEnter(ObjectRef userData) {
     ProcedureBase::OnEnter(userData);
     GameEntry::Event().Subscribe(EventID::LoadHumanMeshFinish,
                                  EventHandler::Of<&ProcedureLogin::LoadHumanMeshFinish>(this));
-    FlowSeams::Get().RegisterUnlock();
+    if (RoleModel* roles = GameEntry::Model().GetModel<RoleModel>()) {
+        roles->RegisterUnlock();
+    }
     GameEntry::Resource().LoadScene("Scene/Game" + std::string(host::kSceneFileExtension), 0, {},
                                     [this](const std::string&, const std::any&) { LoadSceneFinish(); });
 }
 
 void ProcedureLogin::LoadSceneFinish() {
-    IFlowSeams& seams = FlowSeams::Get();
-    if (seams.GiftCount() == 0) {
+    ModelManager& models = GameEntry::Model();
+    const GiftModel* gifts = models.GetModel<GiftModel>();
+    if (gifts == nullptr || gifts->GetAll().empty()) {
         GameEntry::Control().GetControl<LimitGiftControl>().Create();
     }
-    const int roleId = seams.CurrentRoleRecordId();
-    if (roleId == 0) {
+    const RoleData* role = CurrentRole();
+    if (role == nullptr) {
         GameEntry::Logger().Error("当前角色信息为空 ... ");
         return;
     }
-    seams.SetCurrentRole(roleId);
-    seams.InitGuideGroup();
-    GameEntry::Model().Restore();
-    seams.EnterLoginControls();
+    if (GameModel* game = models.GetModel<GameModel>()) {
+        game->SetCurrentRole(role);
+    }
+    if (GuideModel* guide = models.GetModel<GuideModel>()) {
+        guide->InitGuideGroup();
+    }
+    models.Restore();
+    // The controls of the other rules (items, shop, spin, offline, adverts, tasks, gifts, energy,
+    // idle pacing) join the coins here with those rules.
+    GameEntry::Control().GetControl<CoinProduceControl>().Enter();
     GameEntry::Event().Fire(this, EventID::LoadHumanMesh);
 }
 
 void ProcedureLogin::LoadHumanMeshFinish(ObjectRef, const GameEventArgs&) {
-    FlowSeams::Get().OpenWindow("UIGuideWindow",
-                                [this] { GameEntry::Event().Fire(this, UIEvent::LoadAssetFinish); });
+    WindowSeams::Get().OpenWindow("UIGuideWindow",
+                                  [this] { GameEntry::Event().Fire(this, UIEvent::LoadAssetFinish); });
 }
 
 void ProcedureLogin::OnExit() {

@@ -8,7 +8,8 @@
 #include "framework/core/setting/SettingManagerExtend.h"
 #include "framework/core/timer/TimerManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
-#include "game/flow/seam/FlowSeams.h"
+#include "game/flow/seam/FlowGame.h"
+#include "game/flow/seam/WindowSeams.h"
 #include "game/state/config/Constant.h"
 #include "game/state/config/ProcedureDefine.h"
 #include "game/state/event/UIEvent.h"
@@ -38,7 +39,7 @@ void ProcedureMain::OnEnter(ObjectRef userData) {
     events.Subscribe(UIEvent::GuideFinish, EventHandler::Of<&ProcedureMain::OnGuideFinish>(this));
     events.Subscribe(UIEvent::ShowWelcome, EventHandler::Of<&ProcedureMain::OnShowWelcome>(this));
     m_GuideTickFinish = false;
-    if (FlowSeams::Get().IsGuideFinish()) {
+    if (FlowGame::Get().IsGuideFinish()) {
         FinishGuide(nullptr);
     }
     if (m_FirstLaunch) {
@@ -47,7 +48,7 @@ void ProcedureMain::OnEnter(ObjectRef userData) {
             SettingManagerExtend::GetString(GameEntry::Setting(), EGameConfig::FirstLauchTime, "-1");
         CheckFirstLaunchEvery(stored != "-1");
     }
-    FlowSeams::Get().LogEvent(FlowAnalytics::EnterMainUI, {});
+    FlowGame::Get().LogEvent(FlowAnalytics::EnterMainUI, {});
 }
 
 void ProcedureMain::FinishGuide(ObjectRef sender) {
@@ -86,8 +87,7 @@ void ProcedureMain::ShowCheck() {
     if (!m_Entered || !m_GuideTickFinish) {
         return;
     }
-    IFlowSeams& seams = FlowSeams::Get();
-    if (!Constant::IsVerticalScreen || seams.IsShowPop() || seams.HasGuideStep()) {
+    if (!Constant::IsVerticalScreen || WindowSeams::Get().IsShowPop() || FlowGame::Get().HasGuideStep()) {
         return;
     }
     m_GuideTickFinish = false;
@@ -99,7 +99,7 @@ void ProcedureMain::CheckFirstLaunchEvery(bool startedBefore) {
     SettingManager& setting = GameEntry::Setting();
     if (!startedBefore) {
         logger.Info("从来没有启动过，默认为新用户");
-        FlowSeams::Get().LogEvent(FlowAnalytics::NewUser, std::to_string(kNewUser));
+        FlowGame::Get().LogEvent(FlowAnalytics::NewUser, std::to_string(kNewUser));
     } else {
         logger.Info("已经启动过或者老用户更新");
         const std::string dateStr = SettingManagerExtend::GetString(setting, EGameConfig::FirstLauchTime, "");
@@ -130,11 +130,11 @@ void ProcedureMain::CheckFirstLaunchEvery(bool startedBefore) {
 }
 
 void ProcedureMain::SendDayEvents() {
-    IFlowSeams& seams = FlowSeams::Get();
-    seams.LogEvent(FlowAnalytics::NewUser, std::to_string(kReturningUser));
+    IFlowGame& game = FlowGame::Get();
+    game.LogEvent(FlowAnalytics::NewUser, std::to_string(kReturningUser));
     for (int kind = 0; kind < 3; ++kind) {
         // The snapshot queries send nothing on this platform; the snapshots are still built.
-        (void)seams.HumanLoggerSnapshot(kind);
+        (void)game.HumanLoggerSnapshot(kind);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "framework/core/procedure/ProcedureManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/typelookup/TypeRegistry.h"
-#include "game/flow/seam/FlowSeams.h"
+#include "game/flow/seam/FlowGame.h"
 #include "game/state/config/ProcedureDefine.h"
 
 namespace brumbix {
@@ -16,15 +16,15 @@ int ProcedureOffLineReward::Id() const {
 
 void ProcedureOffLineReward::OnEnter(ObjectRef userData) {
     ProcedureBase::OnEnter(userData);
-    IFlowSeams& seams = FlowSeams::Get();
-    if (!seams.OffLineControlLive()) {
-        seams.OffLineTakeAndCheck();
+    IFlowGame& game = FlowGame::Get();
+    if (!game.OffLineControlLive()) {
+        game.OffLineTakeAndCheck();
     }
 }
 
 void ProcedureOffLineReward::OnExecute(float elapseSeconds, float realElapseSeconds) {
     ProcedureBase::OnExecute(elapseSeconds, realElapseSeconds);
-    if (!FlowSeams::Get().OffLineGetReward()) {
+    if (!FlowGame::Get().OffLineGetReward()) {
         GameEntry::Procedure().Change(ProcedureDefine::EveryDayReward);
     }
 }

@@ -3,17 +3,15 @@
 #include "framework/core/procedure/ProcedureManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/typelookup/TypeRegistry.h"
+#include "framework/services/sound/SoundManager.h"
 #include "game/flow/scene/SceneDefine.h"
-#include "game/flow/seam/FlowSeams.h"
+#include "game/flow/seam/WindowSeams.h"
+#include "game/flow/sound/SoundManagerExtend.h"
 #include "game/state/config/ProcedureDefine.h"
 
 namespace brumbix {
 
 BRUMBIX_REGISTER_TYPE(SceneBase, HallScene);
-
-namespace {
-constexpr int kGameMusic = 1;
-}
 
 int HallScene::Id() const {
     return SceneDefine::Hall;
@@ -21,11 +19,11 @@ int HallScene::Id() const {
 
 void HallScene::OnEnter(ObjectRef userData) {
     SceneBase::OnEnter(userData);
-    IFlowSeams& seams = FlowSeams::Get();
-    seams.OpenWindow("UIMainWindow", nullptr);
-    seams.OpenWindow("UIBoxFloatWindow", nullptr);
+    IWindowSeams& windows = WindowSeams::Get();
+    windows.OpenWindow("UIMainWindow", nullptr);
+    windows.OpenWindow("UIBoxFloatWindow", nullptr);
     GameEntry::Procedure().Change(ProcedureDefine::HallMain);
-    seams.PlaySound(kGameMusic);
+    SoundManagerExtend::PlaySound(GameEntry::Sound(), SoundDefine::GameBG);
 }
 
 } // namespace brumbix

@@ -1,5 +1,6 @@
 #include "game/flow/scene/LoginScene.h"
 
+#include "framework/core/control/ControlManager.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/procedure/ProcedureManager.h"
@@ -7,9 +8,11 @@
 #include "framework/core/setting/SettingManagerExtend.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "framework/services/scene/SceneManager.h"
+#include "game/flow/control/logicerror/LogicErrorControl.h"
 #include "game/flow/scene/LoginReply.h"
 #include "game/flow/scene/SceneDefine.h"
-#include "game/flow/seam/FlowSeams.h"
+#include "game/flow/seam/FlowGame.h"
+#include "game/flow/seam/WindowSeams.h"
 #include "game/state/config/ProcedureDefine.h"
 
 #include <array>
@@ -31,24 +34,24 @@ int LoginScene::Id() const {
 
 void LoginScene::OnEnter(ObjectRef userData) {
     SceneBase::OnEnter(userData);
-    IFlowSeams& seams = FlowSeams::Get();
+    IWindowSeams& windows = WindowSeams::Get();
     if (GameEntry::Scene().IsLastScene(SceneDefine::Hall)) {
         for (const int layer : kHallLayers) {
-            seams.CloseLayer(layer);
+            windows.CloseLayer(layer);
         }
     }
-    if (!seams.IsUIShow("UIBGWindow")) {
-        seams.OpenWindow("UIBGWindow", nullptr);
+    if (!windows.IsUIShow("UIBGWindow")) {
+        windows.OpenWindow("UIBGWindow", nullptr);
     }
-    if (seams.IsUIShow("UILaunchWindow")) {
+    if (windows.IsUIShow("UILaunchWindow")) {
         SDKLogin();
     } else {
-        seams.OpenWindow("UILaunchWindow", [this] { SDKLogin(); });
+        windows.OpenWindow("UILaunchWindow", [this] { SDKLogin(); });
     }
 }
 
 void LoginScene::SDKLogin() {
-    FlowSeams::Get().SDKLogin([this](const std::string& reply) { OnLoginReply(reply); });
+    FlowGame::Get().SDKLogin([this](const std::string& reply) { OnLoginReply(reply); });
 }
 
 void LoginScene::OnLoginReply(const std::string& reply) {
@@ -66,22 +69,22 @@ void LoginScene::OnLoginReply(const std::string& reply) {
     LoadUserData();
     if (SettingManagerExtend::GetString(setting, EGameConfig::FirstLauchTime, "-1") != "-1") {
         GameEntry::Logger().Info("只有非首次登陆才能登陆打点");
-        FlowSeams::Get().LogEvent(FlowAnalytics::Login, parsed.Account);
+        FlowGame::Get().LogEvent(FlowAnalytics::Login, parsed.Account);
     } else {
         GameEntry::Logger().Info("这里打点注册事件");
-        FlowSeams::Get().LogEvent(FlowAnalytics::Register, parsed.Account);
+        FlowGame::Get().LogEvent(FlowAnalytics::Register, parsed.Account);
     }
 }
 
 void LoginScene::ShowFailedTip() {
-    FlowSeams::Get().WarnWithOkOnlyWithoutClose(kFailedTitle, kFailedContent, [this] { SDKLogin(); });
+    WindowSeams::Get().WarnWithOkOnlyWithoutClose(kFailedTitle, kFailedContent, [this] { SDKLogin(); });
 }
 
 void LoginScene::LoadUserData() {
-    FlowSeams::Get().EnterLogicErrorControl();
+    GameEntry::Control().GetControl<LogicErrorControl>().Enter();
     LoadModuleData();
     const int target =
-        FlowSeams::Get().AccountCount() > 0 ? ProcedureDefine::Login : ProcedureDefine::Register;
+        FlowGame::Get().AccountCount() > 0 ? ProcedureDefine::Login : ProcedureDefine::Register;
     GameEntry::Procedure().Change(target);
 }
 

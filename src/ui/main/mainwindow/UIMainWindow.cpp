@@ -116,16 +116,6 @@ void UIMainWindow::DestroyWidget() {
 }
 
 void UIMainWindow::OnInit() {
-    ModelManager& models = GameEntry::Model();
-    m_RoleModel = models.GetModel<RoleModel>();
-    m_GameModel = models.GetModel<GameModel>();
-    m_GiftModel = models.GetModel<GiftModel>();
-    m_SkillModel = models.GetModel<SkillModel>();
-    m_AccountModel = models.GetModel<AccountModel>();
-    m_PartModel = models.GetModel<PartsModel>();
-    m_GuideModel = models.GetModel<GuideModel>();
-    m_doubleFromADModel = models.GetModel<DoubleFromADModel>();
-    m_dayTaskModel = models.GetModel<DayTaskModel>();
     m_SystemArray = {m_MainToggle, m_CarToggle, m_RefitToggle, m_UpgradeToggle};
     for (std::size_t i = 0; i < m_PanelTemplates.size(); ++i) {
         host::GameObject* copy = Utility::HostkitAPI::AddChild(m_ContentObj, m_PanelTemplates[i]);
@@ -136,11 +126,12 @@ void UIMainWindow::OnInit() {
         m_MainPartList[i] = Utility::HostkitAPI::GetBehaviour<UIMainPartBase>(copy);
         Utility::HostkitAPI::SetActive(copy, false);
     }
-    if (m_GuideModel != nullptr) {
+    GuideModel* guideModel = LookUpModel<GuideModel>();
+    if (guideModel != nullptr) {
         for (host::GameObject* target :
              {m_ProduceBtn, m_N2OBtn, m_EngineBtn, ObjectOf(m_UpgradeToggle), ObjectOf(m_CarToggle),
               ObjectOf(m_MainToggle), m_GrowLevelBtn, m_DayTaskBtn}) {
-            m_GuideModel->RegisterGuide(kClassName, target);
+            guideModel->RegisterGuide(kClassName, target);
         }
     }
 }
@@ -215,7 +206,8 @@ void UIMainWindow::OnOpen(ObjectRef userData) {
     Utility::HostkitAPI::SetActive(m_CoinFXEObj, false);
     OnGuideFinish();
     OnRefreshLimitGift();
-    m_roleUnlockData = m_RoleModel != nullptr ? m_RoleModel->GetActiveRoles() : std::vector<RoleData*>{};
+    RoleModel* roleModel = LookUpModel<RoleModel>();
+    m_roleUnlockData = roleModel != nullptr ? roleModel->GetActiveRoles() : std::vector<RoleData*>{};
     ChangeArrow(true);
     OnUpdateEnergyTime();
     OnUpdateThreeSpeedTime();
@@ -293,7 +285,8 @@ void UIMainWindow::OnClickStoreBtn() {
 }
 
 void UIMainWindow::OnClickDayTaskBtn() {
-    if (m_dayTaskModel == nullptr || m_dayTaskModel->GetTaskCountCanReward() <= 0) {
+    DayTaskModel* dayTaskModel = LookUpModel<DayTaskModel>();
+    if (dayTaskModel == nullptr || dayTaskModel->GetTaskCountCanReward() <= 0) {
         Utility::HostkitAPI::SetActive(
             m_DayTaskCountText != nullptr ? m_DayTaskCountText->GetGameObject().Parent() : nullptr, false);
     }
@@ -301,7 +294,8 @@ void UIMainWindow::OnClickDayTaskBtn() {
 }
 
 void UIMainWindow::OnClickEngineBtn() {
-    if (m_GuideModel != nullptr && m_GuideModel->IsGuiding(kClassName)) {
+    GuideModel* guideModel = LookUpModel<GuideModel>();
+    if (guideModel != nullptr && guideModel->IsGuiding(kClassName)) {
         GameEntry::UI().OpenWindow(UIInfo::UITimeTravelWindow);
         return;
     }
@@ -343,7 +337,8 @@ void UIMainWindow::OnRefitToggle(bool selected) {
     if (!selected) {
         return;
     }
-    RoleData* role = m_GameModel != nullptr ? m_GameModel->CurrentRole() : nullptr;
+    GameModel* gameModel = LookUpModel<GameModel>();
+    RoleData* role = gameModel != nullptr ? gameModel->CurrentRole() : nullptr;
     if (role != nullptr && role->IsFullLevel()) {
         RefreshCarMenu(2);
         return;
@@ -376,8 +371,9 @@ void UIMainWindow::ChangeArrow(bool refresh) {
     if (role == nullptr || role->LockType() != ELockType::UnLock) {
         return;
     }
-    if (m_AccountModel != nullptr) {
-        m_AccountModel->RefreshCurrentRole(role);
+    AccountModel* accountModel = LookUpModel<AccountModel>();
+    if (accountModel != nullptr) {
+        accountModel->RefreshCurrentRole(role);
     }
     if (refresh) {
         GameEntry::Event().Fire(this, UIEvent::RefreshRole);
@@ -385,8 +381,10 @@ void UIMainWindow::ChangeArrow(bool refresh) {
 }
 
 void UIMainWindow::RoleUnlockOk(ObjectRef, const GameEventArgs&) {
-    m_roleUnlockData = m_RoleModel != nullptr ? m_RoleModel->GetActiveRoles() : std::vector<RoleData*>{};
-    const std::int32_t current = m_GameModel != nullptr ? m_GameModel->CurrentRoleId() : 0;
+    RoleModel* roleModel = LookUpModel<RoleModel>();
+    m_roleUnlockData = roleModel != nullptr ? roleModel->GetActiveRoles() : std::vector<RoleData*>{};
+    GameModel* gameModel = LookUpModel<GameModel>();
+    const std::int32_t current = gameModel != nullptr ? gameModel->CurrentRoleId() : 0;
     for (std::size_t i = 0; i < m_roleUnlockData.size(); ++i) {
         if (m_roleUnlockData[i] != nullptr && m_roleUnlockData[i]->Id() == current) {
             m_currentSelectRoleIndex = static_cast<int>(i);
@@ -404,7 +402,8 @@ void UIMainWindow::RefreshRole() {
     RefreshRoleLevel();
     RefreshGrowLevel();
     RefreshSystemShow();
-    RoleData* role = m_GameModel != nullptr ? m_GameModel->CurrentRole() : nullptr;
+    GameModel* gameModel = LookUpModel<GameModel>();
+    RoleData* role = gameModel != nullptr ? gameModel->CurrentRole() : nullptr;
     if (role != nullptr) {
         TextExtend::SetLanguage(m_CarNameText, role->GetRoleName());
         TextExtend::SetLanguage(m_CarName1Text, role->GetRoleName2());

@@ -22,17 +22,8 @@ class Toggle;
 class TweenAnimation;
 } // namespace host
 
-class AccountModel;
-class DayTaskModel;
-class DoubleFromADModel;
 class GameEventArgs;
-class GameModel;
-class GiftModel;
-class GuideModel;
-class PartsModel;
 class RoleData;
-class RoleModel;
-class SkillModel;
 class UIMainPartBase;
 
 // The screen the player plays on: balances, production, the vehicle's names and progress, a rotating
@@ -138,16 +129,6 @@ private:
     void CloseEffect();
     void OpenRewardFly(std::int32_t itemId, std::int32_t count, const GameEventArgs& e, host::Image* target);
     void PlayGreeting();
-
-    RoleModel* m_RoleModel = nullptr;
-    GameModel* m_GameModel = nullptr;
-    GiftModel* m_GiftModel = nullptr;
-    SkillModel* m_SkillModel = nullptr;
-    AccountModel* m_AccountModel = nullptr;
-    PartsModel* m_PartModel = nullptr;
-    GuideModel* m_GuideModel = nullptr;
-    DoubleFromADModel* m_doubleFromADModel = nullptr;
-    DayTaskModel* m_dayTaskModel = nullptr;
 
     std::array<host::Toggle*, 4> m_SystemArray{};
     std::array<UIMainPartBase*, 4> m_MainPartList{};

@@ -60,8 +60,9 @@ void UIMainWindow::RefreshCoin(ObjectRef, const GameEventArgs&) {
 }
 
 void UIMainWindow::RefreshCoin() {
-    if (m_AccountModel != nullptr) {
-        Utility::VexelAPI::SetText(m_CoinText, m_AccountModel->GetCurrentCoinStr());
+    AccountModel* accountModel = LookUpModel<AccountModel>();
+    if (accountModel != nullptr) {
+        Utility::VexelAPI::SetText(m_CoinText, accountModel->GetCurrentCoinStr());
     }
     RefreshSkillRedDot();
 }
@@ -71,8 +72,9 @@ void UIMainWindow::RefreshDiamond(ObjectRef, const GameEventArgs&) {
 }
 
 void UIMainWindow::RefreshDiamond() {
-    if (m_AccountModel != nullptr) {
-        Utility::VexelAPI::SetText(m_DiamondText, m_AccountModel->GetCurrentDiamondStr());
+    AccountModel* accountModel = LookUpModel<AccountModel>();
+    if (accountModel != nullptr) {
+        Utility::VexelAPI::SetText(m_DiamondText, accountModel->GetCurrentDiamondStr());
     }
 }
 
@@ -81,9 +83,10 @@ void UIMainWindow::RefreshCoinProduceSpeed(ObjectRef, const GameEventArgs&) {
 }
 
 void UIMainWindow::RefreshCoinProduceSpeed() {
-    if (m_GameModel != nullptr) {
+    GameModel* gameModel = LookUpModel<GameModel>();
+    if (gameModel != nullptr) {
         TextExtend::SetLanguage(m_ProduceSpeedText, kTextProduceSpeed, -1,
-                                {m_GameModel->GetCoinProduceSpeedStr()});
+                                {gameModel->GetCoinProduceSpeedStr()});
     }
 }
 
@@ -92,11 +95,12 @@ void UIMainWindow::RefreshGrowLevel(ObjectRef, const GameEventArgs&) {
 }
 
 void UIMainWindow::RefreshGrowLevel() {
-    if (m_GameModel == nullptr || !Utility::HostkitAPI::Present(m_GrowImage)) {
+    GameModel* gameModel = LookUpModel<GameModel>();
+    if (gameModel == nullptr || !Utility::HostkitAPI::Present(m_GrowImage)) {
         return;
     }
     std::string sprite;
-    switch (m_GameModel->GrowLevel()) {
+    switch (gameModel->GrowLevel()) {
     case EGrowLevel::One:
         sprite = "ui-zhujiemian-beishu";
         break;
@@ -118,7 +122,8 @@ void UIMainWindow::RefreshRoleLevel(ObjectRef, const GameEventArgs&) {
 }
 
 void UIMainWindow::RefreshRoleLevel() {
-    RoleData* role = m_GameModel != nullptr ? m_GameModel->CurrentRole() : nullptr;
+    GameModel* gameModel = LookUpModel<GameModel>();
+    RoleData* role = gameModel != nullptr ? gameModel->CurrentRole() : nullptr;
     if (role == nullptr) {
         return;
     }
@@ -129,7 +134,8 @@ void UIMainWindow::RefreshRoleLevel() {
 
 void UIMainWindow::UpdateSceneSpeed(const RoleData& role) {
     IRoadSpeed* road = IRoadSpeed::Instance();
-    const SceneEffectData* step = m_RoleModel != nullptr ? m_RoleModel->GetSceneEffect(role.Id()) : nullptr;
+    RoleModel* roleModel = LookUpModel<RoleModel>();
+    const SceneEffectData* step = roleModel != nullptr ? roleModel->GetSceneEffect(role.Id()) : nullptr;
     if (road != nullptr && step != nullptr) {
         road->SetRoadSpeedTimeScale(step->Speed);
     }
@@ -157,8 +163,9 @@ void UIMainWindow::ShowPrestige(ObjectRef, const GameEventArgs&) {
 
 void UIMainWindow::ShowPrestige() {
     int unlocked = 0;
-    if (m_PartModel != nullptr) {
-        for (const PartsData* part : m_PartModel->GetAll()) {
+    PartsModel* partsModel = LookUpModel<PartsModel>();
+    if (partsModel != nullptr) {
+        for (const PartsData* part : partsModel->GetAll()) {
             if (!part->IsLock() && ++unlocked >= kPrestigeParts) {
                 break;
             }
@@ -187,14 +194,16 @@ void UIMainWindow::OnRefreshLimitGift(ObjectRef, const GameEventArgs&) {
 }
 
 void UIMainWindow::OnRefreshLimitGift() {
-    if (m_GiftModel != nullptr && m_GiftModel->IsShowLimitGift()) {
+    GiftModel* giftModel = LookUpModel<GiftModel>();
+    if (giftModel != nullptr && giftModel->IsShowLimitGift()) {
         Utility::HostkitAPI::SetActive(m_GiftBtn, true);
         Utility::HostkitAPI::SetActive(m_VideoBtn, false);
         OnRefreshLimitGiftTime();
         return;
     }
     Utility::HostkitAPI::SetActive(m_GiftBtn, false);
-    const std::int32_t doubles = m_doubleFromADModel != nullptr ? m_doubleFromADModel->GetDoubleCount() : 0;
+    DoubleFromADModel* doubleFromADModel = LookUpModel<DoubleFromADModel>();
+    const std::int32_t doubles = doubleFromADModel != nullptr ? doubleFromADModel->GetDoubleCount() : 0;
     Utility::HostkitAPI::SetActive(m_VideoBtn, doubles > 0);
 }
 
@@ -203,10 +212,12 @@ void UIMainWindow::OnRefreshDouble(ObjectRef, const GameEventArgs&) {
 }
 
 void UIMainWindow::OnRefreshDouble() {
-    if (m_GiftModel != nullptr && m_GiftModel->IsShowLimitGift()) {
+    GiftModel* giftModel = LookUpModel<GiftModel>();
+    if (giftModel != nullptr && giftModel->IsShowLimitGift()) {
         return;
     }
-    const std::int32_t doubles = m_doubleFromADModel != nullptr ? m_doubleFromADModel->GetDoubleCount() : 0;
+    DoubleFromADModel* doubleFromADModel = LookUpModel<DoubleFromADModel>();
+    const std::int32_t doubles = doubleFromADModel != nullptr ? doubleFromADModel->GetDoubleCount() : 0;
     Utility::HostkitAPI::SetActive(m_VideoBtn, doubles > 0);
     Utility::VexelAPI::SetText(m_DoubleCountText, doubles);
 }
@@ -216,10 +227,11 @@ void UIMainWindow::OnRefreshLimitGiftTime(ObjectRef, const GameEventArgs&) {
 }
 
 void UIMainWindow::OnRefreshLimitGiftTime() {
-    if (m_GiftModel == nullptr) {
+    GiftModel* giftModel = LookUpModel<GiftModel>();
+    if (giftModel == nullptr) {
         return;
     }
-    const std::vector<GiftData*> gifts = m_GiftModel->GetLimitTimeGift();
+    const std::vector<GiftData*> gifts = giftModel->GetLimitTimeGift();
     if (!gifts.empty()) {
         Utility::VexelAPI::SetText(m_GiftTimeText, gifts.front()->GetTimeLimitStr());
     }
@@ -230,7 +242,8 @@ void UIMainWindow::ShowDayTaskCompleteCount(ObjectRef, const GameEventArgs&) {
 }
 
 void UIMainWindow::ShowDayTaskCompleteCount() {
-    const std::int32_t count = m_dayTaskModel != nullptr ? m_dayTaskModel->GetTaskCountCanReward() : 0;
+    DayTaskModel* dayTaskModel = LookUpModel<DayTaskModel>();
+    const std::int32_t count = dayTaskModel != nullptr ? dayTaskModel->GetTaskCountCanReward() : 0;
     host::GameObject* badge = ParentOf(m_DayTaskCountText);
     if (count <= 0 && bTheFirstTimeOpen) {
         Utility::HostkitAPI::SetActive(badge, true);
@@ -246,7 +259,8 @@ void UIMainWindow::OnRefreshDoubleTime(ObjectRef, const GameEventArgs&) {
 }
 
 void UIMainWindow::OnRefreshDoubleTime() {
-    const std::int32_t seconds = m_AccountModel != nullptr ? m_AccountModel->GetDoubleSpeedTime() : 0;
+    AccountModel* accountModel = LookUpModel<AccountModel>();
+    const std::int32_t seconds = accountModel != nullptr ? accountModel->GetDoubleSpeedTime() : 0;
     if (seconds <= 0) {
         TextExtend::SetLanguage(m_N2OText, kTextNoDoubleSpeed);
     } else {
@@ -259,11 +273,12 @@ void UIMainWindow::OnUpdateEnergyTime(ObjectRef, const GameEventArgs&) {
 }
 
 void UIMainWindow::OnUpdateEnergyTime() {
-    const bool show = m_AccountModel != nullptr && m_AccountModel->IsShowEnergy();
+    AccountModel* accountModel = LookUpModel<AccountModel>();
+    const bool show = accountModel != nullptr && accountModel->IsShowEnergy();
     Utility::HostkitAPI::SetActive(m_EnergyBtn, show);
     if (show) {
-        Utility::VexelAPI::SetText(m_EnergyTimeText, Utility::Common::FormatTime(
-                                                         m_AccountModel->GetAccountData()->EnergyShowTime()));
+        Utility::VexelAPI::SetText(
+            m_EnergyTimeText, Utility::Common::FormatTime(accountModel->GetAccountData()->EnergyShowTime()));
     }
 }
 
@@ -272,12 +287,13 @@ void UIMainWindow::OnUpdateThreeSpeedTime(ObjectRef, const GameEventArgs&) {
 }
 
 void UIMainWindow::OnUpdateThreeSpeedTime() {
-    const bool show = m_AccountModel != nullptr && m_AccountModel->IsShowThreeSpeed();
+    AccountModel* accountModel = LookUpModel<AccountModel>();
+    const bool show = accountModel != nullptr && accountModel->IsShowThreeSpeed();
     Utility::HostkitAPI::SetActive(m_SpeedBtn, show);
     if (show) {
         Utility::VexelAPI::SetText(
             m_SpeedTimeText,
-            Utility::Common::FormatTime(m_AccountModel->GetAccountData()->ThreeSpeedShowTime()));
+            Utility::Common::FormatTime(accountModel->GetAccountData()->ThreeSpeedShowTime()));
     }
 }
 
@@ -286,22 +302,26 @@ void UIMainWindow::OnUpdateThreeValidTime(ObjectRef, const GameEventArgs&) {
 }
 
 void UIMainWindow::OnUpdateThreeValidTime() {
-    const bool running = m_AccountModel != nullptr && m_AccountModel->IsThreeSpeed();
+    AccountModel* accountModel = LookUpModel<AccountModel>();
+    const bool running = accountModel != nullptr && accountModel->IsThreeSpeed();
     Utility::HostkitAPI::SetActive(m_ThreeSpeedText, running);
     if (running) {
         TextExtend::SetLanguage(
             m_ThreeSpeedText, kTextThreeSpeed, -1,
-            {Utility::Common::FormatTime(m_AccountModel->GetAccountData()->ThreeSpeedTime())});
+            {Utility::Common::FormatTime(accountModel->GetAccountData()->ThreeSpeedTime())});
     }
 }
 
 void UIMainWindow::RefreshSkillRedDot() {
-    RoleData* role = m_GameModel != nullptr ? m_GameModel->CurrentRole() : nullptr;
+    GameModel* gameModel = LookUpModel<GameModel>();
+    RoleData* role = gameModel != nullptr ? gameModel->CurrentRole() : nullptr;
     bool show = false;
-    if (role != nullptr && m_SkillModel != nullptr && m_AccountModel != nullptr) {
-        const double produced = m_AccountModel->GetCoinProduce();
+    SkillModel* skillModel = LookUpModel<SkillModel>();
+    AccountModel* accountModel = LookUpModel<AccountModel>();
+    if (role != nullptr && skillModel != nullptr && accountModel != nullptr) {
+        const double produced = accountModel->GetCoinProduce();
         for (const std::int32_t id : m_SkillIds) {
-            const SkillData* skill = m_SkillModel->Get(id);
+            const SkillData* skill = skillModel->Get(id);
             if (skill == nullptr || skill->IsLock() || skill->GetUpgradeCost() <= 0.0f ||
                 skill->GetRoleId() != role->Id() || skill->IsFullLevel()) {
                 continue;
@@ -320,7 +340,8 @@ void UIMainWindow::OnGuideFinish(ObjectRef, const GameEventArgs&) {
 }
 
 void UIMainWindow::OnGuideFinish() {
-    const bool finished = m_GuideModel != nullptr && m_GuideModel->IsFinish();
+    GuideModel* guideModel = LookUpModel<GuideModel>();
+    const bool finished = guideModel != nullptr && guideModel->IsFinish();
     Utility::HostkitAPI::SetActive(m_SpinBtn, finished);
     if (finished) {
         // The tutorial has taught the tap by now.

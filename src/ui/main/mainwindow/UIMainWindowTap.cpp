@@ -10,6 +10,7 @@
 #include "framework/core/utility/TextFormat.h"
 #include "framework/services/ui/UIManager.h"
 #include "framework/services/ui/shortcuts/HostkitAPI.h"
+#include "game/flow/sound/TableSound.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/event/EventArgs.h"
 #include "game/state/event/EventID.h"
@@ -26,7 +27,6 @@
 #include "ui/main/mainwindow/IRoadSpeed.h"
 #include "ui/main/mainwindow/RewardParamData.h"
 #include "ui/main/mainwindow/UIMainWindow.h"
-#include "ui/main/widget/WidgetSound.h"
 #include "ui/main/window/UIInfo.h"
 
 namespace brumbix {
@@ -43,9 +43,11 @@ constexpr int kEnergyBox = 1;
 } // namespace
 
 void UIMainWindow::OnClickProduceBtn() {
-    std::uint64_t value = m_GameModel != nullptr ? m_GameModel->ClickCoinProduce() : 0;
+    GameModel* gameModel = LookUpModel<GameModel>();
+    std::uint64_t value = gameModel != nullptr ? gameModel->ClickCoinProduce() : 0;
     double shown = static_cast<double>(value);
-    if (m_AccountModel != nullptr && m_AccountModel->IsDoubleSpeed()) {
+    AccountModel* accountModel = LookUpModel<AccountModel>();
+    if (accountModel != nullptr && accountModel->IsDoubleSpeed()) {
         shown += static_cast<double>(value);
     }
     Utility::HostkitAPI::SetActive(m_TapHintObj, false);

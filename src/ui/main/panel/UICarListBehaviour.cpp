@@ -5,11 +5,11 @@
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
+#include "game/flow/sound/TableSound.h"
 #include "game/state/event/UIEvent.h"
 #include "game/state/role/RoleData.h"
 #include "game/state/role/RoleModel.h"
 #include "game/state/table/RoleTable.h"
-#include "ui/main/widget/WidgetSound.h"
 
 #include <algorithm>
 

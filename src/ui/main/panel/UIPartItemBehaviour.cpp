@@ -50,8 +50,6 @@ constexpr host::Color kConditionOpen{0.66f, 0.1f, 0.08f, 1.0f};
 } // namespace
 
 void UIPartItemBehaviour::OnInit() {
-    m_GameModel = GameEntry::Model().GetModel<GameModel>();
-    m_AccountModel = GameEntry::Model().GetModel<AccountModel>();
     m_ArrayText = {m_UnlockDes1Text, m_UnlockDes2Text, m_UnlockDes3Text, m_UnlockDes4Text};
 }
 
@@ -292,8 +290,9 @@ void UIPartItemBehaviour::RefreshCostAndProduce() {
         Utility::VexelAPI::SetText(m_CostText, std::string());
         Utility::VexelAPI::SetText(m_CostDText, std::string());
     } else {
+        const GameModel* gameModel = LookUpModel<GameModel>();
         const auto step =
-            static_cast<std::uint64_t>(m_GameModel != nullptr ? m_GameModel->GrowLevel() : EGrowLevel::Ten);
+            static_cast<std::uint64_t>(gameModel != nullptr ? gameModel->GrowLevel() : EGrowLevel::Ten);
         const auto cost = static_cast<std::uint64_t>(std::max<std::int64_t>(m_PartData->GetUpgradeCost(), 0));
         upgradeCost = static_cast<double>(Saturate::Mul(cost, step));
         const std::string price = Utility::Common::FormatNumber(upgradeCost);
@@ -307,7 +306,8 @@ void UIPartItemBehaviour::RefreshButtonState() {
     if (m_PartData == nullptr || m_PartData->IsLock() || m_PartData->IsFullLevel()) {
         return;
     }
-    const double coins = m_AccountModel != nullptr ? m_AccountModel->GetCurrentCoin() : 0.0;
+    AccountModel* accountModel = LookUpModel<AccountModel>();
+    const double coins = accountModel != nullptr ? accountModel->GetCurrentCoin() : 0.0;
     const bool affordable = coins >= upgradeCost;
     Utility::HostkitAPI::SetActive(m_UpgradeBtn, affordable);
     Utility::HostkitAPI::SetActive(m_NoUsedBtn, !affordable);

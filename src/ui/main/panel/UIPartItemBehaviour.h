@@ -21,9 +21,7 @@ class Slider;
 class Text;
 } // namespace host
 
-class AccountModel;
 class GameEventArgs;
-class GameModel;
 class PartsData;
 
 // One row of a part list: the part's icon, names, level, bar, coins per second and the price of the next
@@ -79,8 +77,6 @@ private:
     void ReleaseAtlas();
 
     PartsData* m_PartData = nullptr;
-    GameModel* m_GameModel = nullptr;
-    AccountModel* m_AccountModel = nullptr;
     std::string m_AssetPath;
     // The atlas of this binding has arrived and holds one reference; released once, on unbinding.
     bool m_AtlasHeld = false;

@@ -16,8 +16,6 @@ namespace brumbix {
 BRUMBIX_REGISTER_UI(UIUpgradeListBehaviour);
 
 void UIUpgradeListBehaviour::OnInit() {
-    m_GameModel = GameEntry::Model().GetModel<GameModel>();
-    m_SkillModel = GameEntry::Model().GetModel<SkillModel>();
     CreateRows(m_PartItemList, kRowCount, [](std::size_t i, IRecordRow<SkillData>* row) {
         if (i == kGuideRow && row != nullptr) {
             row->RegisterGuide();
@@ -38,9 +36,11 @@ void UIUpgradeListBehaviour::OnDeactivate() {
 void UIUpgradeListBehaviour::ShowUI() {
     UIMainPartBase::ShowUI();
     HideRows(m_PartItemList);
-    const std::int32_t roleId = m_GameModel != nullptr ? m_GameModel->CurrentRoleId() : 0;
-    if (m_SkillModel != nullptr) {
-        const std::vector<SkillData*> skills = m_SkillModel->GetSkillsByRoleId(roleId);
+    GameModel* gameModel = LookUpModel<GameModel>();
+    const std::int32_t roleId = gameModel != nullptr ? gameModel->CurrentRoleId() : 0;
+    SkillModel* skillModel = LookUpModel<SkillModel>();
+    if (skillModel != nullptr) {
+        const std::vector<SkillData*> skills = skillModel->GetSkillsByRoleId(roleId);
         const std::size_t count = std::min(skills.size(), m_PartItemList.size());
         for (std::size_t i = 0; i < count; ++i) {
             if (m_PartItemList[i] != nullptr && skills[i]->CanShow()) {

@@ -8,9 +8,7 @@
 namespace brumbix {
 
 class GameEventArgs;
-class GameModel;
 class SkillData;
-class SkillModel;
 
 // The upgrades panel: the current role's skills, each in the row of its own index, of 60 rows; a skill
 // that may not be shown leaves its row hidden.
@@ -34,8 +32,6 @@ protected:
 
 private:
     std::vector<IRecordRow<SkillData>*> m_PartItemList;
-    GameModel* m_GameModel = nullptr;
-    SkillModel* m_SkillModel = nullptr;
 };
 
 } // namespace brumbix

@@ -5,7 +5,7 @@
 #include "framework/core/table/TableManager.h"
 #include "framework/services/ui/UIManager.h"
 #include "framework/services/ui/UIPathData.h"
-#include "game/flow/seam/FlowSeams.h"
+#include "game/flow/seam/WindowSeams.h"
 #include "game/state/game/GameModel.h"
 #include "game/state/gift/GiftModel.h"
 #include "game/state/table/ShopTable.h"
@@ -23,7 +23,7 @@ constexpr std::int32_t kTextComingSoon = 10068;
 } // namespace
 
 void GameSeams::Install() {
-    FlowSeams::Set(&m_Flow);
+    WindowSeams::Set(&m_Windows);
     ModelManager& models = GameEntry::Model();
     if (GameModel* game = models.GetModel<GameModel>()) {
         game->SetServices(&m_State);
@@ -64,7 +64,7 @@ void GameSeams::Uninstall() {
         GameEntry::UI().SetNotBuiltAnswer({});
     }
     PlatformSDKManager::GetInstance().SetShopCatalog({});
-    FlowSeams::Set(nullptr);
+    WindowSeams::Set(nullptr);
 }
 
 } // namespace brumbix

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/main/seam/GameFlowSeams.h"
-#include "ui/main/seam/GameStateServices.h"
+#include "game/flow/seam/FlowStateServices.h"
+#include "ui/main/seam/GameWindowSeams.h"
 
 namespace brumbix {
 
 // The game's answers, put in place once the boot scene has made the modules and models: the flow's
-// seams, the state models' services, the shop rows the store prices, and the profit window a gift
+// window seams, the state models' services, the shop rows the store prices, and the profit window a gift
 // opens. Owned by the program; it must outlive the registry's end, which still asks the services.
 class GameSeams final {
 public:
@@ -19,8 +19,8 @@ public:
     void Uninstall();
 
 private:
-    GameFlowSeams m_Flow;
-    GameStateServices m_State;
+    GameWindowSeams m_Windows;
+    FlowStateServices m_State;
 };
 
 } // namespace brumbix

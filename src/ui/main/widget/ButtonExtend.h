@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/flow/sound/TableSound.h"
 #include "host/scene/Component.h"
 #include "host/scene/Handle.h"
 #include "host/scene/Routine.h"
@@ -7,7 +8,6 @@
 #include "host/ui/ObjectPath.h"
 #include "ui/main/widget/IGuideActionFace.h"
 #include "ui/main/widget/RedDotDefine.h"
-#include "ui/main/widget/WidgetSound.h"
 
 #include <cstdint>
 #include <string>

@@ -2,14 +2,14 @@
 
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/table/TableManager.h"
-#include "game/flow/seam/FlowSeams.h"
+#include "game/flow/seam/WindowSeams.h"
 #include "game/state/game/GameModel.h"
 #include "game/state/gift/GiftModel.h"
 #include "game/state/table/ShopTable.h"
 #include "host/Console.h"
 #include "platform/sdk/PlatformSDKManager.h"
 #include "support/FrameworkFixture.h"
-#include "ui/main/seam/GameFlowSeams.h"
+#include "ui/main/seam/GameWindowSeams.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,8 +31,8 @@ std::string ContentText(const std::string& relative) {
     return text.str();
 }
 
-// Installed, the seams answer the flow and the models, price the shop's rows and open the profit window
-// for a gift; taken back, none of it is left behind.
+// Installed, the seams answer the flow's windows and the models, price the shop's rows and open the profit
+// window for a gift; taken back, none of it is left behind.
 class GameSeamsTest : public FrameworkFixture {};
 
 TEST_F(GameSeamsTest, InstallReachesEveryAskerAndUninstallTakesItBack) {
@@ -50,7 +50,7 @@ TEST_F(GameSeamsTest, InstallReachesEveryAskerAndUninstallTakesItBack) {
 
     GameSeams seams;
     seams.Install();
-    EXPECT_NE(dynamic_cast<GameFlowSeams*>(&FlowSeams::Get()), nullptr);
+    EXPECT_NE(dynamic_cast<GameWindowSeams*>(&WindowSeams::Get()), nullptr);
     EXPECT_NE(GameModel::CurrentServices(), nullptr);
     const std::vector<ShopCatalogRow> rows = PlatformSDKManager::GetInstance().ShopRows();
     ASSERT_EQ(rows.size(), GameEntry::Table().Shop().GetCount());
@@ -60,7 +60,7 @@ TEST_F(GameSeamsTest, InstallReachesEveryAskerAndUninstallTakesItBack) {
     EXPECT_NE(errors.back().find("UIProfitWindow"), std::string::npos) << errors.back();
 
     seams.Uninstall();
-    EXPECT_EQ(dynamic_cast<GameFlowSeams*>(&FlowSeams::Get()), nullptr);
+    EXPECT_EQ(dynamic_cast<GameWindowSeams*>(&WindowSeams::Get()), nullptr);
     EXPECT_TRUE(PlatformSDKManager::GetInstance().ShopRows().empty());
     host::SetConsoleSink({});
 }

@@ -19,12 +19,11 @@ namespace {
 
 constexpr std::uint32_t kTickMs = 1000;
 
-// The models are looked up on use: a reset replaces them while the control lives on.
 GameModel* Game() {
-    return GameEntry::Model().GetModel<GameModel>();
+    return LookUpModel<GameModel>();
 }
 AccountModel* Account() {
-    return GameEntry::Model().GetModel<AccountModel>();
+    return LookUpModel<AccountModel>();
 }
 
 } // namespace

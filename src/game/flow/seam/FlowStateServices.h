@@ -4,9 +4,9 @@
 
 namespace brumbix {
 
-// The game's answers to its state models: the controls a model brings with it, toasts on the main screen
-// and sounds of the Sound table.
-class GameStateServices final : public IStateServices {
+// The flow's answers to the state models: the controls a model brings with it, toasts through the
+// window seams and sounds of the Sound table.
+class FlowStateServices final : public IStateServices {
 public:
     void EnterControl(EModuleType module) override;
     void ExitControl(EModuleType module) override;

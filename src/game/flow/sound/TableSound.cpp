@@ -1,4 +1,4 @@
-#include "ui/main/widget/WidgetSound.h"
+#include "game/flow/sound/TableSound.h"
 
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"

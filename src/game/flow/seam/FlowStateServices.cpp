@@ -1,33 +1,31 @@
-#include "ui/main/seam/GameStateServices.h"
+#include "game/flow/seam/FlowStateServices.h"
 
 #include "framework/core/control/ControlManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "game/flow/control/part/PartAttrControl.h"
-#include "ui/main/dialog/UIManagerExtend.h"
-#include "ui/main/widget/WidgetSound.h"
-
-#include <string>
+#include "game/flow/seam/WindowSeams.h"
+#include "game/flow/sound/TableSound.h"
 
 namespace brumbix {
 
-void GameStateServices::EnterControl(EModuleType module) {
+void FlowStateServices::EnterControl(EModuleType module) {
     // The other models' controls come with the rules they apply.
     if (module == EModuleType::Parts) {
         GameEntry::Control().GetControl<PartAttrControl>().Enter();
     }
 }
 
-void GameStateServices::ExitControl(EModuleType module) {
+void FlowStateServices::ExitControl(EModuleType module) {
     if (module == EModuleType::Parts) {
         GameEntry::Control().GetControl<PartAttrControl>().Exit();
     }
 }
 
-void GameStateServices::ShowToast(std::string_view text) {
-    UIManagerExtend::Toast(std::string(text));
+void FlowStateServices::ShowToast(std::string_view text) {
+    WindowSeams::Get().ShowToast(text);
 }
 
-void GameStateServices::PlaySound(int soundId) {
+void FlowStateServices::PlaySound(int soundId) {
     PlayTableSound(soundId);
 }
 

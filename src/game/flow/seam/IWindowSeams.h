@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace brumbix {
+
+// What the flow needs of the windows, the one thing it cannot reach itself: the window table and manager
+// live in the interface layer above it. Windows go by their template name.
+class IWindowSeams {
+public:
+    virtual ~IWindowSeams() = default;
+
+    // onShown runs once the window is shown; a refused open never runs it.
+    virtual void OpenWindow(std::string_view name, std::function<void()> onShown) = 0;
+    virtual void CloseWindow(std::string_view name) = 0;
+    virtual bool IsUIShow(std::string_view name) const = 0;
+    // A window on the POP, POPGroup or TIP layer.
+    virtual bool IsShowPop() const = 0;
+    virtual void CloseLayer(int layerType) = 0;
+    // Loads the window's template and parks a hidden copy; done runs when the load has answered.
+    virtual void PreloadWindow(std::string_view name, std::function<void()> done) = 0;
+    // The OK-only dialog without close button; onOk runs when OK is pressed.
+    virtual void WarnWithOkOnlyWithoutClose(int titleId, int contentId, std::function<void()> onOk) = 0;
+    // A toast on the main screen.
+    virtual void ShowToast(std::string_view text) = 0;
+};
+
+} // namespace brumbix

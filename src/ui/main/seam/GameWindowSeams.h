@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/flow/seam/IWindowSeams.h"
+
+namespace brumbix {
+
+// The flow's windows through the window table and manager, and its toasts on the main screen.
+class GameWindowSeams final : public IWindowSeams {
+public:
+    void OpenWindow(std::string_view name, std::function<void()> onShown) override;
+    void CloseWindow(std::string_view name) override;
+    bool IsUIShow(std::string_view name) const override;
+    bool IsShowPop() const override;
+    void CloseLayer(int layerType) override;
+    void PreloadWindow(std::string_view name, std::function<void()> done) override;
+    void WarnWithOkOnlyWithoutClose(int titleId, int contentId, std::function<void()> onOk) override;
+    void ShowToast(std::string_view text) override;
+};
+
+} // namespace brumbix
