@@ -374,8 +374,8 @@ void UIMainWindow::ChangeArrow(bool refresh) {
     if (role == nullptr || role->LockType() != ELockType::UnLock) {
         return;
     }
-    if (m_AccountModel != nullptr) {
-        m_AccountModel->RefreshCurrentRole(role);
+    if (m_GameModel != nullptr) {
+        m_GameModel->RefreshCurrentRole(role);
     }
     if (refresh) {
         GameEntry::Event().Fire(this, UIEvent::RefreshRole);
