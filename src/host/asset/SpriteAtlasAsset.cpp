@@ -71,7 +71,8 @@ AssetResult SpriteAtlasAsset::Decode(std::string name, std::span<const std::uint
     auto texture = std::static_pointer_cast<const TextureAsset>(image.asset);
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> cut;
     for (const auto& [spriteName, r] : sprites->items()) {
-        auto field = [&](const char* key, int& out) {
+        // Captured by a name of its own: clang-tidy's clang (14) cannot capture a structured binding.
+        auto field = [&, &r = r](const char* key, int& out) {
             auto it = r.find(key);
             if (it == r.end() || !it->is_number_integer()) {
                 return false;
