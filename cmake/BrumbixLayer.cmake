@@ -21,6 +21,10 @@ function(brumbix_layer target dir)
   endif()
   add_library(${target} STATIC ${sources})
   set_property(GLOBAL APPEND PROPERTY BRUMBIX_LAYERS ${target})
+  set_property(GLOBAL PROPERTY BRUMBIX_LAYER_DEPS_${target} ${deps})
+  if(TARGET brumbix_check_layers)
+    add_dependencies(${target} brumbix_check_layers)
+  endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${deps} PRIVATE brumbix_flags)
   target_link_libraries(${target} INTERFACE brumbix_flags)
@@ -52,33 +56,68 @@ function(brumbix_test_suite name dir)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
-# brumbix_runtime(): one shared library holding every layer whole, so that classes that register
-# themselves by name are never dropped, and each program carries only its own code.
+# brumbix_runtime(): one shared library per layer, brumbix_<layer>_shared, holding its layer whole (so that
+# classes that register themselves by name are never dropped) and linking the shared library of the
+# layers below it. --no-undefined makes a call into a layer above fail at link time, and each program
+# links only its own layer and below while carrying only its own code. brumbix_runtime is every layer.
 function(brumbix_runtime)
   get_property(layers GLOBAL PROPERTY BRUMBIX_LAYERS)
-  # A library needs a source of its own; everything else comes from the layers.
-  set(anchor ${PROJECT_BINARY_DIR}/brumbix_runtime.cpp)
-  file(CONFIGURE OUTPUT ${anchor} CONTENT "// Every layer, linked whole.\n")
-  add_library(brumbix_runtime SHARED ${anchor})
-  set(files "")
+  set(all "")
   foreach(l IN LISTS layers)
-    list(APPEND files "$<TARGET_FILE:${l}>")
-    add_dependencies(brumbix_runtime ${l})
+    # A library needs a source of its own; everything else comes from the layer.
+    set(anchor ${PROJECT_BINARY_DIR}/${l}_shared.cpp)
+    file(CONFIGURE OUTPUT ${anchor} CONTENT "// The layer ${l}, linked whole.\n")
+    add_library(${l}_shared SHARED ${anchor})
+    add_dependencies(${l}_shared ${l})
+    get_property(deps GLOBAL PROPERTY BRUMBIX_LAYER_DEPS_${l})
+    set(below "")
+    foreach(d IN LISTS deps)
+      if(d IN_LIST layers)
+        list(APPEND below ${d}_shared)
+      else()
+        list(APPEND below ${d})
+      endif()
+    endforeach()
+    # The archive goes in as a file: linking the target would copy the static layers below it in too.
+    target_link_options(${l}_shared PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${l}>"
+      "LINKER:--no-whole-archive" "LINKER:--no-undefined")
+    set_property(TARGET ${l}_shared APPEND PROPERTY LINK_DEPENDS "$<TARGET_FILE:${l}>")
+    target_link_libraries(${l}_shared PUBLIC ${below} brumbix_flags)
+    target_include_directories(${l}_shared INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    # A layer that a program only loads for the classes it registers has no symbol the program calls:
+    # the program keeps it all the same.
+    target_link_options(${l}_shared INTERFACE "LINKER:--no-as-needed")
+    list(APPEND all ${l}_shared)
   endforeach()
-  target_link_options(brumbix_runtime PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
-  target_link_libraries(brumbix_runtime PRIVATE ${layers} brumbix_flags)
-  target_link_libraries(brumbix_runtime INTERFACE brumbix::deps brumbix_flags)
-  target_include_directories(brumbix_runtime INTERFACE ${PROJECT_SOURCE_DIR}/src)
+  add_library(brumbix_runtime INTERFACE)
+  target_link_libraries(brumbix_runtime INTERFACE ${all})
 endfunction()
 
-# Links the runtime in place of any layer among deps; other targets are linked as they are.
+# Links the shared library of each layer among deps; other targets are linked as they are.
 function(brumbix_link_layers target)
   get_property(layers GLOBAL PROPERTY BRUMBIX_LAYERS)
-  set(others "")
+  set(libs "")
   foreach(d IN LISTS ARGN)
-    if(NOT d IN_LIST layers)
-      list(APPEND others ${d})
+    if(d IN_LIST layers)
+      list(APPEND libs ${d}_shared)
+    else()
+      list(APPEND libs ${d})
     endif()
   endforeach()
-  target_link_libraries(${target} PRIVATE brumbix_runtime ${others})
+  target_link_libraries(${target} PRIVATE ${libs})
+endfunction()
+
+# brumbix_check_layers(): a build step that fails when a file under src/ includes a header of a layer
+# above its own (scripts/check-layers). Call it before the first brumbix_layer.
+function(brumbix_check_layers)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp)
+  set(stamp ${PROJECT_BINARY_DIR}/layers.checked)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/check-layers ${PROJECT_SOURCE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${PROJECT_SOURCE_DIR}/scripts/check-layers ${PROJECT_SOURCE_DIR}/CMakeLists.txt ${files}
+    COMMENT "Checking that no layer includes a layer above it"
+    VERBATIM)
+  add_custom_target(brumbix_check_layers ALL DEPENDS ${stamp})
 endfunction()

@@ -66,7 +66,8 @@ AtlasFolder::Atlas& AtlasFolder::Load(const std::string& name) {
         return atlas;
     }
     for (const auto& [spriteName, entry] : doc["sprites"].items()) {
-        auto number = [&entry](const char* key, int& out) {
+        // Captured by a name of its own: clang-tidy's clang (14) cannot capture a structured binding.
+        auto number = [&entry = entry](const char* key, int& out) {
             if (!entry.contains(key) || !entry[key].is_number_integer()) {
                 return false;
             }

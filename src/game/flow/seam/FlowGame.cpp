@@ -6,7 +6,7 @@
 #include "game/state/account/AccountModel.h"
 #include "game/state/gift/GiftModel.h"
 #include "game/state/guide/GuideModel.h"
-#include "game/state/parts/EQualityLevel.h"
+#include "game/state/enums/EQualityLevel.h"
 #include "game/state/parts/PartsModel.h"
 #include "game/state/parts/SystemModel.h"
 #include "platform/facade/PlatformManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/state/game/IStateServices.h"
+#include "game/state/services/IStateServices.h"
 
 namespace brumbix {
 

@@ -3,8 +3,8 @@
 #include "framework/core/json/ExtendJsonData.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
+#include "framework/core/utility/Saturate.h"
 #include "game/state/account/AccountModel.h"
-#include "game/state/game/Saturate.h"
 
 namespace brumbix {
 

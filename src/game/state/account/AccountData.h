@@ -2,7 +2,7 @@
 
 #include "framework/core/json/DateTime.h"
 #include "framework/core/model/DataBase.h"
-#include "game/state/account/EGrowLevel.h"
+#include "game/state/enums/EGrowLevel.h"
 
 #include <cstdint>
 #include <string>

@@ -6,11 +6,9 @@
 #include "framework/core/table/TableManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "framework/core/utility/Common.h"
+#include "framework/core/utility/Saturate.h"
 #include "game/state/event/UIEvent.h"
-#include "game/state/game/GameModel.h"
-#include "game/state/game/Saturate.h"
-#include "game/state/game/StateReports.h"
-#include "game/state/role/RoleData.h"
+#include "game/state/services/StateReports.h"
 #include "game/state/table/DefineTable.h"
 
 namespace brumbix {
@@ -125,14 +123,11 @@ std::int32_t AccountModel::GetCurrentRoleId() const {
     return IsMissing() ? 0 : m_AccountData->CurrentRoleId();
 }
 
-void AccountModel::RefreshCurrentRole(const RoleData* roleData) {
-    if (IsMissing() || roleData == nullptr) {
+void AccountModel::SetCurrentRoleId(std::int32_t roleId) {
+    if (IsMissing()) {
         return;
     }
-    if (GameModel* game = GameEntry::Model().GetModel<GameModel>()) {
-        game->SetCurrentRole(roleData);
-    }
-    m_AccountData->SetCurrentRoleId(roleData->Id());
+    m_AccountData->SetCurrentRoleId(roleId);
     Save();
 }
 

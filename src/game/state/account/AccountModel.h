@@ -9,8 +9,6 @@
 
 namespace brumbix {
 
-class RoleData;
-
 // The model of the account record (module Account). Every rule that earns or spends goes through it: it
 // changes the record, queues the change's event with the record as sender and saves the record at once.
 // The model does not check that a spend fits the balance; callers compare first.
@@ -37,8 +35,9 @@ public:
     void AddDiamondCost(std::uint64_t amount);
 
     std::int32_t GetCurrentRoleId() const;
-    // Makes the role the live current role and stores its id; no event.
-    void RefreshCurrentRole(const RoleData* roleData);
+    // Stores the current role's id (GameModel::RefreshCurrentRole makes a role current); nothing while the
+    // record is missing.
+    void SetCurrentRoleId(std::int32_t roleId);
 
     bool IsDoubleSpeed() const { return GetDoubleSpeedTime() > 0; }
     std::int32_t GetDoubleSpeedTime() const {
@@ -73,9 +72,10 @@ public:
     std::string GetBackup(EBackupType eType) override;
     void RestoreFromBackup(std::string_view jsonStr) override;
 
-private:
     // The account is missing: logs the fixed Error text and answers true.
     bool IsMissing() const;
+
+private:
     void Save() { SaveData(m_AccountData); }
     void TakeFirstRecord();
 

@@ -3,7 +3,7 @@
 #include "framework/core/json/ExtendJsonData.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
-#include "game/state/game/Saturate.h"
+#include "framework/core/utility/Saturate.h"
 #include "game/state/table/TaskTable.h"
 
 #include <algorithm>

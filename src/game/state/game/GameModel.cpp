@@ -9,6 +9,7 @@
 #include "game/state/event/UIEvent.h"
 #include "game/state/role/RoleData.h"
 #include "game/state/role/RoleModel.h"
+#include "game/state/services/IStateServices.h"
 
 namespace brumbix {
 
@@ -22,7 +23,7 @@ RoleData* GameModel::CurrentRole() const {
     return roles != nullptr ? roles->Get(m_CurrentRoleId) : nullptr;
 }
 
-IStateServices* GameModel::CurrentServices() {
+IStateServices* IStateServices::Current() {
     GameModel* game = GameEntry::Model().GetModel<GameModel>();
     return game != nullptr ? game->Services() : nullptr;
 }
@@ -31,6 +32,20 @@ void GameModel::SetCurrentRole(const RoleData* roleData) {
     m_CurrentRoleId = roleData != nullptr ? roleData->Id() : 0;
     AccountModel* account = GameEntry::Model().GetModel<AccountModel>();
     m_GrowLevel = account != nullptr ? account->GetGrowLevel() : EGrowLevel::Ten;
+}
+
+void GameModel::RefreshCurrentRole(const RoleData* roleData) {
+    AccountModel* account = GameEntry::Model().GetModel<AccountModel>();
+    if (account == nullptr || account->IsMissing() || roleData == nullptr) {
+        return;
+    }
+    SetCurrentRole(roleData);
+    account->SetCurrentRoleId(roleData->Id());
+}
+
+bool GameModel::IsCurrentRoleFinish() const {
+    const RoleData* role = CurrentRole();
+    return role != nullptr && role->IsFullLevel();
 }
 
 void GameModel::RefreshCoinProduceSpeed(std::uint64_t value) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/model/ModelBase.h"
-#include "game/state/account/EGrowLevel.h"
+#include "game/state/enums/EGrowLevel.h"
 
 #include <cstdint>
 #include <string>
@@ -28,6 +28,11 @@ public:
 
     // Sets the role and takes the grow level from the account.
     void SetCurrentRole(const RoleData* roleData);
+    // Makes the role the live current role and stores its id in the account; nothing without a role or
+    // while the account record is missing. No event.
+    void RefreshCurrentRole(const RoleData* roleData);
+    // The current role is at full level; false without one.
+    bool IsCurrentRoleFinish() const;
     // Sets the coins per second and queues RefreshCoinProduceSpeed, even when the value is unchanged.
     void RefreshCoinProduceSpeed(std::uint64_t value);
     // Sets the coins per second without an event.
@@ -39,8 +44,6 @@ public:
 
     void SetServices(IStateServices* services) { m_Services = services; }
     IStateServices* Services() const { return m_Services; }
-    // The services of the game model, or null when there is no game model or nothing was lent.
-    static IStateServices* CurrentServices();
 
 private:
     std::int32_t m_CurrentRoleId = 0;

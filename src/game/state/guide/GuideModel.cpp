@@ -7,9 +7,8 @@
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "framework/services/ui/UIManager.h"
 #include "game/state/account/AccountModel.h"
-#include "game/state/game/GameModel.h"
-#include "game/state/game/IStateServices.h"
 #include "game/state/guide/EGuideType.h"
+#include "game/state/services/IStateServices.h"
 #include "game/state/table/GuideTable.h"
 
 #include <algorithm>
@@ -59,7 +58,7 @@ void GuideModel::OnInit() {
     std::stable_sort(m_ForceGuideGroupList.begin(), m_ForceGuideGroupList.end(), ByGroupId);
     std::stable_sort(m_HighLevelGuideGroupList.begin(), m_HighLevelGuideGroupList.end(), ByGroupId);
 
-    if (IStateServices* services = GameModel::CurrentServices()) {
+    if (IStateServices* services = IStateServices::Current()) {
         services->EnterControl(ModuleType());
     }
     for (GuideData* step : GetAll()) {
@@ -73,7 +72,7 @@ void GuideModel::OnInit() {
 void GuideModel::OnDeInit() {
     ReleaseGroups();
     ModelBaseInt<GuideData>::OnDeInit();
-    if (IStateServices* services = GameModel::CurrentServices()) {
+    if (IStateServices* services = IStateServices::Current()) {
         services->ExitControl(ModuleType());
     }
 }

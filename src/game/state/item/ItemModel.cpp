@@ -3,8 +3,8 @@
 #include "framework/core/event/EventManager.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
+#include "framework/core/utility/Saturate.h"
 #include "game/state/event/EventID.h"
-#include "game/state/game/Saturate.h"
 #include "game/state/item/EItemType.h"
 
 namespace brumbix {

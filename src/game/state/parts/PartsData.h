@@ -2,7 +2,7 @@
 
 #include "framework/core/item/ItemInfo.h"
 #include "framework/core/model/DataBase.h"
-#include "game/state/parts/EQualityLevel.h"
+#include "game/state/enums/EQualityLevel.h"
 #include "game/state/task/TaskLogicData.h"
 
 #include <cstdint>

@@ -2,10 +2,9 @@
 
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
-#include "game/state/game/GameModel.h"
-#include "game/state/game/IStateServices.h"
-#include "game/state/game/Saturate.h"
+#include "framework/core/utility/Saturate.h"
 #include "game/state/role/RoleModel.h"
+#include "game/state/services/IStateServices.h"
 
 namespace brumbix {
 
@@ -13,13 +12,13 @@ BRUMBIX_REGISTER_TYPE(ModelBase, PartsModel);
 
 void PartsModel::OnInit() {
     ModelBaseInt<PartsData>::OnInit();
-    if (IStateServices* services = GameModel::CurrentServices()) {
+    if (IStateServices* services = IStateServices::Current()) {
         services->EnterControl(ModuleType());
     }
 }
 
 void PartsModel::OnDeInit() {
-    if (IStateServices* services = GameModel::CurrentServices()) {
+    if (IStateServices* services = IStateServices::Current()) {
         services->ExitControl(ModuleType());
     }
     ReleaseTrackers();

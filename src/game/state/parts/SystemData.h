@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/model/DataBase.h"
-#include "game/state/parts/EQualityLevel.h"
+#include "game/state/enums/EQualityLevel.h"
 
 #include <cstdint>
 #include <string>

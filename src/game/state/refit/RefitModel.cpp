@@ -4,8 +4,7 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "game/state/event/EventID.h"
-#include "game/state/game/GameModel.h"
-#include "game/state/game/IStateServices.h"
+#include "game/state/services/IStateServices.h"
 
 namespace brumbix {
 
@@ -13,14 +12,14 @@ BRUMBIX_REGISTER_TYPE(ModelBase, RefitModel);
 
 void RefitModel::OnInit() {
     ModelBaseInt<RefitData>::OnInit();
-    if (IStateServices* services = GameModel::CurrentServices()) {
+    if (IStateServices* services = IStateServices::Current()) {
         services->EnterControl(ModuleType());
     }
 }
 
 void RefitModel::OnDeInit() {
     ModelBaseInt<RefitData>::OnDeInit();
-    if (IStateServices* services = GameModel::CurrentServices()) {
+    if (IStateServices* services = IStateServices::Current()) {
         services->ExitControl(ModuleType());
     }
 }

@@ -8,14 +8,13 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/core/timer/TimerManager.h"
+#include "framework/core/utility/Saturate.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/event/UIEvent.h"
-#include "game/state/game/GameModel.h"
-#include "game/state/game/IStateServices.h"
-#include "game/state/game/Saturate.h"
-#include "game/state/game/StateReports.h"
 #include "game/state/item/EItemType.h"
 #include "game/state/role/RoleModel.h"
+#include "game/state/services/IStateServices.h"
+#include "game/state/services/StateReports.h"
 #include "game/state/table/DefineTable.h"
 #include "game/state/table/LanguageTable.h"
 #include "game/state/table/RoleTable.h"
@@ -189,7 +188,7 @@ void RoleData::ShowProgressTip() {
         std::string text = language.GetString(kTextRoleProgressTip, language.GetString(GetRoleName()),
                                               FormatGain((speed - 1.0f) * 100.0f) + "%");
         GameEntry::Timer().AddTimer(ObjectRef(this), kTipDelayMs, [text = std::move(text)]() {
-            if (IStateServices* services = GameModel::CurrentServices()) {
+            if (IStateServices* services = IStateServices::Current()) {
                 services->ShowToast(text);
             }
         });

@@ -4,8 +4,7 @@
 #include "framework/core/table/TableManager.h"
 #include "framework/core/timer/TimerManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
-#include "game/state/game/GameModel.h"
-#include "game/state/game/IStateServices.h"
+#include "game/state/services/IStateServices.h"
 #include "game/state/table/DefineTable.h"
 #include "game/state/table/RoleTable.h"
 
@@ -39,13 +38,13 @@ void RoleModel::OnInit() {
     m_SceneEffects[2].Init(30, define.GetFloat(40), define.GetInt(44));
     m_SceneEffects[3].Init(0, define.GetFloat(39), define.GetInt(43));
 
-    if (IStateServices* services = GameModel::CurrentServices()) {
+    if (IStateServices* services = IStateServices::Current()) {
         services->EnterControl(ModuleType());
     }
 }
 
 void RoleModel::OnDeInit() {
-    if (IStateServices* services = GameModel::CurrentServices()) {
+    if (IStateServices* services = IStateServices::Current()) {
         services->ExitControl(ModuleType());
     }
     ReleaseOwned();
@@ -114,12 +113,6 @@ void RoleModel::FinishGuide() {
             role->FinishGuide();
         }
     }
-}
-
-bool RoleModel::IsFinish() const {
-    GameModel* game = GameEntry::Model().GetModel<GameModel>();
-    const RoleData* role = game != nullptr ? game->CurrentRole() : nullptr;
-    return role != nullptr && role->IsFullLevel();
 }
 
 const SceneEffectData* RoleModel::GetSceneEffect(std::int32_t roleId) const {

@@ -33,8 +33,6 @@ public:
     // built far enough.
     bool IsHaveLockRole() const;
     void FinishGuide();
-    // The current role is at full level; false without one.
-    bool IsFinish() const;
     // The first scene step whose threshold the role's progress has reached; none without a record.
     const SceneEffectData* GetSceneEffect(std::int32_t roleId) const;
     // The speed of the step with that threshold; 1 when there is none.

@@ -7,11 +7,10 @@
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
+#include "framework/core/utility/Saturate.h"
 #include "game/state/event/EventID.h"
 #include "game/state/event/UIEvent.h"
-#include "game/state/game/GameModel.h"
-#include "game/state/game/IStateServices.h"
-#include "game/state/game/Saturate.h"
+#include "game/state/services/IStateServices.h"
 #include "game/state/skill/SkillModel.h"
 #include "game/state/table/CultureTable.h"
 #include "game/state/table/SkillEffectTable.h"
@@ -204,7 +203,7 @@ void SkillData::AddLevel(std::int32_t n) {
     if (m_Progress >= 1.0f) {
         events.Fire(sender, EventID::SkillFullLevel, Id(), n);
         GameEntry::Logger().Info("<color=green>PlaySouond : {0}</color>", "SkillLevelFull");
-        if (IStateServices* services = GameModel::CurrentServices()) {
+        if (IStateServices* services = IStateServices::Current()) {
             services->PlaySound(kSoundSkillLevelFull);
         }
     }

@@ -3,10 +3,9 @@
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
-#include "game/state/game/GameModel.h"
-#include "game/state/game/IStateServices.h"
 #include "game/state/parts/PartsModel.h"
 #include "game/state/role/RoleModel.h"
+#include "game/state/services/IStateServices.h"
 #include "game/state/table/SkillEffectTable.h"
 #include "game/state/table/SkillTable.h"
 
@@ -18,13 +17,13 @@ BRUMBIX_REGISTER_TYPE(ModelBase, SkillModel);
 
 void SkillModel::OnInit() {
     ModelBaseInt<SkillData>::OnInit();
-    if (IStateServices* services = GameModel::CurrentServices()) {
+    if (IStateServices* services = IStateServices::Current()) {
         services->EnterControl(ModuleType());
     }
 }
 
 void SkillModel::OnDeInit() {
-    if (IStateServices* services = GameModel::CurrentServices()) {
+    if (IStateServices* services = IStateServices::Current()) {
         services->ExitControl(ModuleType());
     }
     ReleaseTrackers();

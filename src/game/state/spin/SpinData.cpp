@@ -4,8 +4,8 @@
 #include "framework/core/json/ExtendJsonData.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
+#include "framework/core/utility/Saturate.h"
 #include "game/state/event/UIEvent.h"
-#include "game/state/game/Saturate.h"
 #include "game/state/table/DefineTable.h"
 
 namespace brumbix {

@@ -4,7 +4,7 @@
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/typelookup/TypeRegistry.h"
-#include "game/state/game/Saturate.h"
+#include "framework/core/utility/Saturate.h"
 #include "host/CivilTime.h"
 
 #include <algorithm>

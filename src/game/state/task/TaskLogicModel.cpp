@@ -4,9 +4,8 @@
 #include "framework/core/pool/ReferencePool.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/typelookup/TypeRegistry.h"
-#include "game/state/task/TaskLogicComposite.h"
-#include "game/state/task/TaskLogicEveryDay.h"
-#include "game/state/task/TaskLogicSingle.h"
+#include "game/state/task/TaskLogicData.h"
+#include "game/state/task/TaskLogicFactory.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -14,63 +13,6 @@
 namespace brumbix {
 
 BRUMBIX_REGISTER_TYPE(ModelBase, TaskLogicModel);
-
-namespace {
-
-template <class T>
-TaskLogicData* Take() {
-    return ReferencePool::Acquire<T>();
-}
-
-TaskLogicData* Make(ETaskConditionType type) {
-    using T = ETaskConditionType;
-    switch (type) {
-    case T::Coin:
-        return Take<TaskLogic_CoinProduce>();
-    case T::Diamond:
-        return Take<TaskLogic_DiamondProduce>();
-    case T::AccountLevel:
-        return Take<TaskLogic_AccountLevel>();
-    case T::OnlineTotalTime:
-        return Take<TaskLogic_OnlineTime>();
-    case T::RoleUnlock:
-        return Take<TaskLogic_RoleUnlock>();
-    case T::PartUpgrade:
-        return Take<TaskLogic_PartUpgrade>();
-    case T::UnlockRoleLogic:
-        return Take<TaskLogic_RoleUnlockLogic>();
-    case T::UnlockPartLogic:
-        return Take<TaskLogic_PartUnlockLogic>();
-    case T::EnergyNotEnough:
-        return Take<TaskLogic_EnergyNotEnough>();
-    case T::FinishGuideAndOnlineTime:
-        return Take<TaskLogic_FinishGuideAndOnlineTime>();
-    case T::AnyTaskLogic:
-        return Take<TaskLogic_AnyTaskLogic>();
-    case T::EveryDayTask_WatchAD:
-        return Take<TaskLogic_WatchAD>();
-    case T::EveryDayTask_PartFullLevel:
-        return Take<TaskLogic_PartFullLevel>();
-    case T::EveryDayTask_SkillFullLevel:
-        return Take<TaskLogic_SkillFullLevel>();
-    case T::EveryDayTask_Spin:
-        return Take<TaskLogic_Spin>();
-    case T::EveryDayTask_ClickStart:
-        return Take<TaskLogic_ClickStart>();
-    case T::EveryDayTask_ClickDouble:
-        return Take<TaskLogic_ClickDouble>();
-    case T::EveryDayTask_UnlockCarNum:
-        return Take<TaskLogic_UnlockCarNum>();
-    case T::EveryDayTask_PartUpgrade:
-        return Take<TaskLogic_PartUpgradeLevel>();
-    case T::CarProgress:
-        return Take<TaskLogic_CarProgress>();
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
 
 TaskLogicModel::~TaskLogicModel() {
     // Only at shutdown: the modules the trackers listen to may be gone already, so they are freed without
@@ -93,7 +35,7 @@ TaskLogicModel* TaskLogicModel::Find() {
 }
 
 TaskLogicData* TaskLogicModel::GetTask(ETaskConditionType type) {
-    TaskLogicData* tracker = Make(type);
+    TaskLogicData* tracker = AcquireTaskLogic(type);
     if (tracker == nullptr) {
         return nullptr;
     }

@@ -371,9 +371,9 @@ void UIMainWindow::ChangeArrow(bool refresh) {
     if (role == nullptr || role->LockType() != ELockType::UnLock) {
         return;
     }
-    AccountModel* accountModel = LookUpModel<AccountModel>();
-    if (accountModel != nullptr) {
-        accountModel->RefreshCurrentRole(role);
+    GameModel* gameModel = LookUpModel<GameModel>();
+    if (gameModel != nullptr) {
+        gameModel->RefreshCurrentRole(role);
     }
     if (refresh) {
         GameEntry::Event().Fire(this, UIEvent::RefreshRole);

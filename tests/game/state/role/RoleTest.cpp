@@ -141,14 +141,14 @@ TEST_F(RoleTest, SceneStepsFollowTheProgress) {
 
 TEST_F(RoleTest, TheLiveRoleIsLookedUpSoAClearNeverLeavesItDangling) {
     EXPECT_EQ(Game().CurrentRole(), &Role(1));
-    EXPECT_FALSE(Roles().IsFinish());
+    EXPECT_FALSE(Game().IsCurrentRoleFinish());
     Role(1).AddLevel(98);
-    EXPECT_TRUE(Roles().IsFinish());
+    EXPECT_TRUE(Game().IsCurrentRoleFinish());
     Models().Clear();
     const RoleData* after = Game().CurrentRole();
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->LockType(), ELockType::NoUsed);
-    EXPECT_FALSE(Roles().IsFinish());
+    EXPECT_FALSE(Game().IsCurrentRoleFinish());
 }
 
 } // namespace

@@ -447,7 +447,7 @@ TEST_F(UIMainWindowTest, TheSkillDotWatchesTheCurrentRolesAffordableSkills) {
 
     // The watched skills belong to role 1: on another role the dot goes.
     CreateRole(2);
-    Account().RefreshCurrentRole(Roles().Get(2));
+    Game().RefreshCurrentRole(Roles().Get(2));
     GameEntry::Event().Fire(this, UIEvent::RefreshCoinProduce);
     Drain();
     EXPECT_FALSE(Find("Tabs/UpgradeToggle/SkillDot")->ActiveSelf());

@@ -5,6 +5,7 @@
 #include "game/flow/seam/WindowSeams.h"
 #include "game/state/game/GameModel.h"
 #include "game/state/gift/GiftModel.h"
+#include "game/state/services/IStateServices.h"
 #include "game/state/table/ShopTable.h"
 #include "host/Console.h"
 #include "platform/sdk/PlatformSDKManager.h"
@@ -51,7 +52,7 @@ TEST_F(GameSeamsTest, InstallReachesEveryAskerAndUninstallTakesItBack) {
     GameSeams seams;
     seams.Install();
     EXPECT_NE(dynamic_cast<GameWindowSeams*>(&WindowSeams::Get()), nullptr);
-    EXPECT_NE(GameModel::CurrentServices(), nullptr);
+    EXPECT_NE(IStateServices::Current(), nullptr);
     const std::vector<ShopCatalogRow> rows = PlatformSDKManager::GetInstance().ShopRows();
     ASSERT_EQ(rows.size(), GameEntry::Table().Shop().GetCount());
     EXPECT_EQ(rows.front().id, GameEntry::Table().Shop().GetAll().front()->Id());

@@ -7,6 +7,7 @@
 #include "framework/core/pool/ReferencePool.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
+#include "framework/core/utility/Saturate.h"
 #include "framework/core/utility/TextFormat.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/event/EventArgs.h"
@@ -14,10 +15,9 @@
 #include "game/state/event/LogicError.h"
 #include "game/state/event/UIEvent.h"
 #include "game/state/game/GameModel.h"
-#include "game/state/game/IStateServices.h"
-#include "game/state/game/Saturate.h"
 #include "game/state/item/EItemSource.h"
 #include "game/state/item/EItemType.h"
+#include "game/state/services/IStateServices.h"
 #include "game/state/skill/SkillModel.h"
 #include "game/state/table/CultureTable.h"
 #include "game/state/table/DefineTable.h"
@@ -172,7 +172,7 @@ void MainUIClickControl::OnPlayAdvertFinish(ObjectRef, const GameEventArgs& e) {
     default:
         break;
     }
-    if (IStateServices* services = GameModel::CurrentServices()) {
+    if (IStateServices* services = IStateServices::Current()) {
         services->ShowToast(Format("<color=#FFB400FF>{0}</color>", text));
     }
 }

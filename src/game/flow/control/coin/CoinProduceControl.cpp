@@ -5,13 +5,13 @@
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/timer/TimerManager.h"
+#include "framework/core/utility/Saturate.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/event/EventArgs.h"
 #include "game/state/event/EventID.h"
 #include "game/state/event/UIEvent.h"
 #include "game/state/game/CoinProduction.h"
 #include "game/state/game/GameModel.h"
-#include "game/state/game/Saturate.h"
 
 namespace brumbix {
 

@@ -9,9 +9,8 @@
 #include "game/state/event/EventArgs.h"
 #include "game/state/event/LogicError.h"
 #include "game/state/event/UIEvent.h"
-#include "game/state/game/GameModel.h"
-#include "game/state/game/IStateServices.h"
 #include "game/state/parts/PartsModel.h"
+#include "game/state/services/IStateServices.h"
 #include "game/state/table/CultureTable.h"
 #include "game/state/table/LanguageTable.h"
 
@@ -23,7 +22,7 @@ constexpr std::int32_t kErrorTextBase = 20000;
 constexpr std::int32_t kPartUnlockedText = 10008;
 
 void ShowToast(const std::string& text) {
-    if (IStateServices* services = GameModel::CurrentServices()) {
+    if (IStateServices* services = IStateServices::Current()) {
         services->ShowToast(text);
     }
 }

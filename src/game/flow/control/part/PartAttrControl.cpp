@@ -4,15 +4,14 @@
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
+#include "framework/core/utility/Saturate.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/event/EventArgs.h"
 #include "game/state/event/EventID.h"
 #include "game/state/event/LogicError.h"
 #include "game/state/event/UIEvent.h"
-#include "game/state/game/GameModel.h"
-#include "game/state/game/IStateServices.h"
-#include "game/state/game/Saturate.h"
 #include "game/state/parts/PartsModel.h"
+#include "game/state/services/IStateServices.h"
 
 namespace brumbix {
 
@@ -103,7 +102,7 @@ void PartAttrControl::OnUpgradeMessage(ObjectRef, const GameEventArgs& e) {
         return;
     }
     GameEntry::Logger().Info("<color=green>PlaySouond : {0}</color>", std::string(PartSoundName(sound)));
-    if (IStateServices* services = GameModel::CurrentServices()) {
+    if (IStateServices* services = IStateServices::Current()) {
         services->PlaySound(static_cast<int>(sound));
     }
 }

@@ -1,4 +1,4 @@
-#include "game/state/task/TaskLogicEveryDay.h"
+#include "game/state/condition/TaskLogicEveryDay.h"
 
 #include "framework/core/event/EventManager.h"
 #include "framework/core/model/ModelManager.h"

@@ -1,8 +1,8 @@
 #include "framework/core/event/EventManager.h"
 #include "framework/core/item/ExtendsBasetype.h"
+#include "game/state/condition/TaskLogicComposite.h"
 #include "game/state/event/UIEvent.h"
 #include "game/state/fixture/StateFixture.h"
-#include "game/state/task/TaskLogicComposite.h"
 
 #include <functional>
 #include <gtest/gtest.h>

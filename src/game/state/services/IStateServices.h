@@ -20,6 +20,10 @@ public:
     virtual void ShowToast(std::string_view text) = 0;
     // A sound of the Sound table by id.
     virtual void PlaySound(int soundId) = 0;
+
+    // The services lent to the game model, or null when there is no game model or nothing was lent.
+    // GameModel, which holds them, defines it: a model that only needs the services need not see it.
+    static IStateServices* Current();
 };
 
 } // namespace brumbix

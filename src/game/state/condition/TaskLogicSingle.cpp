@@ -1,15 +1,15 @@
-#include "game/state/task/TaskLogicSingle.h"
+#include "game/state/condition/TaskLogicSingle.h"
 
 #include "framework/core/event/EventManager.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/timer/TimerManager.h"
+#include "framework/core/utility/Saturate.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/daytask/DayTaskModel.h"
 #include "game/state/event/EventArgs.h"
 #include "game/state/event/UIEvent.h"
-#include "game/state/game/Saturate.h"
 #include "game/state/parts/PartsModel.h"
 #include "game/state/role/RoleModel.h"
 

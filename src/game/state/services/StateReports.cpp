@@ -1,4 +1,4 @@
-#include "game/state/game/StateReports.h"
+#include "game/state/services/StateReports.h"
 
 #include "platform/facade/PlatformManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/state/task/TaskLogicComposite.h"
+#include "game/state/condition/TaskLogicComposite.h"
 
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
