@@ -46,7 +46,41 @@ bool ToFloat(const std::uint8_t* data, std::size_t size, SDL_AudioFormat format,
     return true;
 }
 
+// SDL's reader allocates what a chunk claims before it finds the bytes short, so a damaged length asks
+// for up to 4 GB: every chunk must fit in the bytes there are. Empty when they all do.
+std::string DamagedWavChunk(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+        return "the WAV sound has no WAVE header";
+    }
+    std::size_t at = 12;
+    while (bytes.size() - at >= 8) {
+        const std::uint8_t* header = bytes.data() + at;
+        const std::uint32_t length = static_cast<std::uint32_t>(header[4]) | (header[5] << 8) |
+                                     (header[6] << 16) | (static_cast<std::uint32_t>(header[7]) << 24);
+        const std::size_t left = bytes.size() - at - 8;
+        if (length > left) {
+            std::string id(reinterpret_cast<const char*>(header), 4);
+            for (char& c : id) {
+                if (c < ' ' || c > '~') {
+                    c = '?';
+                }
+            }
+            return "the WAV sound is damaged: its \"" + id + "\" chunk claims " + std::to_string(length) +
+                   " bytes where " + std::to_string(left) + " are left";
+        }
+        // Chunks are padded to an even length; the last one may lack its pad byte.
+        at += 8 + static_cast<std::size_t>(length) + (length & 1u);
+        if (at >= bytes.size()) {
+            break;
+        }
+    }
+    return {};
+}
+
 AssetResult DecodeWav(std::string name, std::span<const std::uint8_t> bytes) {
+    if (std::string damaged = DamagedWavChunk(bytes); !damaged.empty()) {
+        return {nullptr, std::move(damaged)};
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec wave{};
     Uint8* buffer = nullptr;

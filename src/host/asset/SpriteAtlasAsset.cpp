@@ -71,9 +71,11 @@ AssetResult SpriteAtlasAsset::Decode(std::string name, std::span<const std::uint
     auto texture = std::static_pointer_cast<const TextureAsset>(image.asset);
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> cut;
     for (const auto& [spriteName, r] : sprites->items()) {
-        auto field = [&](const char* key, int& out) {
-            auto it = r.find(key);
-            if (it == r.end() || !it->is_number_integer()) {
+        // A named copy: clang before 16 cannot capture a structured binding.
+        const auto& entry = r;
+        auto field = [&entry](const char* key, int& out) {
+            auto it = entry.find(key);
+            if (it == entry.end() || !it->is_number_integer()) {
                 return false;
             }
             const auto value = it->get<std::int64_t>();

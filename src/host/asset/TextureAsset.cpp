@@ -21,9 +21,31 @@ std::uint32_t TextureAsset::PixelAt(int x, int y) const {
     return pixel;
 }
 
+namespace {
+
+// SDL_image makes the whole surface from the header before it reads a row, so a damaged header of a few
+// bytes asks for gigabytes: sides beyond what any renderer takes are refused first.
+constexpr std::uint32_t kMaxSide = 8192;
+
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+    return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+           (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
+}
+
+} // namespace
+
 AssetResult TextureAsset::Decode(std::string name, std::span<const std::uint8_t> bytes) {
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
         return {nullptr, "the image is too large"};
+    }
+    // The signature, then the IHDR chunk's length and type, then its width and height.
+    if (bytes.size() >= 24 && std::memcmp(bytes.data() + 12, "IHDR", 4) == 0) {
+        const std::uint32_t width = BigEndian32(bytes.data() + 16);
+        const std::uint32_t height = BigEndian32(bytes.data() + 20);
+        if (width > kMaxSide || height > kMaxSide) {
+            return {nullptr, "the PNG image claims " + std::to_string(width) + "x" + std::to_string(height) +
+                                 " pixels, more than " + std::to_string(kMaxSide) + " on a side"};
+        }
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) {

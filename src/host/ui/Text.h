@@ -61,6 +61,8 @@ public:
     float PreferredHeight();
     // Lines drawn at the last layout.
     int LineCount() const { return m_Block.lineCount; }
+    // What the last layout placed, glyph by glyph (each trimmed to its ink).
+    const TextBlock& Block() const { return m_Block; }
 
     void Prepare(LayoutContext& context) override;
     void Populate(DrawContext& context, const RectTransform::Rect& rect) const override;

@@ -10,6 +10,7 @@
 #include "host/asset/TextureAsset.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace brumbix::host {
 namespace {
@@ -52,6 +53,41 @@ TEST(AssetDecoderTest, TextureDecodesPngPixels) {
     EXPECT_EQ(texture->PixelAt(4, 2), 0xFF102030u);
 }
 
+// A PNG header of a few bytes that claims 30000x30000 pixels once made SDL_image ask for 3.6 GB.
+TEST(AssetDecoderTest, APngClaimingSidesBeyondAnyRendererIsRefusedBeforeDecoding) {
+    auto claiming = [](std::uint32_t width, std::uint32_t height) {
+        auto png = test::MakePng(1, 1, 0xFFFFFFFFu, 0xFFFFFFFFu);
+        for (int i = 0; i < 4; ++i) {
+            png[16 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+            png[20 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+        }
+        // The chunk's CRC, so that only the size can stop it.
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (std::size_t at = 12; at < 29; ++at) {
+            crc ^= png[at];
+            for (int bit = 0; bit < 8; ++bit) {
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+            }
+        }
+        crc ^= 0xFFFFFFFFu;
+        for (int i = 0; i < 4; ++i) {
+            png[29 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+        }
+        return png;
+    };
+    for (const auto& [width, height, reason] :
+         {std::tuple{30000u, 30000u, "claims 30000x30000 pixels"},
+          std::tuple{8193u, 1u, "claims 8193x1 pixels"}, std::tuple{1u, 8193u, "claims 1x8193 pixels"}}) {
+        const AssetResult result = DecodeAsset(AssetKind::Texture, "T", claiming(width, height));
+        EXPECT_EQ(result.asset, nullptr) << reason;
+        EXPECT_NE(result.error.find(reason), std::string::npos) << result.error;
+    }
+    auto wide = AssetAs<TextureAsset>(
+        DecodeAsset(AssetKind::Texture, "T", test::MakePng(8192, 1, 0xFF000000u, 0xFF000000u)).asset);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->Width(), 8192);
+}
+
 TEST(AssetDecoderTest, AtlasCutsNamedSpritesFromItsTexture) {
     const auto blob = Atlas(R"({"texture": "A.png", "sprites": {"coin": {"x": 2, "y": 1, "w": 4, "h": 2}}})",
                             test::MakePng(8, 4, 0xFF00FF00u, 0xFF000000u));
@@ -75,6 +111,46 @@ TEST(AssetDecoderTest, WavBecomesFloatSamples) {
     EXPECT_NEAR(clip->Samples()[0], 0.5f, 1e-3f);
     EXPECT_NEAR(clip->Samples()[1], -0.5f, 1e-3f);
     EXPECT_FLOAT_EQ(clip->Length(), 2.0f / 8000.0f);
+}
+
+// A chunk length that lies made SDL's reader ask for as much memory as it claims, up to 4 GB.
+TEST(AssetDecoderTest, AWavChunkLongerThanTheBytesIsRefusedBeforeDecoding) {
+    auto patched = [](std::size_t at, std::uint32_t length) {
+        auto wav = test::MakeWav(8000, 1, {1, 2, 3, 4});
+        for (int i = 0; i < 4; ++i) {
+            wav[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length >> (8 * i));
+        }
+        return wav;
+    };
+    constexpr std::size_t kFmtLength = 16;
+    constexpr std::size_t kDataLength = 40;
+    const struct {
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    } cases[] = {
+        {patched(kDataLength, 0xFFFFFFFFu), "its \"data\" chunk claims 4294967295 bytes where 8 are left"},
+        {patched(kFmtLength, 0xFFFFFFF0u), "its \"fmt \" chunk claims 4294967280 bytes where 32 are left"},
+        {patched(kDataLength, 9), "its \"data\" chunk claims 9 bytes where 8 are left"},
+    };
+    for (const auto& c : cases) {
+        const AssetResult result = DecodeAsset(AssetKind::AudioClip, "Beep", c.bytes);
+        EXPECT_EQ(result.asset, nullptr) << c.reason;
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+    }
+}
+
+TEST(AssetDecoderTest, AWavWithAnOddChunkStillDecodes) {
+    const auto plain = test::MakeWav(8000, 1, {1, 2, 3, 4});
+    // An odd chunk before the data, with its pad byte, and one at the end without it.
+    std::vector<std::uint8_t> wav(plain.begin(), plain.begin() + 36);
+    const auto list = Bytes(std::string_view("LIST\x03\0\0\0abc\0", 12));
+    wav.insert(wav.end(), list.begin(), list.end());
+    wav.insert(wav.end(), plain.begin() + 36, plain.end());
+    const auto note = Bytes(std::string_view("note\x01\0\0\0x", 9));
+    wav.insert(wav.end(), note.begin(), note.end());
+    auto clip = AssetAs<AudioClipAsset>(DecodeAsset(AssetKind::AudioClip, "Beep", wav).asset);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->FrameCount(), 4u);
 }
 
 TEST(AssetDecoderTest, OggDecodesWithTheDummyAudioDriver) {

@@ -320,7 +320,12 @@ void UIMainWindow::OnGuideFinish(ObjectRef, const GameEventArgs&) {
 }
 
 void UIMainWindow::OnGuideFinish() {
-    Utility::HostkitAPI::SetActive(m_SpinBtn, m_GuideModel != nullptr && m_GuideModel->IsFinish());
+    const bool finished = m_GuideModel != nullptr && m_GuideModel->IsFinish();
+    Utility::HostkitAPI::SetActive(m_SpinBtn, finished);
+    if (finished) {
+        // The tutorial has taught the tap by now.
+        Utility::HostkitAPI::SetActive(m_TapHintObj, false);
+    }
 }
 
 } // namespace brumbix

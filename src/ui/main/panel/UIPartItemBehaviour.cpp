@@ -80,6 +80,7 @@ const WidgetTable<UIPartItemBehaviour>& UIPartItemBehaviour::Widgets() {
         W::Bind<BridgeList::Sliders, &UIPartItemBehaviour::m_BarSlider>(0),
         W::Bind<BridgeList::ChildObjects, &UIPartItemBehaviour::m_FullLevelObj>(0),
         W::Bind<BridgeList::ChildObjects, &UIPartItemBehaviour::m_ProfitObj>(1),
+        W::Bind<BridgeList::ChildObjects, &UIPartItemBehaviour::m_LevelFloatObj>(2),
     };
     return table;
 }
@@ -383,8 +384,8 @@ void UIPartItemBehaviour::OnRefreshPartLevel(ObjectRef, const GameEventArgs& e) 
     if (data == nullptr || m_PartData == nullptr || data->DataT != m_PartData->Id()) {
         return;
     }
-    if (m_UpgradeBtn != nullptr) {
-        UIManagerExtend::FleetText(m_UpgradeBtn->GetTransform(), "+" + ToText(data->DataK));
+    if (host::GameObject* from = m_LevelFloatObj != nullptr ? m_LevelFloatObj : m_UpgradeBtn) {
+        UIManagerExtend::FleetText(from->GetTransform(), "+" + ToText(data->DataK));
     }
     RefreshPartLevel();
 }

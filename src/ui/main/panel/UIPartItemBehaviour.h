@@ -115,6 +115,8 @@ private:
     BoundWidget<host::Slider> m_BarSlider;
     BoundWidget<host::GameObject> m_FullLevelObj;
     BoundWidget<host::GameObject> m_ProfitObj;
+    // Where the "+N" of a level-up starts: low enough in the row that its rise stays below the tabs.
+    BoundWidget<host::GameObject> m_LevelFloatObj;
 };
 
 } // namespace brumbix

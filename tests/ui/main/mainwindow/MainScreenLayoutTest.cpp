@@ -1,6 +1,10 @@
 #include "framework/core/model/ModelManager.h"
 #include "framework/services/ui/shortcuts/VexelAPI.h"
+#include "game/flow/control/part/PartAttrControl.h"
 #include "game/state/account/AccountModel.h"
+#include "game/state/parts/PartsData.h"
+#include "game/state/parts/SystemModel.h"
+#include "game/state/role/RoleData.h"
 #include "host/ui/Image.h"
 #include "host/ui/Toggle.h"
 #include "ui/main/mainwindow/MainScreenFixture.h"
@@ -63,27 +67,33 @@ struct Box {
     bool Contains(float x, float y) const { return x >= left && x <= right && y >= bottom && y <= top; }
 };
 
-Box WorldBox(const host::GameObject& object) {
-    const host::RectTransform* rect = object.GetRectTransform();
-    const host::Vector3 at = object.GetTransform().Position();
-    const host::RectTransform::Rect& r = rect->GetRect();
-    return {at.x + r.x, at.y + r.y, at.x + r.x + r.width, at.y + r.y + r.height};
+// A box in the object's own rectangle units, taken to the screen (through the canvas's scale and any
+// tween's).
+Box ToScreen(const host::GameObject& object, float left, float bottom, float right, float top) {
+    const host::Transform& transform = object.GetTransform();
+    const host::Vector3 a = transform.TransformPoint({left, bottom, 0.0f});
+    const host::Vector3 b = transform.TransformPoint({right, top, 0.0f});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-// Where the glyphs of a text lie in its rectangle, by its alignment and preferred size.
-Box GlyphBox(const host::GameObject& object, host::Text& text) {
-    const Box rect = WorldBox(object);
-    const float w = std::min(text.PreferredWidth(), rect.right - rect.left);
-    // The line's leading is not ink: about 0.7 of the line height holds the glyphs.
-    const float h = std::min(text.PreferredHeight() * 0.7f, rect.top - rect.bottom);
-    const int anchor = static_cast<int>(text.Alignment());
-    const int column = anchor % 3;
-    const int row = anchor / 3;
-    const float left = column == 0   ? rect.left
-                       : column == 1 ? (rect.left + rect.right - w) / 2
-                                     : rect.right - w;
-    const float top = row == 0 ? rect.top : row == 1 ? (rect.top + rect.bottom + h) / 2 : rect.bottom + h;
-    return {left, top - h, left + w, top};
+Box WorldBox(const host::GameObject& object) {
+    const host::RectTransform::Rect& r = object.GetRectTransform()->GetRect();
+    return ToScreen(object, r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+// Where the text's ink lies: the union of the glyphs it draws (each trimmed to its opaque pixels), so
+// that two lines whose line boxes touch but whose letters do not are not taken for an overlap.
+Box InkBox(const host::GameObject& object, const host::Text& text) {
+    const host::RectTransform::Rect& r = object.GetRectTransform()->GetRect();
+    const float top = r.y + r.height;
+    Box ink{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const host::PlacedGlyph& glyph : text.Block().glyphs) {
+        ink.left = std::min(ink.left, r.x + glyph.x);
+        ink.right = std::max(ink.right, r.x + glyph.x + glyph.width);
+        ink.bottom = std::min(ink.bottom, top - glyph.y - glyph.height);
+        ink.top = std::max(ink.top, top - glyph.y);
+    }
+    return ToScreen(object, ink.left, ink.bottom, ink.right, ink.top);
 }
 
 struct Drawn {
@@ -98,7 +108,7 @@ void Collect(host::GameObject& object, std::vector<Drawn>& out) {
         return;
     }
     if (auto* text = object.GetComponent<host::Text>(); text != nullptr && !text->GetText().empty()) {
-        out.push_back({&object, GlyphBox(object, *text), text, {}});
+        out.push_back({&object, InkBox(object, *text), text, {}});
     } else if (auto* image = object.GetComponent<host::Image>();
                image != nullptr && image->GetColor().a > 0.5f && !image->SpriteName().empty()) {
         std::vector<host::Color> colours;
@@ -115,6 +125,16 @@ void Collect(host::GameObject& object, std::vector<Drawn>& out) {
 
 class MainScreenLayoutTest : public MainScreenFixture {
 protected:
+    // Parts unlock as the ones before them level up.
+    void SetUp() override {
+        MainScreenFixture::SetUp();
+        GameEntry::Control().GetControl<PartAttrControl>().Enter();
+    }
+    void TearDown() override {
+        GameEntry::Control().GetControl<PartAttrControl>().Exit();
+        MainScreenFixture::TearDown();
+    }
+
     // Every text of the screen as it is laid out now: no two overlap, and each reads at 4.5:1 against
     // every colour of the image drawn behind it, or of the scene (sky and hills above the road's top,
     // the asphalt below it) where there is none.
@@ -127,13 +147,15 @@ protected:
         const std::vector<host::Color> sky = {
             {0.56f, 0.74f, 0.93f}, {0.44f, 0.6f, 0.62f}, {0.38f, 0.6f, 0.4f}};
         const std::vector<host::Color> road = {{0.36f, 0.37f, 0.4f}};
-        int texts = 0;
+        shown.clear();
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             if (drawn[i].text == nullptr) {
                 continue;
             }
-            ++texts;
+            shown.push_back(drawn[i].text->GetText());
             const Drawn& t = drawn[i];
+            EXPECT_FALSE(t.text->Block().glyphs.empty())
+                << state << ": " << t.object->Name() << " draws nothing";
             for (std::size_t j = i + 1; j < drawn.size(); ++j) {
                 if (drawn[j].text != nullptr) {
                     EXPECT_FALSE(t.box.Overlaps(drawn[j].box))
@@ -154,23 +176,22 @@ protected:
                     << state << ": " << t.object->Name() << " \"" << t.text->GetText() << "\"";
             }
         }
-        EXPECT_GT(texts, 10) << state;
+        EXPECT_GT(shown.size(), 10u) << state;
     }
+    // The texts the last check saw.
+    std::vector<std::string> shown;
+
     void Select(const char* tab) {
         Utility::VexelAPI::SetToggle(Find(std::string("Tabs/") + tab)->GetComponent<host::Toggle>(), true);
         Drain();
     }
 };
 
-// Disabled: it still finds stacked lines whose line boxes touch (vehicle name, row names and
-// conditions, N2O label and timer, zoom and tap hint) and the balances on their buttons; see the notes.
-TEST_F(MainScreenLayoutTest, DISABLED_EveryTextReadsAndNoneOverlapInEachStateAndTab) {
+TEST_F(MainScreenLayoutTest, EveryTextReadsAndNoneOverlapInEachStateAndTab) {
     OpenMain();
     Drain();
     ExpectLegible("new game, rows locked, first affordable");
-    AccountModel* account = GameEntry::Model().GetModel<AccountModel>();
-    ASSERT_NE(account, nullptr);
-    account->AddCoinCost(account->GetCurrentCoin());
+    Account().AddCoinCost(Account().GetCurrentCoin());
     GameEntry::Event().FireNow(nullptr, UIEvent::RefreshCoinProduce);
     Drain();
     ExpectLegible("no coins");
@@ -178,6 +199,48 @@ TEST_F(MainScreenLayoutTest, DISABLED_EveryTextReadsAndNoneOverlapInEachStateAnd
         Select(tab);
         ExpectLegible(tab);
     }
+
+    // Every part at its top level: the rows show their mark, and the refit tab opens.
+    for (PartsData* part : Systems().GetParts(Game().CurrentRole()->SystemList().front())) {
+        LevelPart(part->Id(), part->GetMaxLevel() - part->CurrentLevel());
+    }
+    GameEntry::Event().FireNow(nullptr, UIEvent::RefreshCoinProduce);
+    Drain();
+    ExpectLegible("rows full");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "MAX"), shown.end());
+    for (const char* tab : {"RefitToggle", "MainToggle"}) {
+        Select(tab);
+        ExpectLegible(std::string("rows full, ") + tab);
+    }
+}
+
+// The "+N" of a level-up rises from its row: from the first row, the top of its text at the end of the
+// rise stays below the tab labels' letters.
+TEST_F(MainScreenLayoutTest, TheFirstRowsLevelUpRisesNoHigherThanTheTabLabels) {
+    const std::string window = ReadFile(std::filesystem::path(std::getenv("BRUMBIX_SOURCE_DIR")) /
+                                        "content/Prefab/UI/Common/UITextWindow.prefab");
+    std::smatch rise;
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(window, rise,
+                                  std::regex("\"anchorMove\", \"from\": \\[0, -?\\d+\\], "
+                                             "\"to\": \\[0, (\\d+)\\]")));
+    ASSERT_TRUE(std::regex_search(window, size, std::regex("\"fontSize\": (\\d+)")));
+    OpenMain();
+    Drain();
+    Host().Ui().Layout();
+    PartsData* first = Systems().GetParts(Game().CurrentRole()->SystemList().front()).front();
+    LevelPart(first->Id(), 10);
+    std::vector<host::Vector3> from;
+    for (const OpenedWindow& o : opened) {
+        if (o.name == "UITextWindow") {
+            from.push_back(o.position);
+        }
+    }
+    ASSERT_EQ(from.size(), 1u);
+    host::GameObject* label = Find("Tabs/MainToggle/MainToggleLabel");
+    const float scale = label->GetTransform().LossyScale().y;
+    const float top = from[0].y + (std::stof(rise[1]) + std::stof(size[1]) / 2) * scale;
+    EXPECT_LT(top, InkBox(*label, *label->GetComponent<host::Text>()).bottom);
 }
 
 } // namespace

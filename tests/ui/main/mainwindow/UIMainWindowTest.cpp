@@ -135,6 +135,48 @@ TEST_F(UIMainWindowTest, ARunOfTapsPaysEachTapAndKeepsOneEffectUntilAfterTheLast
     EXPECT_EQ(Account().GetCurrentCoin(), doubled + 300);
 }
 
+TEST_F(UIMainWindowTest, TheTapCueShowsANewPlayerUntilTheFirstTapAndStaysGone) {
+    OpenMain();
+    Drain();
+    ASSERT_TRUE(Shown("Vehicle/TapHint"));
+    EXPECT_EQ(TextAt("Vehicle/TapHint/TapHintLabel"), Language(10069));
+    // Other presses do not count as having learned it.
+    main->OnClick(Find("GrowLevelBtn"));
+    Drain();
+    EXPECT_TRUE(Shown("Vehicle/TapHint"));
+    Tap();
+    Drain();
+    EXPECT_FALSE(Shown("Vehicle/TapHint"));
+    // Neither more taps nor opening the window again bring it back.
+    Tap();
+    UI().CloseWindow(UIInfo::UIMainWindow);
+    Drain();
+    OpenMain();
+    Drain();
+    EXPECT_FALSE(Shown("Vehicle/TapHint"));
+}
+
+// With the tutorial's model, which the rest of these tests leave out.
+class UIMainWindowGuideTest : public UIMainWindowTest {
+protected:
+    std::vector<std::string> ModelNames() const override {
+        std::vector<std::string> names = UIMainWindowTest::ModelNames();
+        names.emplace_back("GuideModel");
+        return names;
+    }
+};
+
+TEST_F(UIMainWindowGuideTest, TheTapCueGivesWayOnceTheTutorialIsDone) {
+    OpenMain();
+    Drain();
+    ASSERT_TRUE(Find("Vehicle/TapHint")->ActiveSelf());
+    Account().GetAccountData()->SetFinishGuide(true);
+    GameEntry::Event().FireNow(this, UIEvent::GuideFinish);
+    Drain();
+    EXPECT_FALSE(Find("Vehicle/TapHint")->ActiveSelf());
+    EXPECT_TRUE(Find("LeftColumn/SpinBtn")->ActiveSelf());
+}
+
 TEST_F(UIMainWindowTest, ACoinShortageFlashesItsEffectAndIsCounted) {
     OpenMain();
     EventLog log({static_cast<int>(UIEvent::EnergyNotEnough)});

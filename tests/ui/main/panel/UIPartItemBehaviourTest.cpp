@@ -146,10 +146,29 @@ TEST_F(UIPartItemBehaviourTest, ALockedPartShowsOnlyItsConditions) {
     EXPECT_EQ(log.Count(UIEvent::ClickPartButton), 0);
 }
 
+// A row that unlocks while the player is short of its price shows the greyed button at once, not the
+// green one until the next coin event.
+TEST_F(UIPartItemBehaviourTest, ANewlyUnlockedRowIsGreyWhileThePlayerCannotAffordIt) {
+    const std::size_t index = FirstLocked();
+    ASSERT_GT(index, 0u);
+    SetCoins(0);
+    for (std::size_t i = 0; i < index; ++i) {
+        LevelPart(parts[i]->Id(), parts[i]->GetMaxLevel() - parts[i]->CurrentLevel());
+    }
+    ASSERT_FALSE(parts[index]->IsLock());
+    UIPartItemBehaviour& row = Row(index);
+    EXPECT_GT(row.UpgradeCost(), 0.0);
+    EXPECT_EQ(Visible(row), "NoUsedBtn Bar Produce Progress Coin");
+
+    SetCoins(row.UpgradeCost());
+    EXPECT_EQ(Visible(row), "UpgradeBtn Bar Produce Progress Coin");
+}
+
 TEST_F(UIPartItemBehaviourTest, TheUpgradeButtonBuysTheGrowStepThroughThePartRule) {
     UIPartItemBehaviour& row = Row(0);
     PartsData& part = *parts[0];
     const host::Vector3 button = row.UpgradeButton()->GetTransform().Position();
+    const host::Vector3 rise = At(row, "LevelFloat")->GetTransform().Position();
     for (const EGrowLevel step : {EGrowLevel::One, EGrowLevel::Ten, EGrowLevel::Hundred}) {
         SCOPED_TRACE(static_cast<int>(step));
         Game().RefreshRoleGrowLevel(step);
@@ -165,8 +184,9 @@ TEST_F(UIPartItemBehaviourTest, TheUpgradeButtonBuysTheGrowStepThroughThePartRul
         EXPECT_EQ(log.Count(EventID::CheckInsertAd), 1);
         ASSERT_EQ(Arguments("UIClickFXWindow"), std::vector<std::string>{"at"});
         ASSERT_EQ(Arguments("UITextWindow"), std::vector<std::string>{"text +" + std::to_string(bought)});
+        // The flash at the button, the "+N" from low in the row (see the layout test).
         for (const OpenedWindow& o : opened) {
-            EXPECT_EQ(o.position, button) << o.name;
+            EXPECT_EQ(o.position, o.name == "UITextWindow" ? rise : button) << o.name;
         }
         CloseAll();
     }
