@@ -2,21 +2,25 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 
 namespace brumbix::test {
 namespace {
 
-TEST(UIInfoTest, DescriptorsRunFromTwoInTableOrderWithUniqueIds) {
+// The ids running without a gap show a descriptor left out of All(); the next descriptor made taking the
+// id after the last shows none defined after it was left out either.
+TEST(UIInfoTest, DescriptorsRunFromTwoInTableOrderWithNoneLeftOut) {
     const auto all = UIInfo::All();
-    ASSERT_EQ(all.size(), 37u);
+    ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.front(), &UIInfo::UIQualityTestWindow);
-    EXPECT_EQ(all.back(), &UIInfo::UIEnergyWindow);
-    std::set<int> ids;
+    std::set<std::string> names;
     for (std::size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(all[i]->Id(), static_cast<int>(i) + 2) << all[i]->Name();
-        ids.insert(all[i]->Id());
+        names.insert(all[i]->Name());
     }
-    EXPECT_EQ(ids.size(), all.size());
+    EXPECT_EQ(names.size(), all.size());
+    const UIPathData next = UIPathData::Init("Test/UINextWindow.prefab", LayerType::POPLayer);
+    EXPECT_EQ(next.Id(), all.back()->Id() + 1);
 }
 
 TEST(UIInfoTest, NamesPathsGroupsAndLayersFollowTheTable) {

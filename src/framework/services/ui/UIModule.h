@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace brumbix {
 
@@ -25,6 +26,25 @@ protected:
 
 using UIModuleRegistry = TypeRegistry<UIModule>;
 
+class WidgetLayout;
+
+// The widget layouts of the logic classes, by full class name, so that a template can be checked against
+// its class without making one. BRUMBIX_REGISTER_UI registers the layout of a class that declares its
+// widget table as `static const WidgetTable<T>& Widgets()`.
+bool RegisterWidgetLayout(std::string fullClassName, const WidgetLayout& (*layout)());
+// The layout of the class a template's module name names; null for a class without a table.
+const WidgetLayout* FindWidgetLayout(std::string_view moduleName);
+
+template <class T>
+bool RegisterWidgetLayoutOf(std::string fullClassName) {
+    if constexpr (requires { T::Widgets(); }) {
+        return RegisterWidgetLayout(std::move(fullClassName),
+                                    []() -> const WidgetLayout& { return T::Widgets(); });
+    } else {
+        return false;
+    }
+}
+
 } // namespace brumbix
 
 #define BRUMBIX_UI_CONCAT_INNER(a, b) a##b
@@ -35,5 +55,7 @@ using UIModuleRegistry = TypeRegistry<UIModule>;
 #define BRUMBIX_REGISTER_UI_AS(Type, Name)                                                                   \
     static const bool BRUMBIX_UI_CONCAT(s_UIRegistered_, __LINE__) = ::brumbix::UIModuleRegistry::Register(  \
         std::string(::brumbix::UIModule::kClassPrefix) + (Name),                                             \
-        []() -> std::unique_ptr<::brumbix::UIModule> { return std::make_unique<Type>(); })
+        []() -> std::unique_ptr<::brumbix::UIModule> { return std::make_unique<Type>(); });                  \
+    static const bool BRUMBIX_UI_CONCAT(s_UIWidgets_, __LINE__) =                                            \
+        ::brumbix::RegisterWidgetLayoutOf<Type>(std::string(::brumbix::UIModule::kClassPrefix) + (Name))
 #define BRUMBIX_REGISTER_UI(Type) BRUMBIX_REGISTER_UI_AS(Type, #Type)

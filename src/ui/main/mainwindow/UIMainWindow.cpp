@@ -35,6 +35,8 @@
 #include "ui/main/widget/TextExtend.h"
 #include "ui/main/window/UIInfo.h"
 
+#include <initializer_list>
+
 namespace brumbix {
 
 BRUMBIX_REGISTER_UI(UIMainWindow);
@@ -53,63 +55,72 @@ EventHandler Bind(UIMainWindow* window) {
 
 } // namespace
 
+// Buttons are held as their objects: clicks arrive as the object pressed.
+const WidgetTable<UIMainWindow>& UIMainWindow::Widgets() {
+    using W = WidgetTable<UIMainWindow>;
+    static const W table{
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_CoinText>(0),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_PrestigeRText>(1),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_ProduceSpeedText>(2),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_DiamondText>(3),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_NoticeText>(4),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_DayTaskCountText>(5),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_EnergyTimeText>(6),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_GiftTimeText>(7),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_DoubleCountText>(8),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_SpeedTimeText>(9),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_PrestigeText>(10),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_N2OText>(11),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_SpinCountText>(12),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_GrowLevelText>(13),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_CarNameText>(14),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_CarName1Text>(15),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_CarProgressText>(16),
+        W::Bind<BridgeList::Texts, &UIMainWindow::m_ThreeSpeedText>(17),
+        W::Bind<BridgeList::Images, &UIMainWindow::m_CoinImage>(0),
+        W::Bind<BridgeList::Images, &UIMainWindow::m_DiamondImage>(1),
+        W::Bind<BridgeList::Images, &UIMainWindow::m_GrowImage>(2),
+        W::Bind<BridgeList::Images, &UIMainWindow::m_SkillDotImage>(3),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_StoreBtn>(0),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_CoinBtn>(1),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_DiamondBtn>(2),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_SetBtn>(3),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_DayTaskBtn>(4),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_EnergyBtn>(5),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_GiftBtn>(6),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_VideoBtn>(7),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_SpeedBtn>(8),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_LeftBtn>(9),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_RightBtn>(10),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_ZoomBtn>(11),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_PrestigeBtn>(12),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_N2OBtn>(13),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_EngineBtn>(14),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_SpinBtn>(15),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_GrowLevelBtn>(16),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_ProduceBtn>(17),
+        W::Bind<BridgeList::Toggles, &UIMainWindow::m_MainToggle>(0),
+        W::Bind<BridgeList::Toggles, &UIMainWindow::m_CarToggle>(1),
+        W::Bind<BridgeList::Toggles, &UIMainWindow::m_RefitToggle>(2),
+        W::Bind<BridgeList::Toggles, &UIMainWindow::m_UpgradeToggle>(3),
+        W::Bind<BridgeList::ChildObjects, &UIMainWindow::m_CoinFXObj>(0),
+        W::Bind<BridgeList::ChildObjects, &UIMainWindow::m_CoinFXEObj>(1),
+        W::Bind<BridgeList::ChildObjects, &UIMainWindow::m_ContentObj>(2),
+        W::Bind<BridgeList::ChildObjects, &UIMainWindow::m_ProduceFleetObj>(3),
+        W::Bind<BridgeList::ChildObjects, &UIMainWindow::m_TapHintObj>(4),
+        W::Bind<BridgeList::Templates, &UIMainWindow::m_PanelTemplates>(0),
+        W::Bind<BridgeList::SpriteAtlas, &UIMainWindow::m_MainAtlas>(0),
+        W::Bind<BridgeList::TweenAnimations, &UIMainWindow::m_CoinTween>(0),
+    };
+    return table;
+}
+
 void UIMainWindow::InitWidget() {
-    const VexelBridge& bridge = *BaseBridge();
-    host::Text** texts[] = {&m_CoinText,        &m_PrestigeRText,    &m_ProduceSpeedText, &m_DiamondText,
-                            &m_NoticeText,      &m_DayTaskCountText, &m_EnergyTimeText,   &m_GiftTimeText,
-                            &m_DoubleCountText, &m_SpeedTimeText,    &m_PrestigeText,     &m_N2OText,
-                            &m_SpinCountText,   &m_GrowLevelText,    &m_CarNameText,      &m_CarName1Text,
-                            &m_CarProgressText, &m_ThreeSpeedText};
-    for (std::size_t i = 0; i < std::size(texts); ++i) {
-        *texts[i] = BridgeAt(bridge.Texts, i);
-    }
-    m_CoinImage = BridgeAt(bridge.Images, 0);
-    m_DiamondImage = BridgeAt(bridge.Images, 1);
-    m_GrowImage = BridgeAt(bridge.Images, 2);
-    m_SkillDotImage = BridgeAt(bridge.Images, 3);
-    host::GameObject** buttons[] = {&m_StoreBtn,  &m_CoinBtn,      &m_DiamondBtn,  &m_SetBtn,   &m_DayTaskBtn,
-                                    &m_EnergyBtn, &m_GiftBtn,      &m_VideoBtn,    &m_SpeedBtn, &m_LeftBtn,
-                                    &m_RightBtn,  &m_ZoomBtn,      &m_PrestigeBtn, &m_N2OBtn,   &m_EngineBtn,
-                                    &m_SpinBtn,   &m_GrowLevelBtn, &m_ProduceBtn};
-    for (std::size_t i = 0; i < std::size(buttons); ++i) {
-        *buttons[i] = ObjectOf(BridgeAt(bridge.Buttons, i));
-    }
-    m_MainToggle = BridgeAt(bridge.Toggles, 0);
-    m_CarToggle = BridgeAt(bridge.Toggles, 1);
-    m_RefitToggle = BridgeAt(bridge.Toggles, 2);
-    m_UpgradeToggle = BridgeAt(bridge.Toggles, 3);
-    m_CoinFXObj = BridgeAt(bridge.ChildObjects, 0);
-    m_CoinFXEObj = BridgeAt(bridge.ChildObjects, 1);
-    m_ContentObj = BridgeAt(bridge.ChildObjects, 2);
-    m_ProduceFleetObj = BridgeAt(bridge.ChildObjects, 3);
-    m_TapHintObj = BridgeAt(bridge.ChildObjects, 4);
-    for (std::size_t i = 0; i < m_PanelTemplates.size(); ++i) {
-        m_PanelTemplates[i] = BridgeAt(bridge.Templates, i);
-    }
-    m_MainAtlas = !bridge.SpriteAtlas.empty() ? bridge.SpriteAtlas[0] : std::string();
-    m_CoinTween = BridgeAt(bridge.TweenAnimations, 0);
+    Widgets().BindAll(*this, BaseBridge());
 }
 
 void UIMainWindow::DestroyWidget() {
-    for (host::Text** text :
-         {&m_CoinText, &m_PrestigeRText, &m_ProduceSpeedText, &m_DiamondText, &m_NoticeText,
-          &m_DayTaskCountText, &m_EnergyTimeText, &m_GiftTimeText, &m_DoubleCountText, &m_SpeedTimeText,
-          &m_PrestigeText, &m_N2OText, &m_SpinCountText, &m_GrowLevelText, &m_CarNameText, &m_CarName1Text,
-          &m_CarProgressText, &m_ThreeSpeedText}) {
-        *text = nullptr;
-    }
-    m_CoinImage = m_DiamondImage = m_GrowImage = m_SkillDotImage = nullptr;
-    for (host::GameObject** button :
-         {&m_StoreBtn, &m_CoinBtn, &m_DiamondBtn, &m_SetBtn, &m_DayTaskBtn, &m_EnergyBtn, &m_GiftBtn,
-          &m_VideoBtn, &m_SpeedBtn, &m_LeftBtn, &m_RightBtn, &m_ZoomBtn, &m_PrestigeBtn, &m_N2OBtn,
-          &m_EngineBtn, &m_SpinBtn, &m_GrowLevelBtn, &m_ProduceBtn}) {
-        *button = nullptr;
-    }
-    m_MainToggle = m_CarToggle = m_RefitToggle = m_UpgradeToggle = nullptr;
-    m_CoinFXObj = m_CoinFXEObj = m_ContentObj = m_ProduceFleetObj = m_TapHintObj = nullptr;
-    m_PanelTemplates = {};
-    m_MainAtlas.clear();
-    m_CoinTween = nullptr;
+    Widgets().ResetAll(*this);
     m_SystemArray = {};
     m_MainPartList = {};
     m_LastPart = nullptr;
@@ -128,9 +139,9 @@ void UIMainWindow::OnInit() {
     }
     GuideModel* guideModel = LookUpModel<GuideModel>();
     if (guideModel != nullptr) {
-        for (host::GameObject* target :
-             {m_ProduceBtn, m_N2OBtn, m_EngineBtn, ObjectOf(m_UpgradeToggle), ObjectOf(m_CarToggle),
-              ObjectOf(m_MainToggle), m_GrowLevelBtn, m_DayTaskBtn}) {
+        for (host::GameObject* target : std::initializer_list<host::GameObject*>{
+                 m_ProduceBtn, m_N2OBtn, m_EngineBtn, ObjectOf(m_UpgradeToggle), ObjectOf(m_CarToggle),
+                 ObjectOf(m_MainToggle), m_GrowLevelBtn, m_DayTaskBtn}) {
             guideModel->RegisterGuide(kClassName, target);
         }
     }

@@ -4,6 +4,7 @@
 #include "framework/services/ui/IPointClick.h"
 #include "framework/services/ui/IPointSelect.h"
 #include "framework/services/ui/UIWindow.h"
+#include "framework/services/ui/WidgetTable.h"
 
 #include <array>
 #include <climits>
@@ -41,6 +42,9 @@ public:
 
     // True until the first opening in the process, which greets the player and clears it.
     static inline bool bTheFirstTimeOpen = true;
+
+    // The widgets it binds from its bridge.
+    static const WidgetTable<UIMainWindow>& Widgets();
 
     void OnClick(host::GameObject* clicked) override;
     void OnSelect(host::GameObject* toggled, bool selected) override;
@@ -130,7 +134,7 @@ private:
     void OpenRewardFly(std::int32_t itemId, std::int32_t count, const GameEventArgs& e, host::Image* target);
     void PlayGreeting();
 
-    std::array<host::Toggle*, 4> m_SystemArray{};
+    std::array<BoundWidget<host::Toggle>, 4> m_SystemArray{};
     std::array<UIMainPartBase*, 4> m_MainPartList{};
     UIMainPartBase* m_LastPart = nullptr;
     int m_LastIndex = 0;
@@ -144,64 +148,64 @@ private:
 
     static constexpr std::array<std::int32_t, 3> m_SkillIds{100004, 100005, 100006};
 
-    host::Text* m_CoinText = nullptr;
-    host::Text* m_PrestigeRText = nullptr;
-    host::Text* m_ProduceSpeedText = nullptr;
-    host::Text* m_DiamondText = nullptr;
-    host::Text* m_NoticeText = nullptr;
-    host::Text* m_DayTaskCountText = nullptr;
-    host::Text* m_EnergyTimeText = nullptr;
-    host::Text* m_GiftTimeText = nullptr;
-    host::Text* m_DoubleCountText = nullptr;
-    host::Text* m_SpeedTimeText = nullptr;
-    host::Text* m_PrestigeText = nullptr;
-    host::Text* m_N2OText = nullptr;
-    host::Text* m_SpinCountText = nullptr;
-    host::Text* m_GrowLevelText = nullptr;
-    host::Text* m_CarNameText = nullptr;
-    host::Text* m_CarName1Text = nullptr;
-    host::Text* m_CarProgressText = nullptr;
-    host::Text* m_ThreeSpeedText = nullptr;
+    BoundWidget<host::Text> m_CoinText;
+    BoundWidget<host::Text> m_PrestigeRText;
+    BoundWidget<host::Text> m_ProduceSpeedText;
+    BoundWidget<host::Text> m_DiamondText;
+    BoundWidget<host::Text> m_NoticeText;
+    BoundWidget<host::Text> m_DayTaskCountText;
+    BoundWidget<host::Text> m_EnergyTimeText;
+    BoundWidget<host::Text> m_GiftTimeText;
+    BoundWidget<host::Text> m_DoubleCountText;
+    BoundWidget<host::Text> m_SpeedTimeText;
+    BoundWidget<host::Text> m_PrestigeText;
+    BoundWidget<host::Text> m_N2OText;
+    BoundWidget<host::Text> m_SpinCountText;
+    BoundWidget<host::Text> m_GrowLevelText;
+    BoundWidget<host::Text> m_CarNameText;
+    BoundWidget<host::Text> m_CarName1Text;
+    BoundWidget<host::Text> m_CarProgressText;
+    BoundWidget<host::Text> m_ThreeSpeedText;
 
-    host::Image* m_CoinImage = nullptr;
-    host::Image* m_DiamondImage = nullptr;
-    host::Image* m_GrowImage = nullptr;
-    host::Image* m_SkillDotImage = nullptr;
+    BoundWidget<host::Image> m_CoinImage;
+    BoundWidget<host::Image> m_DiamondImage;
+    BoundWidget<host::Image> m_GrowImage;
+    BoundWidget<host::Image> m_SkillDotImage;
 
-    host::GameObject* m_StoreBtn = nullptr;
-    host::GameObject* m_CoinBtn = nullptr;
-    host::GameObject* m_DiamondBtn = nullptr;
-    host::GameObject* m_SetBtn = nullptr;
-    host::GameObject* m_DayTaskBtn = nullptr;
-    host::GameObject* m_EnergyBtn = nullptr;
-    host::GameObject* m_GiftBtn = nullptr;
-    host::GameObject* m_VideoBtn = nullptr;
-    host::GameObject* m_SpeedBtn = nullptr;
-    host::GameObject* m_LeftBtn = nullptr;
-    host::GameObject* m_RightBtn = nullptr;
-    host::GameObject* m_ZoomBtn = nullptr;
-    host::GameObject* m_PrestigeBtn = nullptr;
-    host::GameObject* m_N2OBtn = nullptr;
-    host::GameObject* m_EngineBtn = nullptr;
-    host::GameObject* m_SpinBtn = nullptr;
-    host::GameObject* m_GrowLevelBtn = nullptr;
-    host::GameObject* m_ProduceBtn = nullptr;
+    BoundWidget<host::GameObject> m_StoreBtn;
+    BoundWidget<host::GameObject> m_CoinBtn;
+    BoundWidget<host::GameObject> m_DiamondBtn;
+    BoundWidget<host::GameObject> m_SetBtn;
+    BoundWidget<host::GameObject> m_DayTaskBtn;
+    BoundWidget<host::GameObject> m_EnergyBtn;
+    BoundWidget<host::GameObject> m_GiftBtn;
+    BoundWidget<host::GameObject> m_VideoBtn;
+    BoundWidget<host::GameObject> m_SpeedBtn;
+    BoundWidget<host::GameObject> m_LeftBtn;
+    BoundWidget<host::GameObject> m_RightBtn;
+    BoundWidget<host::GameObject> m_ZoomBtn;
+    BoundWidget<host::GameObject> m_PrestigeBtn;
+    BoundWidget<host::GameObject> m_N2OBtn;
+    BoundWidget<host::GameObject> m_EngineBtn;
+    BoundWidget<host::GameObject> m_SpinBtn;
+    BoundWidget<host::GameObject> m_GrowLevelBtn;
+    BoundWidget<host::GameObject> m_ProduceBtn;
 
-    host::Toggle* m_MainToggle = nullptr;
-    host::Toggle* m_CarToggle = nullptr;
-    host::Toggle* m_RefitToggle = nullptr;
-    host::Toggle* m_UpgradeToggle = nullptr;
+    BoundWidget<host::Toggle> m_MainToggle;
+    BoundWidget<host::Toggle> m_CarToggle;
+    BoundWidget<host::Toggle> m_RefitToggle;
+    BoundWidget<host::Toggle> m_UpgradeToggle;
 
-    host::GameObject* m_CoinFXObj = nullptr;
-    host::GameObject* m_CoinFXEObj = nullptr;
-    host::GameObject* m_ContentObj = nullptr;
-    host::GameObject* m_ProduceFleetObj = nullptr;
+    BoundWidget<host::GameObject> m_CoinFXObj;
+    BoundWidget<host::GameObject> m_CoinFXEObj;
+    BoundWidget<host::GameObject> m_ContentObj;
+    BoundWidget<host::GameObject> m_ProduceFleetObj;
     // Tells a new player where to tap, until the first tap (the guide takes this over once built).
-    host::GameObject* m_TapHintObj = nullptr;
+    BoundWidget<host::GameObject> m_TapHintObj;
 
-    std::array<host::GameObject*, 4> m_PanelTemplates{};
+    std::array<BoundWidget<host::GameObject>, 4> m_PanelTemplates{};
     std::string m_MainAtlas;
-    host::TweenAnimation* m_CoinTween = nullptr;
+    BoundWidget<host::TweenAnimation> m_CoinTween;
 };
 
 } // namespace brumbix

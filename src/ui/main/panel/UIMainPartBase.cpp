@@ -1,7 +1,6 @@
 #include "ui/main/panel/UIMainPartBase.h"
 
 #include "framework/services/ui/VexelBehaviour.h"
-#include "framework/services/ui/VexelBridge.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/RectTransform.h"
 
@@ -27,17 +26,22 @@ void UIMainPartBase::HideUI() {
     }
 }
 
+const WidgetTable<UIMainPartBase>& UIMainPartBase::Widgets() {
+    using W = WidgetTable<UIMainPartBase>;
+    static const W table{
+        W::Bind<BridgeList::ChildObjects, &UIMainPartBase::m_ContentObj>(0),
+        W::Bind<BridgeList::Templates, &UIMainPartBase::m_ItemTemplateObj>(0),
+        W::Bind<BridgeList::Templates, &UIMainPartBase::m_EmptyPrefabObj>(1),
+    };
+    return table;
+}
+
 void UIMainPartBase::InitWidget() {
-    const VexelBridge& bridge = *BaseBridge();
-    m_ContentObj = !bridge.ChildObjects.empty() ? bridge.ChildObjects[0].Get() : nullptr;
-    m_ItemTemplateObj = !bridge.Templates.empty() ? bridge.Templates[0].Get() : nullptr;
-    m_EmptyPrefabObj = bridge.Templates.size() > 1 ? bridge.Templates[1].Get() : nullptr;
+    Widgets().BindAll(*this, BaseBridge());
 }
 
 void UIMainPartBase::DestroyWidget() {
-    m_ContentObj = nullptr;
-    m_ItemTemplateObj = nullptr;
-    m_EmptyPrefabObj = nullptr;
+    Widgets().ResetAll(*this);
 }
 
 void UIMainPartBase::ScrollToTop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/services/ui/UIBehaviour.h"
+#include "framework/services/ui/WidgetTable.h"
 #include "framework/services/ui/shortcuts/HostkitAPI.h"
 #include "ui/main/panel/IRecordRow.h"
 
@@ -28,6 +29,9 @@ public:
     virtual void ResetPosition() {}
 
     host::GameObject* ContentObject() const { return m_ContentObj; }
+
+    // The widgets every panel binds from its bridge.
+    static const WidgetTable<UIMainPartBase>& Widgets();
 
     // The name of row i: "Part_" and i with at least two digits.
     static std::string RowName(std::size_t index);
@@ -74,9 +78,9 @@ protected:
     // The content's local position with y 0.
     void ScrollToTop();
 
-    host::GameObject* m_ContentObj = nullptr;
-    host::GameObject* m_ItemTemplateObj = nullptr;
-    host::GameObject* m_EmptyPrefabObj = nullptr;
+    BoundWidget<host::GameObject> m_ContentObj;
+    BoundWidget<host::GameObject> m_ItemTemplateObj;
+    BoundWidget<host::GameObject> m_EmptyPrefabObj;
 };
 
 } // namespace brumbix

@@ -12,7 +12,6 @@
 #include "framework/services/resource/ResourceManager.h"
 #include "framework/services/ui/UIManager.h"
 #include "framework/services/ui/VexelBehaviour.h"
-#include "framework/services/ui/VexelBridge.h"
 #include "framework/services/ui/shortcuts/HostkitAPI.h"
 #include "framework/services/ui/shortcuts/VexelAPI.h"
 #include "game/state/account/AccountModel.h"
@@ -53,42 +52,44 @@ void UIPartItemBehaviour::OnInit() {
     m_ArrayText = {m_UnlockDes1Text, m_UnlockDes2Text, m_UnlockDes3Text, m_UnlockDes4Text};
 }
 
+// Buttons are held as their objects: clicks arrive as the object pressed.
+const WidgetTable<UIPartItemBehaviour>& UIPartItemBehaviour::Widgets() {
+    using W = WidgetTable<UIPartItemBehaviour>;
+    static const W table{
+        W::Bind<BridgeList::Texts, &UIPartItemBehaviour::m_CostText>(0),
+        W::Bind<BridgeList::Texts, &UIPartItemBehaviour::m_CostDText>(1),
+        W::Bind<BridgeList::Texts, &UIPartItemBehaviour::m_NameText>(2),
+        W::Bind<BridgeList::Texts, &UIPartItemBehaviour::m_NameSText>(3),
+        W::Bind<BridgeList::Texts, &UIPartItemBehaviour::m_ProduceText>(4),
+        W::Bind<BridgeList::Texts, &UIPartItemBehaviour::m_ProgressText>(5),
+        W::Bind<BridgeList::Texts, &UIPartItemBehaviour::m_UnlockText>(6),
+        W::Bind<BridgeList::Texts, &UIPartItemBehaviour::m_UnlockDes1Text>(7),
+        W::Bind<BridgeList::Texts, &UIPartItemBehaviour::m_UnlockDes2Text>(8),
+        W::Bind<BridgeList::Texts, &UIPartItemBehaviour::m_UnlockDes3Text>(9),
+        W::Bind<BridgeList::Texts, &UIPartItemBehaviour::m_UnlockDes4Text>(10),
+        W::Bind<BridgeList::Texts, &UIPartItemBehaviour::m_ProfitText>(11),
+        W::Bind<BridgeList::Images, &UIPartItemBehaviour::m_ItemImage>(0),
+        W::Bind<BridgeList::Images, &UIPartItemBehaviour::m_CoinImage>(1),
+        W::Bind<BridgeList::Images, &UIPartItemBehaviour::m_MoneyImage>(2),
+        W::Bind<BridgeList::Images, &UIPartItemBehaviour::m_MoneyDImage>(3),
+        W::Bind<BridgeList::Images, &UIPartItemBehaviour::m_ProfitIconImage>(4),
+        W::Bind<BridgeList::Buttons, &UIPartItemBehaviour::m_UpgradeBtn>(0),
+        W::Bind<BridgeList::Buttons, &UIPartItemBehaviour::m_NoUsedBtn>(1),
+        W::Bind<BridgeList::Sliders, &UIPartItemBehaviour::m_BarSlider>(0),
+        W::Bind<BridgeList::ChildObjects, &UIPartItemBehaviour::m_FullLevelObj>(0),
+        W::Bind<BridgeList::ChildObjects, &UIPartItemBehaviour::m_ProfitObj>(1),
+        W::Bind<BridgeList::ChildObjects, &UIPartItemBehaviour::m_LevelFloatObj>(2),
+    };
+    return table;
+}
+
 void UIPartItemBehaviour::InitWidget() {
-    const VexelBridge& bridge = *BaseBridge();
-    m_CostText = BridgeAt(bridge.Texts, 0);
-    m_CostDText = BridgeAt(bridge.Texts, 1);
-    m_NameText = BridgeAt(bridge.Texts, 2);
-    m_NameSText = BridgeAt(bridge.Texts, 3);
-    m_ProduceText = BridgeAt(bridge.Texts, 4);
-    m_ProgressText = BridgeAt(bridge.Texts, 5);
-    m_UnlockText = BridgeAt(bridge.Texts, 6);
-    m_UnlockDes1Text = BridgeAt(bridge.Texts, 7);
-    m_UnlockDes2Text = BridgeAt(bridge.Texts, 8);
-    m_UnlockDes3Text = BridgeAt(bridge.Texts, 9);
-    m_UnlockDes4Text = BridgeAt(bridge.Texts, 10);
-    m_ProfitText = BridgeAt(bridge.Texts, 11);
-    m_ItemImage = BridgeAt(bridge.Images, 0);
-    m_CoinImage = BridgeAt(bridge.Images, 1);
-    m_MoneyImage = BridgeAt(bridge.Images, 2);
-    m_MoneyDImage = BridgeAt(bridge.Images, 3);
-    m_ProfitIconImage = BridgeAt(bridge.Images, 4);
-    m_UpgradeBtn = ObjectOf(BridgeAt(bridge.Buttons, 0));
-    m_NoUsedBtn = ObjectOf(BridgeAt(bridge.Buttons, 1));
-    m_BarSlider = BridgeAt(bridge.Sliders, 0);
-    m_FullLevelObj = BridgeAt(bridge.ChildObjects, 0);
-    m_ProfitObj = BridgeAt(bridge.ChildObjects, 1);
-    m_LevelFloatObj = BridgeAt(bridge.ChildObjects, 2);
+    Widgets().BindAll(*this, BaseBridge());
 }
 
 void UIPartItemBehaviour::DestroyWidget() {
-    m_CostText = m_CostDText = m_NameText = m_NameSText = m_ProduceText = m_ProgressText = nullptr;
-    m_UnlockText = m_UnlockDes1Text = m_UnlockDes2Text = m_UnlockDes3Text = m_UnlockDes4Text = nullptr;
-    m_ProfitText = nullptr;
+    Widgets().ResetAll(*this);
     m_ArrayText = {};
-    m_ItemImage = m_CoinImage = m_MoneyImage = m_MoneyDImage = m_ProfitIconImage = nullptr;
-    m_UpgradeBtn = m_NoUsedBtn = nullptr;
-    m_BarSlider = nullptr;
-    m_FullLevelObj = m_ProfitObj = m_LevelFloatObj = nullptr;
 }
 
 void UIPartItemBehaviour::OnTeardown() {

@@ -3,6 +3,7 @@
 #include "framework/core/event/ObjectRef.h"
 #include "framework/services/ui/IPointClick.h"
 #include "framework/services/ui/UIBehaviour.h"
+#include "framework/services/ui/WidgetTable.h"
 #include "ui/main/panel/IRecordRow.h"
 
 #include <any>
@@ -31,6 +32,9 @@ class PartsData;
 class UIPartItemBehaviour final : public UIBehaviour, public IPointClick, public IRecordRow<PartsData> {
 public:
     static constexpr std::string_view kClassName = "UIPartItemBehaviour";
+
+    // The widgets it binds from its bridge.
+    static const WidgetTable<UIPartItemBehaviour>& Widgets();
 
     void ShowUI(PartsData* partData) override;
     void HideUI() override;
@@ -84,31 +88,31 @@ private:
     std::uint64_t m_BindSerial = 0;
     double upgradeCost = 0.0;
 
-    host::Text* m_CostText = nullptr;
-    host::Text* m_CostDText = nullptr;
-    host::Text* m_NameText = nullptr;
-    host::Text* m_NameSText = nullptr;
-    host::Text* m_ProduceText = nullptr;
-    host::Text* m_ProgressText = nullptr;
-    host::Text* m_UnlockText = nullptr;
-    host::Text* m_UnlockDes1Text = nullptr;
-    host::Text* m_UnlockDes2Text = nullptr;
-    host::Text* m_UnlockDes3Text = nullptr;
-    host::Text* m_UnlockDes4Text = nullptr;
-    host::Text* m_ProfitText = nullptr;
-    std::array<host::Text*, 4> m_ArrayText{};
-    host::Image* m_ItemImage = nullptr;
-    host::Image* m_CoinImage = nullptr;
-    host::Image* m_MoneyImage = nullptr;
-    host::Image* m_MoneyDImage = nullptr;
-    host::Image* m_ProfitIconImage = nullptr;
-    host::GameObject* m_UpgradeBtn = nullptr;
-    host::GameObject* m_NoUsedBtn = nullptr;
-    host::Slider* m_BarSlider = nullptr;
-    host::GameObject* m_FullLevelObj = nullptr;
-    host::GameObject* m_ProfitObj = nullptr;
+    BoundWidget<host::Text> m_CostText;
+    BoundWidget<host::Text> m_CostDText;
+    BoundWidget<host::Text> m_NameText;
+    BoundWidget<host::Text> m_NameSText;
+    BoundWidget<host::Text> m_ProduceText;
+    BoundWidget<host::Text> m_ProgressText;
+    BoundWidget<host::Text> m_UnlockText;
+    BoundWidget<host::Text> m_UnlockDes1Text;
+    BoundWidget<host::Text> m_UnlockDes2Text;
+    BoundWidget<host::Text> m_UnlockDes3Text;
+    BoundWidget<host::Text> m_UnlockDes4Text;
+    BoundWidget<host::Text> m_ProfitText;
+    std::array<BoundWidget<host::Text>, 4> m_ArrayText{};
+    BoundWidget<host::Image> m_ItemImage;
+    BoundWidget<host::Image> m_CoinImage;
+    BoundWidget<host::Image> m_MoneyImage;
+    BoundWidget<host::Image> m_MoneyDImage;
+    BoundWidget<host::Image> m_ProfitIconImage;
+    BoundWidget<host::GameObject> m_UpgradeBtn;
+    BoundWidget<host::GameObject> m_NoUsedBtn;
+    BoundWidget<host::Slider> m_BarSlider;
+    BoundWidget<host::GameObject> m_FullLevelObj;
+    BoundWidget<host::GameObject> m_ProfitObj;
     // Where the "+N" of a level-up starts: low enough in the row that its rise stays below the tabs.
-    host::GameObject* m_LevelFloatObj = nullptr;
+    BoundWidget<host::GameObject> m_LevelFloatObj;
 };
 
 } // namespace brumbix

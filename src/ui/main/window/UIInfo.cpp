@@ -75,7 +75,7 @@ const UIPathData UIInfo::UIEnergyWindow =
     UIPathData::Init("Modules/UIEnergyWindow.prefab", LayerType::POPLayer);
 
 std::span<const UIPathData* const> UIInfo::All() {
-    static const std::array<const UIPathData*, 37> all = {
+    static const auto all = std::to_array<const UIPathData*>({
         &UIQualityTestWindow, &UIMainWindow,          &UIDialogOkAndCancelWindow,
         &UIRoleUnlock2Window, &UIWelcomBackWindow,    &UIRoleRewardWindow,
         &UIGiftShowWindow,    &UITimeTravelWindow,    &UIBoxFloatWindow,
@@ -89,7 +89,7 @@ std::span<const UIPathData* const> UIInfo::All() {
         &UILanguageWindow,    &UIMainPartListWindow,  &UIRewardWindow,
         &UIClickFXWindow,     &UIZoomWindow,          &UIProfitWindow,
         &UIEnergyWindow,
-    };
+    });
     return all;
 }
 

@@ -8,7 +8,8 @@
 namespace brumbix {
 
 // Every window of the game, described once. The descriptors are made in declaration order when the
-// program starts, so their ids run from 2 to 38, and live as long as the program.
+// program starts, so their ids run from 2 on, and live as long as the program. A new window is declared
+// here, defined in UIInfo.cpp and listed in All(), each at the end.
 class UIInfo final {
 public:
     UIInfo() = delete;

@@ -4,7 +4,6 @@
 #include "framework/core/pool/ReferencePool.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/services/ui/UIManager.h"
-#include "framework/services/ui/VexelBridge.h"
 #include "framework/services/ui/shortcuts/VexelAPI.h"
 #include "game/state/event/UIEvent.h"
 #include "host/scene/Transform.h"
@@ -31,8 +30,8 @@ void SetShown(T* widget, bool shown) {
 }
 
 template <class T>
-bool Is(const host::Handle<T>& widget, const host::GameObject* object) {
-    return widget && &widget->GetGameObject() == object;
+bool Is(const BoundWidget<T>& widget, const host::GameObject* object) {
+    return ObjectOf(widget.Get()) == object && object != nullptr;
 }
 
 int FlyCount(std::uint64_t count) {
@@ -41,28 +40,29 @@ int FlyCount(std::uint64_t count) {
 
 } // namespace
 
+const WidgetTable<UIDialogOkAndCancelWindow>& UIDialogOkAndCancelWindow::Widgets() {
+    using W = WidgetTable<UIDialogOkAndCancelWindow>;
+    static const W table{
+        W::Bind<BridgeList::Texts, &UIDialogOkAndCancelWindow::m_TitleText>(0),
+        W::Bind<BridgeList::Texts, &UIDialogOkAndCancelWindow::m_ContentText>(1),
+        W::Bind<BridgeList::Texts, &UIDialogOkAndCancelWindow::m_LeftText>(2),
+        W::Bind<BridgeList::Texts, &UIDialogOkAndCancelWindow::m_RightText>(3),
+        W::Bind<BridgeList::Texts, &UIDialogOkAndCancelWindow::m_OkText>(4),
+        W::Bind<BridgeList::Buttons, &UIDialogOkAndCancelWindow::m_MaskBtn>(0),
+        W::Bind<BridgeList::Buttons, &UIDialogOkAndCancelWindow::m_CloseBtn>(1),
+        W::Bind<BridgeList::Buttons, &UIDialogOkAndCancelWindow::m_LeftBtn>(2),
+        W::Bind<BridgeList::Buttons, &UIDialogOkAndCancelWindow::m_RightBtn>(3),
+        W::Bind<BridgeList::Buttons, &UIDialogOkAndCancelWindow::m_OkBtn>(4),
+    };
+    return table;
+}
+
 void UIDialogOkAndCancelWindow::InitWidget() {
-    const VexelBridge& bridge = *BaseBridge();
-    m_TitleText = BridgeAt(bridge.Texts, 0);
-    m_ContentText = BridgeAt(bridge.Texts, 1);
-    m_LeftText = BridgeAt(bridge.Texts, 2);
-    m_RightText = BridgeAt(bridge.Texts, 3);
-    m_OkText = BridgeAt(bridge.Texts, 4);
-    m_MaskBtn = BridgeAt(bridge.Buttons, 0);
-    m_CloseBtn = BridgeAt(bridge.Buttons, 1);
-    m_LeftBtn = BridgeAt(bridge.Buttons, 2);
-    m_RightBtn = BridgeAt(bridge.Buttons, 3);
-    m_OkBtn = BridgeAt(bridge.Buttons, 4);
+    Widgets().BindAll(*this, BaseBridge());
 }
 
 void UIDialogOkAndCancelWindow::DestroyWidget() {
-    for (host::Handle<host::Text>* text :
-         {&m_TitleText, &m_ContentText, &m_LeftText, &m_RightText, &m_OkText}) {
-        text->Reset();
-    }
-    for (host::Handle<host::Button>* button : {&m_MaskBtn, &m_CloseBtn, &m_LeftBtn, &m_RightBtn, &m_OkBtn}) {
-        button->Reset();
-    }
+    Widgets().ResetAll(*this);
 }
 
 void UIDialogOkAndCancelWindow::OnOpen(ObjectRef userData) {

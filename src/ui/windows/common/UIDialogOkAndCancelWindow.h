@@ -3,7 +3,7 @@
 #include "framework/core/item/ItemInfo.h"
 #include "framework/services/ui/IPointClick.h"
 #include "framework/services/ui/UIWindow.h"
-#include "host/scene/Handle.h"
+#include "framework/services/ui/WidgetTable.h"
 #include "ui/main/dialog/DialogShowParam.h"
 
 namespace brumbix {
@@ -26,6 +26,9 @@ public:
     // The coins that an item of time travel flies as.
     static constexpr int kTimeTravelFlyCount = 10000;
 
+    // The widgets it binds from its bridge.
+    static const WidgetTable<UIDialogOkAndCancelWindow>& Widgets();
+
     void InitWidget() override;
     void DestroyWidget() override;
     void OnOpen(ObjectRef userData) override;
@@ -35,16 +38,16 @@ public:
 private:
     void RunAndClose(const ShowParam::Action& action);
 
-    host::Handle<host::Text> m_TitleText;
-    host::Handle<host::Text> m_ContentText;
-    host::Handle<host::Text> m_LeftText;
-    host::Handle<host::Text> m_RightText;
-    host::Handle<host::Text> m_OkText;
-    host::Handle<host::Button> m_MaskBtn;
-    host::Handle<host::Button> m_CloseBtn;
-    host::Handle<host::Button> m_LeftBtn;
-    host::Handle<host::Button> m_RightBtn;
-    host::Handle<host::Button> m_OkBtn;
+    BoundWidget<host::Text> m_TitleText;
+    BoundWidget<host::Text> m_ContentText;
+    BoundWidget<host::Text> m_LeftText;
+    BoundWidget<host::Text> m_RightText;
+    BoundWidget<host::Text> m_OkText;
+    BoundWidget<host::Button> m_MaskBtn;
+    BoundWidget<host::Button> m_CloseBtn;
+    BoundWidget<host::Button> m_LeftBtn;
+    BoundWidget<host::Button> m_RightBtn;
+    BoundWidget<host::Button> m_OkBtn;
     ShowParam::Action leftAction;
     ShowParam::Action rightAction;
     ItemList itemInfos;

@@ -3,7 +3,6 @@
 #include "framework/core/pool/ReferencePool.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/services/ui/UIManager.h"
-#include "framework/services/ui/VexelBridge.h"
 #include "framework/services/ui/shortcuts/VexelAPI.h"
 #include "host/HostServices.h"
 #include "host/scene/Transform.h"
@@ -23,19 +22,23 @@ void SetShown(host::Image* image, bool shown) {
 
 } // namespace
 
+const WidgetTable<UITextWindow>& UITextWindow::Widgets() {
+    using W = WidgetTable<UITextWindow>;
+    static const W table{
+        W::Bind<BridgeList::Texts, &UITextWindow::m_ContentText>(0),
+        W::Bind<BridgeList::Images, &UITextWindow::m_CoinImage>(0),
+        W::Bind<BridgeList::Images, &UITextWindow::m_DiamondImage>(1),
+        W::Bind<BridgeList::ChildObjects, &UITextWindow::m_RootObj>(0),
+    };
+    return table;
+}
+
 void UITextWindow::InitWidget() {
-    const VexelBridge& bridge = *BaseBridge();
-    m_ContentText = BridgeAt(bridge.Texts, 0);
-    m_CoinImage = BridgeAt(bridge.Images, 0);
-    m_DiamondImage = BridgeAt(bridge.Images, 1);
-    m_RootObj = BridgeAt(bridge.ChildObjects, 0);
+    Widgets().BindAll(*this, BaseBridge());
 }
 
 void UITextWindow::DestroyWidget() {
-    m_ContentText.Reset();
-    m_CoinImage.Reset();
-    m_DiamondImage.Reset();
-    m_RootObj.Reset();
+    Widgets().ResetAll(*this);
 }
 
 void UITextWindow::OnOpen(ObjectRef userData) {

@@ -2,7 +2,7 @@
 
 #include "framework/services/ui/ITweenPlayFinish.h"
 #include "framework/services/ui/UIWindow.h"
-#include "host/scene/Handle.h"
+#include "framework/services/ui/WidgetTable.h"
 #include "ui/main/dialog/ToastParamData.h"
 
 namespace brumbix {
@@ -22,16 +22,19 @@ class UITextWindow final : public UIWindow, public ITweenPlayFinish {
 public:
     using ParamData = TextParamData;
 
+    // The widgets it binds from its bridge.
+    static const WidgetTable<UITextWindow>& Widgets();
+
     void InitWidget() override;
     void DestroyWidget() override;
     void OnOpen(ObjectRef userData) override;
     void OnPlayTweenFinish(host::GameObject* tweened) override;
 
 private:
-    host::Handle<host::Text> m_ContentText;
-    host::Handle<host::Image> m_CoinImage;
-    host::Handle<host::Image> m_DiamondImage;
-    host::Handle<host::GameObject> m_RootObj;
+    BoundWidget<host::Text> m_ContentText;
+    BoundWidget<host::Image> m_CoinImage;
+    BoundWidget<host::Image> m_DiamondImage;
+    BoundWidget<host::GameObject> m_RootObj;
 };
 
 } // namespace brumbix

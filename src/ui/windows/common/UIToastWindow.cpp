@@ -4,7 +4,6 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/timer/TimerManager.h"
 #include "framework/services/ui/UIManager.h"
-#include "framework/services/ui/VexelBridge.h"
 #include "framework/services/ui/shortcuts/VexelAPI.h"
 
 namespace brumbix {
@@ -21,25 +20,26 @@ void SetShown(host::GameObject* object, bool shown) {
 
 } // namespace
 
+const WidgetTable<UIToastWindow>& UIToastWindow::Widgets() {
+    using W = WidgetTable<UIToastWindow>;
+    static const W table{
+        W::Bind<BridgeList::Texts, &UIToastWindow::m_ContentText>(0),
+        W::Bind<BridgeList::Texts, &UIToastWindow::m_CoinText>(1),
+        W::Bind<BridgeList::Images, &UIToastWindow::m_CoinImage>(0),
+        W::Bind<BridgeList::Images, &UIToastWindow::m_ItemBGImage>(1),
+        W::Bind<BridgeList::ChildObjects, &UIToastWindow::m_NormalObj>(0),
+        W::Bind<BridgeList::ChildObjects, &UIToastWindow::m_ItemObj>(1),
+        W::Bind<BridgeList::TweenAnimations, &UIToastWindow::m_ContentTween>(0),
+    };
+    return table;
+}
+
 void UIToastWindow::InitWidget() {
-    const VexelBridge& bridge = *BaseBridge();
-    m_ContentText = BridgeAt(bridge.Texts, 0);
-    m_CoinText = BridgeAt(bridge.Texts, 1);
-    m_CoinImage = BridgeAt(bridge.Images, 0);
-    m_ItemBGImage = BridgeAt(bridge.Images, 1);
-    m_NormalObj = BridgeAt(bridge.ChildObjects, 0);
-    m_ItemObj = BridgeAt(bridge.ChildObjects, 1);
-    m_ContentTween = BridgeAt(bridge.TweenAnimations, 0);
+    Widgets().BindAll(*this, BaseBridge());
 }
 
 void UIToastWindow::DestroyWidget() {
-    m_ContentText.Reset();
-    m_CoinText.Reset();
-    m_CoinImage.Reset();
-    m_ItemBGImage.Reset();
-    m_NormalObj.Reset();
-    m_ItemObj.Reset();
-    m_ContentTween.Reset();
+    Widgets().ResetAll(*this);
 }
 
 void UIToastWindow::OnOpen(ObjectRef userData) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/services/ui/UIWindow.h"
-#include "host/scene/Handle.h"
+#include "framework/services/ui/WidgetTable.h"
 #include "ui/main/dialog/ToastParamData.h"
 
 #include <climits>
@@ -25,6 +25,9 @@ public:
     using ParamData = ToastParamData;
     static constexpr std::uint32_t kShowMilliseconds = 2000;
 
+    // The widgets it binds from its bridge.
+    static const WidgetTable<UIToastWindow>& Widgets();
+
     void InitWidget() override;
     void DestroyWidget() override;
     void OnOpen(ObjectRef userData) override;
@@ -33,13 +36,13 @@ public:
 private:
     void OnTweenFinish();
 
-    host::Handle<host::Text> m_ContentText;
-    host::Handle<host::Text> m_CoinText;
-    host::Handle<host::Image> m_CoinImage;
-    host::Handle<host::Image> m_ItemBGImage;
-    host::Handle<host::GameObject> m_NormalObj;
-    host::Handle<host::GameObject> m_ItemObj;
-    host::Handle<host::TweenAnimation> m_ContentTween;
+    BoundWidget<host::Text> m_ContentText;
+    BoundWidget<host::Text> m_CoinText;
+    BoundWidget<host::Image> m_CoinImage;
+    BoundWidget<host::Image> m_ItemBGImage;
+    BoundWidget<host::GameObject> m_NormalObj;
+    BoundWidget<host::GameObject> m_ItemObj;
+    BoundWidget<host::TweenAnimation> m_ContentTween;
     int m_TimerId = INT_MIN;
 };
 

@@ -1,7 +1,6 @@
 #include "ui/windows/launch/UIBGWindow.h"
 
 #include "framework/core/registry/GameEntry.h"
-#include "framework/services/ui/VexelBridge.h"
 #include "host/HostServices.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/RectTransform.h"
@@ -23,16 +22,21 @@ UIBGWindow::Size UIBGWindow::TextureSize(int screenWidth, int screenHeight) {
     return size;
 }
 
+const WidgetTable<UIBGWindow>& UIBGWindow::Widgets() {
+    using W = WidgetTable<UIBGWindow>;
+    static const W table{
+        W::Bind<BridgeList::RawImages, &UIBGWindow::m_BgRawImage>(0),
+    };
+    return table;
+}
+
 void UIBGWindow::InitWidget() {
     UIWindow::InitWidget();
-    const VexelBridge* bridge = BaseBridge();
-    if (bridge != nullptr && !bridge->RawImages.empty()) {
-        m_BgRawImage = bridge->RawImages[0];
-    }
+    Widgets().BindAll(*this, BaseBridge());
 }
 
 void UIBGWindow::DestroyWidget() {
-    m_BgRawImage = nullptr;
+    Widgets().ResetAll(*this);
     UIWindow::DestroyWidget();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/services/ui/UIWindow.h"
-#include "host/scene/Handle.h"
+#include "framework/services/ui/WidgetTable.h"
 #include "host/ui/RawImage.h"
 
 namespace brumbix {
@@ -21,6 +21,9 @@ public:
     // The picture's size on a screen of these pixels.
     static Size TextureSize(int screenWidth, int screenHeight);
 
+    // The widgets it binds from its bridge.
+    static const WidgetTable<UIBGWindow>& Widgets();
+
     void InitWidget() override;
     void DestroyWidget() override;
     void OnInit() override;
@@ -32,7 +35,7 @@ public:
 private:
     int m_TextureWidth = kBaseWidth;
     int m_TextureHeight = kBaseHeight;
-    host::Handle<host::RawImage> m_BgRawImage;
+    BoundWidget<host::RawImage> m_BgRawImage;
 };
 
 } // namespace brumbix

@@ -7,7 +7,6 @@
 #include "framework/core/timer/TimerManager.h"
 #include "framework/services/scene/SceneManager.h"
 #include "framework/services/ui/UIManager.h"
-#include "framework/services/ui/VexelBridge.h"
 #include "framework/services/ui/shortcuts/VexelAPI.h"
 #include "game/flow/scene/SceneDefine.h"
 #include "game/state/event/UIEvent.h"
@@ -21,23 +20,22 @@ namespace brumbix {
 
 BRUMBIX_REGISTER_UI(UILaunchWindow);
 
+const WidgetTable<UILaunchWindow>& UILaunchWindow::Widgets() {
+    using W = WidgetTable<UILaunchWindow>;
+    static const W table{
+        W::Bind<BridgeList::Texts, &UILaunchWindow::m_DescText>(0),
+        W::Bind<BridgeList::Sliders, &UILaunchWindow::m_SliderSlider>(0),
+    };
+    return table;
+}
+
 void UILaunchWindow::InitWidget() {
     UIWindow::InitWidget();
-    const VexelBridge* bridge = BaseBridge();
-    if (bridge == nullptr) {
-        return;
-    }
-    if (!bridge->Texts.empty()) {
-        m_DescText = bridge->Texts[0];
-    }
-    if (!bridge->Sliders.empty()) {
-        m_SliderSlider = bridge->Sliders[0];
-    }
+    Widgets().BindAll(*this, BaseBridge());
 }
 
 void UILaunchWindow::DestroyWidget() {
-    m_DescText = nullptr;
-    m_SliderSlider = nullptr;
+    Widgets().ResetAll(*this);
     UIWindow::DestroyWidget();
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/event/GameEventArgs.h"
 #include "framework/core/routine/CoroutineBehaviour.h"
 #include "framework/services/ui/UIWindow.h"
+#include "framework/services/ui/WidgetTable.h"
 #include "host/scene/Handle.h"
 #include "host/scene/Routine.h"
 #include "host/ui/Slider.h"
@@ -22,6 +23,9 @@ public:
     static constexpr float kWaitCap = 0.9f;
 
     UILaunchWindow() = default;
+
+    // The widgets it binds from its bridge.
+    static const WidgetTable<UILaunchWindow>& Widgets();
 
     void InitWidget() override;
     void DestroyWidget() override;
@@ -46,8 +50,8 @@ private:
     bool m_IsLoadFinish = false;
     bool m_StopUpdate = false;
     host::Handle<CoroutineBehaviour> coroutineBehaviour;
-    host::Handle<host::Text> m_DescText;
-    host::Handle<host::Slider> m_SliderSlider;
+    BoundWidget<host::Text> m_DescText;
+    BoundWidget<host::Slider> m_SliderSlider;
 };
 
 } // namespace brumbix

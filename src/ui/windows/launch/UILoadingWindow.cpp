@@ -3,22 +3,26 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/timer/TimerManager.h"
 #include "framework/services/ui/UIManager.h"
-#include "framework/services/ui/VexelBridge.h"
 
 namespace brumbix {
 
 BRUMBIX_REGISTER_UI(UILoadingWindow);
 
+const WidgetTable<UILoadingWindow>& UILoadingWindow::Widgets() {
+    using W = WidgetTable<UILoadingWindow>;
+    static const W table{
+        W::Bind<BridgeList::Images, &UILoadingWindow::m_LoadImage>(0),
+    };
+    return table;
+}
+
 void UILoadingWindow::InitWidget() {
     UIWindow::InitWidget();
-    const VexelBridge* bridge = BaseBridge();
-    if (bridge != nullptr && !bridge->Images.empty()) {
-        m_LoadImage = bridge->Images[0];
-    }
+    Widgets().BindAll(*this, BaseBridge());
 }
 
 void UILoadingWindow::DestroyWidget() {
-    m_LoadImage = nullptr;
+    Widgets().ResetAll(*this);
     UIWindow::DestroyWidget();
 }
 

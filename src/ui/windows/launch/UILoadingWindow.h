@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/services/ui/UIWindow.h"
-#include "host/scene/Handle.h"
+#include "framework/services/ui/WidgetTable.h"
 #include "host/ui/Image.h"
 
 #include <climits>
@@ -17,6 +17,9 @@ public:
 
     UILoadingWindow() = default;
 
+    // The widgets it binds from its bridge.
+    static const WidgetTable<UILoadingWindow>& Widgets();
+
     void InitWidget() override;
     void DestroyWidget() override;
     void OnOpen(ObjectRef userData) override;
@@ -29,7 +32,7 @@ public:
 
 private:
     int m_TimerId = kNoTimer;
-    host::Handle<host::Image> m_LoadImage;
+    BoundWidget<host::Image> m_LoadImage;
 };
 
 } // namespace brumbix
