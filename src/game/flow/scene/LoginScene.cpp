@@ -1,5 +1,6 @@
 #include "game/flow/scene/LoginScene.h"
 
+#include "framework/core/control/ControlManager.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/procedure/ProcedureManager.h"
@@ -7,6 +8,7 @@
 #include "framework/core/setting/SettingManagerExtend.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "framework/services/scene/SceneManager.h"
+#include "game/flow/create/AccountCreateControl.h"
 #include "game/flow/scene/LoginReply.h"
 #include "game/flow/scene/SceneDefine.h"
 #include "game/flow/seam/FlowSeams.h"
@@ -80,9 +82,15 @@ void LoginScene::ShowFailedTip() {
 void LoginScene::LoadUserData() {
     FlowSeams::Get().EnterLogicErrorControl();
     LoadModuleData();
-    const int target =
-        FlowSeams::Get().AccountCount() > 0 ? ProcedureDefine::Login : ProcedureDefine::Register;
-    GameEntry::Procedure().Change(target);
+    bool returning = FlowSeams::Get().AccountCount() > 0;
+    // An account that was saved but cannot be read is rebuilt: registering would write a new game over
+    // the player's other records.
+    AccountCreateControl& accounts = GameEntry::Control().GetControl<AccountCreateControl>();
+    if (!returning && accounts.WasSaved()) {
+        accounts.Rebuild();
+        returning = true;
+    }
+    GameEntry::Procedure().Change(returning ? ProcedureDefine::Login : ProcedureDefine::Register);
 }
 
 void LoginScene::LoadModuleData() {
