@@ -19,6 +19,9 @@ constexpr int kApplicationId = 0x42525856;
 
 enum class Kind { Int = 0, Float = 1, Text = 2 };
 
+// About a second of frames.
+constexpr int kCommitsBetweenCheckpoints = 60;
+
 enum class OpenOutcome { Opened, NotAStore, Failed };
 
 struct OpenResult {
@@ -486,6 +489,11 @@ bool PreferencesStore::WriteMakingRoom() {
     if ((m_WriteCode & 0xff) != SQLITE_FULL) {
         return false;
     }
+    // A checkpoint reads and writes the whole log: after one that did not help, wait a while.
+    if (m_CheckpointWait > 0) {
+        --m_CheckpointWait;
+        return false;
+    }
     // The log keeps every page written since the last checkpoint; copying it into the store and cutting
     // it to nothing may free the room that the write needs.
     const int code = m_WriteCode;
@@ -499,6 +507,7 @@ bool PreferencesStore::WriteMakingRoom() {
         }
         return true;
     }
+    m_CheckpointWait = kCommitsBetweenCheckpoints;
     m_WriteCode = code;
     m_WriteError = error;
     return false;

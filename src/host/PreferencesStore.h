@@ -94,7 +94,8 @@ private:
     std::bitset<256> m_Reported;
     int m_FailedCommits = 0;
     bool m_Failing = false;
-    bool m_MadeRoom = false; // a full disk was got round once: said once
+    bool m_MadeRoom = false;  // a full disk was got round once: said once
+    int m_CheckpointWait = 0; // failed full-disk commits to go before the next checkpoint
     int m_WriteCode = 0;
     std::string m_WriteError;
 };
