@@ -7,6 +7,7 @@
 #include "game/state/app/GameManager.h"
 #include "host/Application.h"
 #include "host/Console.h"
+#include "host/DataFolderLock.h"
 #include "host/Folders.h"
 #include "host/HostServices.h"
 #include "host/audio/AudioSystem.h"
@@ -43,6 +44,13 @@ int main(int argc, char** argv) {
         host::ConsolePrint(host::ConsoleLevel::Error,
                            "Cannot make the writable folder " + folders.writable.string());
         return EXIT_FAILURE;
+    }
+    // Before anything writes to the folder (log, store), and held until the end of main.
+    std::string lockError;
+    const auto folderLock = host::DataFolderLock::Take(folders.writable, lockError);
+    if (!folderLock) {
+        std::fprintf(stderr, "brumbix: %s\n", lockError.c_str());
+        return 1;
     }
     const auto timeMode = options.headless ? host::FrameTime::Mode::Fixed : host::FrameTime::Mode::Steady;
     const auto host =

@@ -19,12 +19,16 @@ constexpr int kApplicationId = 0x42525856;
 
 enum class Kind { Int = 0, Float = 1, Text = 2 };
 
+// About a second of frames.
+constexpr int kCommitsBetweenCheckpoints = 60;
+
 enum class OpenOutcome { Opened, NotAStore, Failed };
 
 struct OpenResult {
     OpenOutcome outcome = OpenOutcome::Failed;
     sqlite3* db = nullptr;
     std::string reason;
+    bool fresh = false; // an empty database, made a store just now
 };
 
 bool IsDamage(int code) {
@@ -77,6 +81,11 @@ OpenResult Fail(sqlite3* db, OpenOutcome outcome, std::string reason) {
 OpenResult FailWith(sqlite3* db, int rc) {
     std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     return Fail(db, IsDamage(rc) ? OpenOutcome::NotAStore : OpenOutcome::Failed, std::move(reason));
+}
+
+bool IsEmptyFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec;
 }
 
 // Opens the file and checks that it is a store (or an empty database that becomes one). Nothing is
@@ -139,7 +148,7 @@ OpenResult OpenDatabase(const std::filesystem::path& file) {
             return FailWith(db, rc);
         }
     }
-    return {OpenOutcome::Opened, db, {}};
+    return {OpenOutcome::Opened, db, {}, fresh};
 }
 
 std::string Stamp(const Clock& clock) {
@@ -188,6 +197,7 @@ PreferencesStore::PreferencesStore(sqlite3* db) : m_Db(db) {}
 
 PreferencesStore::~PreferencesStore() {
     Commit();
+    ReportSession();
     CloseDb();
 }
 
@@ -201,8 +211,15 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), ec);
     }
+    // A 0-byte file is a store that was never written or lost what it held; either way it starts anew.
+    // (With its log beside it, it may still hold everything: that opens as usual.)
+    const bool wasEmpty = IsEmptyFile(file) && !Exists(file.string() + "-wal");
     for (int attempt = 0; attempt < 2; ++attempt) {
         OpenResult result = OpenDatabase(file);
+        if (result.outcome == OpenOutcome::Opened && result.fresh && wasEmpty && attempt == 0) {
+            ConsolePrint(ConsoleLevel::Warning, "The preferences store " + file.string() +
+                                                    " is an empty file (0 bytes); starting a new one.");
+        }
         std::unique_ptr<PreferencesStore> store;
         if (result.outcome == OpenOutcome::Opened) {
             store.reset(new PreferencesStore(result.db));
@@ -219,6 +236,7 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
             }
             // Only what the file holds makes it broken; a lock or a failing disk leaves it be.
             result.outcome = IsPassing(code) ? OpenOutcome::Failed : OpenOutcome::NotAStore;
+            store->m_Dirty.clear();
             store->m_Values.clear();
             store->CloseDb();
         }
@@ -260,50 +278,64 @@ bool PreferencesStore::Load(std::string& reason, int& code) {
         SQLITE_OK) {
         return false;
     }
-    bool ok = true;
     int rc = SQLITE_OK;
-    while (ok && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         std::string key(keyText != nullptr ? keyText : "",
                         static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
         const int type = sqlite3_column_type(stmt, 2);
+        const sqlite3_int64 kind = sqlite3_column_int64(stmt, 1);
         Value value;
-        switch (static_cast<Kind>(sqlite3_column_int(stmt, 1))) {
-        case Kind::Int: {
+        const char* fault = nullptr;
+        if (sqlite3_column_type(stmt, 1) != SQLITE_INTEGER || kind < 0 || kind > 2) {
+            fault = "a value of an unknown kind";
+        } else if (static_cast<Kind>(kind) == Kind::Int) {
             const sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
-            ok = type == SQLITE_INTEGER && v >= std::numeric_limits<int>::min() &&
-                 v <= std::numeric_limits<int>::max();
+            if (type != SQLITE_INTEGER) {
+                fault = "an integer stored as another type";
+            } else if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+                fault = "an integer beyond 32 bits";
+            }
             value = static_cast<int>(v);
-            break;
-        }
-        case Kind::Float:
+        } else if (static_cast<Kind>(kind) == Kind::Float) {
             // SQLite keeps a NaN as NULL.
-            ok = type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL;
+            if (type != SQLITE_FLOAT && type != SQLITE_INTEGER && type != SQLITE_NULL) {
+                fault = "a float stored as another type";
+            }
             value = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
                                         : static_cast<float>(sqlite3_column_double(stmt, 2));
-            break;
-        case Kind::Text: {
-            ok = type == SQLITE_BLOB || type == SQLITE_TEXT;
+        } else {
+            if (type != SQLITE_BLOB && type != SQLITE_TEXT) {
+                fault = "a text stored as another type";
+            }
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, 2));
             value = std::string(bytes != nullptr ? bytes : "",
                                 static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)));
-            break;
         }
-        default:
-            ok = false;
-        }
-        if (ok) {
+        if (fault != nullptr) {
+            SetAside(std::move(key), stmt, fault);
+        } else if (auto it = m_Values.find(key); it == m_Values.end() || !it->second.dirty) {
+            // A copy set aside while loading is newer than the row of the same key.
             m_Values.insert_or_assign(std::move(key), Entry{std::move(value)});
         }
     }
-    if (!ok) {
-        reason = "a value of an unknown kind";
-    } else if (rc != SQLITE_DONE) {
+    if (rc != SQLITE_DONE) {
         code = rc;
         reason = sqlite3_errmsg(m_Db);
     }
     sqlite3_finalize(stmt);
-    return ok && rc == SQLITE_DONE;
+    return rc == SQLITE_DONE;
+}
+
+void PreferencesStore::SetAside(std::string key, sqlite3_stmt* row, std::string_view reason) {
+    // The row stays in the file as it is; the copy is written with the next commit.
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 2));
+    const std::string_view raw(bytes != nullptr ? bytes : "",
+                               static_cast<std::size_t>(sqlite3_column_bytes(row, 2)));
+    const std::string aside = std::string(QuarantinePrefix) + key;
+    SetString(aside, raw);
+    ConsolePrint(ConsoleLevel::Error, "The preferences store holds " + std::string(reason) + " under " + key +
+                                          "; it is skipped and a copy is kept under " + aside + ".");
 }
 
 void PreferencesStore::CloseDb() {
@@ -401,8 +433,9 @@ void PreferencesStore::DeleteAll() {
     m_DeleteAll = true;
 }
 
-void PreferencesStore::Save() {
+bool PreferencesStore::Save() {
     Commit();
+    return m_Db != nullptr && m_Dirty.empty() && !m_DeleteAll;
 }
 
 bool PreferencesStore::Write() {
@@ -411,9 +444,13 @@ bool PreferencesStore::Write() {
         sqlite3_reset(stmt);
         return rc == SQLITE_DONE;
     };
-    if (!run(m_Begin)) {
+    const auto fail = [this] {
+        m_WriteCode = sqlite3_extended_errcode(m_Db);
         m_WriteError = sqlite3_errmsg(m_Db);
         return false;
+    };
+    if (!run(m_Begin)) {
+        return fail();
     }
     bool ok = !m_DeleteAll || run(m_Clear);
     for (auto it = m_Dirty.begin(); ok && it != m_Dirty.end(); ++it) {
@@ -440,25 +477,79 @@ bool PreferencesStore::Write() {
     if (ok && run(m_CommitTx)) {
         return true;
     }
-    m_WriteError = sqlite3_errmsg(m_Db);
+    fail();
     run(m_Rollback);
     return false;
+}
+
+bool PreferencesStore::WriteMakingRoom() {
+    if (Write()) {
+        return true;
+    }
+    if ((m_WriteCode & 0xff) != SQLITE_FULL) {
+        return false;
+    }
+    // A checkpoint reads and writes the whole log: after one that did not help, wait a while.
+    if (m_CheckpointWait > 0) {
+        --m_CheckpointWait;
+        return false;
+    }
+    // The log keeps every page written since the last checkpoint; copying it into the store and cutting
+    // it to nothing may free the room that the write needs.
+    const int code = m_WriteCode;
+    const std::string error = m_WriteError;
+    if (sqlite3_wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK &&
+        Write()) {
+        if (!m_MadeRoom) {
+            m_MadeRoom = true;
+            ConsolePrint(ConsoleLevel::Warning,
+                         "The disk of the preferences store is full; made room by checkpointing its log.");
+        }
+        return true;
+    }
+    m_CheckpointWait = kCommitsBetweenCheckpoints;
+    m_WriteCode = code;
+    m_WriteError = error;
+    return false;
+}
+
+void PreferencesStore::ReportFailure() {
+    ++m_FailedCommits;
+    m_Failing = true;
+    const int kind = m_WriteCode & 0xff;
+    if (m_Reported[static_cast<std::size_t>(kind)]) {
+        return;
+    }
+    m_Reported[static_cast<std::size_t>(kind)] = true;
+    ConsolePrint(ConsoleLevel::Error, "Cannot write the preferences store (" + m_WriteError +
+                                          "); the changes are kept in memory and tried again at every "
+                                          "commit. Further failures of this kind are counted, not logged.");
+}
+
+void PreferencesStore::ReportSession() const {
+    if (m_FailedCommits == 0) {
+        return;
+    }
+    const std::string count = std::to_string(m_FailedCommits) + " commit(s) of the preferences store failed";
+    if (m_Failing) {
+        ConsolePrint(ConsoleLevel::Error,
+                     count + "; the last state was NOT saved: " + std::to_string(m_Dirty.size()) +
+                         " change(s) since the last good commit are lost.");
+    } else {
+        ConsolePrint(ConsoleLevel::Warning, count + "; the last state was saved.");
+    }
 }
 
 void PreferencesStore::Commit() {
     if (m_Dirty.empty() && !m_DeleteAll) {
         return;
     }
-    if (m_Db != nullptr && !Write()) {
+    if (m_Db != nullptr && !WriteMakingRoom()) {
         // The values stay in memory and marked, so the next commit tries them again.
-        if (!m_WriteFailed) {
-            m_WriteFailed = true;
-            ConsolePrint(ConsoleLevel::Error, "Cannot write the preferences store (" + m_WriteError +
-                                                  "); trying again next frame.");
-        }
+        ReportFailure();
         return;
     }
-    m_WriteFailed = false;
+    m_Failing = false;
     for (auto it : m_Dirty) {
         if (it->second.present) {
             it->second.dirty = false;

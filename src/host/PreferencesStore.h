@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -28,9 +29,14 @@ public:
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;
 
-    // The store in `file`, created when missing. A file that is not a store is moved aside, stamped with
-    // the local time of `clock`, and a new one is started; when no file can be opened at all the store
-    // keeps its values in memory only. Either way an Error line goes to the console.
+    // Where a row that cannot be read is copied, unchanged, as text: this prefix and its key.
+    static constexpr std::string_view QuarantinePrefix = "Quarantine.";
+
+    // The store in `file`, created when missing. A file that SQLite cannot read as a store is moved
+    // aside, stamped with the local time of `clock`, and a new one is started; when no file can be opened
+    // at all the store keeps its values in memory only. Either way an Error line goes to the console. A
+    // single row of an unknown kind or of the wrong type is skipped with an Error line and copied under
+    // QuarantinePrefix + its key; the other rows load.
     static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& file);
     static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& file, const Clock& clock);
 
@@ -43,8 +49,9 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Makes every write so far durable now.
-    void Save();
+    // Makes every write so far durable now; false when they are not (they stay in memory, and the next
+    // commit tries them again).
+    bool Save();
     // The end-of-frame commit.
     void Commit();
 
@@ -62,12 +69,16 @@ private:
     explicit PreferencesStore(sqlite3* db);
     // False with the reason, and SQLite's code when a read failed, when the rows are not a store's.
     bool Load(std::string& reason, int& code);
+    void SetAside(std::string key, sqlite3_stmt* row, std::string_view reason);
     bool Prepare();
     void CloseDb();
     const Value* Find(std::string_view key) const;
     template <typename T>
     void Set(std::string_view key, T value);
     bool Write();
+    bool WriteMakingRoom();
+    void ReportFailure();
+    void ReportSession() const;
 
     Entries m_Values;
     std::vector<Entries::iterator> m_Dirty; // entries changed since the last commit, each once
@@ -79,7 +90,13 @@ private:
     sqlite3_stmt* m_Upsert = nullptr;
     sqlite3_stmt* m_Delete = nullptr;
     sqlite3_stmt* m_Clear = nullptr;
-    bool m_WriteFailed = false; // reported once until a commit succeeds again
+    // Failed commits: each kind (SQLite's primary code) is reported once, the count at shutdown.
+    std::bitset<256> m_Reported;
+    int m_FailedCommits = 0;
+    bool m_Failing = false;
+    bool m_MadeRoom = false;  // a full disk was got round once: said once
+    int m_CheckpointWait = 0; // failed full-disk commits to go before the next checkpoint
+    int m_WriteCode = 0;
     std::string m_WriteError;
 };
 

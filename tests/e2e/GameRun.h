@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,15 @@ struct Outcome {
 
 std::string ReadAll(const std::filesystem::path& path);
 
+// The saved preferences, key to value as text; empty when the store cannot be read.
+std::map<std::string, std::string> ReadStore(const std::filesystem::path& file);
+
 // Runs the built game with `args` and waits for it; its output is kept in files of `folder`.
 Outcome RunGame(const std::vector<std::string>& args, const std::filesystem::path& folder);
+
+// The same in two steps, for a game that runs while the test does something else: the process id (0
+// when it cannot start), then its outcome once it has ended.
+int StartGame(const std::vector<std::string>& args, const std::filesystem::path& folder);
+Outcome FinishGame(int pid, const std::filesystem::path& folder);
 
 } // namespace brumbix::test

@@ -3,32 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <map>
-#include <sqlite3.h>
 #include <string>
 
 namespace brumbix::test {
 namespace {
-
-// The saved preferences, key to value as text.
-std::map<std::string, std::string> ReadStore(const std::filesystem::path& file) {
-    std::map<std::string, std::string> values;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return values;
-    }
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT Key, Value FROM Preferences", -1, &statement, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-            values[key != nullptr ? key : ""] = value != nullptr ? value : "";
-        }
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return values;
-}
 
 int CountPrefix(const std::map<std::string, std::string>& store, const std::string& prefix) {
     int count = 0;

@@ -1,5 +1,6 @@
 #include "host/Console.h"
 #include "host/PreferencesStore.h"
+#include "support/KillRounds.h"
 #include "support/TempFolder.h"
 
 #include <chrono>
@@ -58,7 +59,8 @@ TEST(PreferencesStoreKillTest, EveryCompletedFrameSurvivesSigkillAtAnyMoment) {
     std::mt19937 random(seed);
 
     int lastCompleted = 0;
-    for (int round = 0; round < 20; ++round) {
+    const int rounds = test::KillRounds(20);
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);

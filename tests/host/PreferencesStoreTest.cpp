@@ -170,16 +170,6 @@ const BrokenCase kBrokenCases[] = {
          const std::string bytes = ReadBytes(f);
          WriteBytes(f, bytes.substr(0, bytes.size() / 2));
      }},
-    {"a value of an unknown kind",
-     [](const std::filesystem::path& f) {
-         PreferencesStore::Open(f)->SetInt("k", 1);
-         RunSql(f, "UPDATE Preferences SET Kind = 9");
-     }},
-    {"an int out of range",
-     [](const std::filesystem::path& f) {
-         PreferencesStore::Open(f)->SetInt("k", 1);
-         RunSql(f, "UPDATE Preferences SET Value = 4294967296");
-     }},
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* os) {
@@ -217,6 +207,83 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenStoreTest, ::testing::ValuesIn(kBrokenCase
     }
     return name;
 });
+
+struct RowCase {
+    const char* name;
+    const char* damage; // SQL run on the row of key "k"
+    const char* copy;   // what the copy set aside holds
+};
+
+const RowCase kRowCases[] = {
+    {"a value of an unknown kind", "UPDATE Preferences SET Kind = 9 WHERE Key = 'k'", "1"},
+    {"a kind that is not a number", "UPDATE Preferences SET Kind = 'int' WHERE Key = 'k'", "1"},
+    {"an integer stored as text", "UPDATE Preferences SET Value = '12' WHERE Key = 'k'", "12"},
+    {"an integer beyond 32 bits", "UPDATE Preferences SET Value = 4294967296 WHERE Key = 'k'", "4294967296"},
+    {"a text stored as a number", "UPDATE Preferences SET Kind = 2, Value = 5 WHERE Key = 'k'", "5"},
+    {"a float stored as text", "UPDATE Preferences SET Kind = 1, Value = 'half' WHERE Key = 'k'", "half"},
+};
+
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnreadableRowTest : public PreferencesStoreTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(UnreadableRowTest, IsSetAsideAndTheRestLoads) {
+    {
+        auto store = Open();
+        store->SetInt("k", 1);
+        store->SetString("other", "kept");
+        store->SetFloat("f", 2.5f);
+    }
+    RunSql(File(), GetParam().damage);
+    m_Lines.clear();
+
+    {
+        auto store = Open();
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_EQ(store->GetString("other"), "kept");
+        EXPECT_EQ(store->GetFloat("f"), 2.5f);
+        EXPECT_FALSE(store->HasKey("k"));
+        EXPECT_EQ(store->GetString("Quarantine.k"), GetParam().copy);
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_NE(Errors()[0].find("under k;"), std::string::npos) << Errors()[0];
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(m_Folder.Path())) {
+        EXPECT_EQ(entry.path().string().find(".broken-"), std::string::npos) << entry.path();
+    }
+    // The copy was written; the row itself is left as it was until the game writes the key again.
+    auto store = Open();
+    EXPECT_EQ(store->GetString("Quarantine.k"), GetParam().copy);
+    store->SetInt("k", 7);
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("k"), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UnreadableRowTest, ::testing::ValuesIn(kRowCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+});
+
+TEST_F(PreferencesStoreTest, AnEmptyFileStartsANewStoreWithAWarning) {
+    WriteBytes(File(), "");
+    auto store = Open();
+    ASSERT_TRUE(store->IsPersistent());
+    EXPECT_TRUE(Errors().empty());
+    ASSERT_EQ(m_Lines.size(), 1u);
+    EXPECT_EQ(m_Lines[0].first, ConsoleLevel::Warning);
+    EXPECT_NE(m_Lines[0].second.find("empty file"), std::string::npos) << m_Lines[0].second;
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".broken-2026_12_30_06_01_02"));
+    store->SetInt("k", 1);
+    store->Commit();
+    m_Lines.clear();
+    // While the writer is open the values may all be in its log, beside a main file of 0 bytes.
+    EXPECT_EQ(Open()->GetInt("k"), 1);
+    EXPECT_TRUE(m_Lines.empty());
+}
 
 TEST_F(PreferencesStoreTest, ASecondBrokenFileInTheSameSecondGetsItsOwnName) {
     WriteBytes(File(), "first broken file");

@@ -1,9 +1,12 @@
 #include "FlowFixture.h"
 #include "framework/core/procedure/ProcedureManager.h"
 #include "framework/core/setting/SettingManagerExtend.h"
+#include "framework/core/setting/StoredForm.h"
 #include "framework/services/scene/SceneManager.h"
 #include "game/flow/scene/LoginReply.h"
+#include "host/Console.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace brumbix::test {
@@ -136,6 +139,101 @@ TEST_F(LoginSceneTest, TheLaunchWindowOpeningStartsTheLogin) {
     EXPECT_EQ(seams.logins, 1);
     EXPECT_EQ(CurrentProcedure(), 10300);
 }
+
+// A returning player whose account cannot be read keeps every other record: the account is rebuilt from
+// what its record still gives and the player logs in; only a player with no saved account registers.
+struct DamagedAccountCase {
+    const char* name;
+    const char* list;   // the account's stored id list
+    const char* record; // its stored record
+    bool rebuilt;
+    double coins;
+    int doubleSpeed;
+};
+
+void PrintTo(const DamagedAccountCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::string kIntactList = StoredForm::Write("[1109]");
+const char* const kRecord =
+    R"({"Id":1109,"CoinProduceTotal":5000.5,"DiamondProduceTotal":77,"CurrentRoleId":1,"DoubleSpeedTime":30})";
+// One byte changed: the text is no longer JSON, but most of its fields still read.
+const std::string kFlippedRecord = StoredForm::Write(
+    R"({"Id":1109,"CoinProduceTotal":5000.5,"DiamondProduceTotal":77,"CurrentRoleId":1,"DoubleSpeedTime";30})");
+const std::string kIntactRecord = StoredForm::Write(kRecord);
+const std::string kEmptyList = StoredForm::Write("[]");
+
+class DamagedAccountTest : public LoginSceneTest, public ::testing::WithParamInterface<DamagedAccountCase> {
+protected:
+    void SetUp() override {
+        LoginSceneTest::SetUp();
+        host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) {
+            if (level == host::ConsoleLevel::Error) {
+                m_Errors.emplace_back(text);
+            }
+        });
+    }
+    void TearDown() override {
+        host::SetConsoleSink(nullptr);
+        LoginSceneTest::TearDown();
+    }
+    int Rebuilds() const {
+        return static_cast<int>(std::count_if(m_Errors.begin(), m_Errors.end(), [](const std::string& line) {
+            return line.find("rebuilt") != std::string::npos;
+        }));
+    }
+    std::vector<std::string> m_Errors;
+};
+
+TEST_P(DamagedAccountTest, KeepsThePlayersRecordsAndLogsInWhenTheAccountWasSaved) {
+    const DamagedAccountCase c = GetParam();
+    SettingManager& setting = GameEntry::Setting();
+    setting.SetString(SettingManagerExtend::GetModulePath(EModuleType::Account), c.list);
+    setting.SetString(SettingManagerExtend::GetModuleDataPath(EModuleType::Account, 1109), c.record);
+    // A part the player has built, saved as the parts model keeps it.
+    SettingManagerExtend::SetModule(setting, EModuleType::Parts, "[1101]");
+    SettingManagerExtend::SetModuleData(setting, EModuleType::Parts, 1101, R"({"Id":1101,"CurrentLevel":9})");
+    const std::string partList = setting.GetString(SettingManagerExtend::GetModulePath(EModuleType::Parts));
+    const std::string part =
+        setting.GetString(SettingManagerExtend::GetModuleDataPath(EModuleType::Parts, 1101));
+    m_Errors.clear();
+
+    StartAtLogin();
+
+    if (!c.rebuilt) {
+        EXPECT_EQ(CurrentProcedure(), 10300);
+        EXPECT_EQ(Rebuilds(), 0);
+        return;
+    }
+    EXPECT_EQ(CurrentProcedure(), 10301);
+    // Registration did not run: nothing was made for the parts, and their saved values are as they were.
+    EXPECT_TRUE(RecordingModel<EModuleType::Parts>::Records().empty());
+    EXPECT_TRUE(RecordingModel<EModuleType::Role>::Records().empty());
+    EXPECT_EQ(setting.GetString(SettingManagerExtend::GetModulePath(EModuleType::Parts)), partList);
+    EXPECT_EQ(setting.GetString(SettingManagerExtend::GetModuleDataPath(EModuleType::Parts, 1101)), part);
+    const auto& accounts = RecordingModel<EModuleType::Account>::Records();
+    ASSERT_EQ(accounts.size(), 1u);
+    const JsonData& account = accounts.at(1109);
+    EXPECT_EQ(account.at("CoinProduceTotal").get<double>(), c.coins);
+    EXPECT_EQ(account.at("DoubleSpeedTime").get<int>(), c.doubleSpeed);
+    EXPECT_EQ(account.at("CurrentRoleId").get<int>(), 1);
+    EXPECT_EQ(account.at("DeviceId").get<std::string>(), "test-device");
+    EXPECT_EQ(Rebuilds(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, DamagedAccountTest,
+    ::testing::Values(
+        DamagedAccountCase{"record_with_a_changed_byte", kIntactList.c_str(), kFlippedRecord.c_str(), true,
+                           5000.5, 0},
+        DamagedAccountCase{"id_list_unreadable", "\"not base64\"", kIntactRecord.c_str(), true, 5000.5, 30},
+        DamagedAccountCase{"record_not_in_the_stored_form", kIntactList.c_str(), "\"***\"", true, 100.0, 0},
+        DamagedAccountCase{"record_missing", kIntactList.c_str(), "", true, 100.0, 0},
+        // After a prestige every list is empty: a new game is made as usual.
+        DamagedAccountCase{"empty_list_after_a_prestige", kEmptyList.c_str(), "", false, 0, 0},
+        DamagedAccountCase{"nothing_saved", "", "", false, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace brumbix::test

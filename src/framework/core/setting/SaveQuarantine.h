@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/setting/SettingManager.h"
+#include "host/PreferencesStore.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +12,8 @@ namespace brumbix {
 // "Quarantine.<key>" and left where it was, so that nothing of it is lost while the rest loads.
 class SaveQuarantine final {
 public:
-    static constexpr std::string_view Prefix = "Quarantine.";
+    // The store sets its unreadable rows aside under the same prefix.
+    static constexpr std::string_view Prefix = host::PreferencesStore::QuarantinePrefix;
 
     SaveQuarantine() = delete;
 

@@ -15,8 +15,7 @@ host::PreferencesStore& SettingManager::Store() {
 }
 
 bool SettingManager::Save() {
-    Store().Save();
-    return true;
+    return Store().Save();
 }
 
 bool SettingManager::HasSetting(std::string_view settingName) const {

@@ -15,7 +15,7 @@ class PreferencesStore;
 // are stored as the integers 1 and 0. Every write goes to the store at once.
 class SettingManager final : public GameModule {
 public:
-    // Makes every write so far durable now; true.
+    // Makes every write so far durable now; false when they are not (they are tried again later).
     bool Save();
     bool HasSetting(std::string_view settingName) const;
     void RemoveSetting(std::string_view settingName);

@@ -9,6 +9,7 @@
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "framework/services/scene/SceneManager.h"
 #include "game/flow/control/logicerror/LogicErrorControl.h"
+#include "game/flow/create/AccountCreateControl.h"
 #include "game/flow/scene/LoginReply.h"
 #include "game/flow/scene/SceneDefine.h"
 #include "game/flow/seam/FlowGame.h"
@@ -83,9 +84,15 @@ void LoginScene::ShowFailedTip() {
 void LoginScene::LoadUserData() {
     GameEntry::Control().GetControl<LogicErrorControl>().Enter();
     LoadModuleData();
-    const int target =
-        FlowGame::Get().AccountCount() > 0 ? ProcedureDefine::Login : ProcedureDefine::Register;
-    GameEntry::Procedure().Change(target);
+    bool returning = FlowGame::Get().AccountCount() > 0;
+    // An account that was saved but cannot be read is rebuilt: registering would write a new game over
+    // the player's other records.
+    AccountCreateControl& accounts = GameEntry::Control().GetControl<AccountCreateControl>();
+    if (!returning && accounts.WasSaved()) {
+        accounts.Rebuild();
+        returning = true;
+    }
+    GameEntry::Procedure().Change(returning ? ProcedureDefine::Login : ProcedureDefine::Register);
 }
 
 void LoginScene::LoadModuleData() {

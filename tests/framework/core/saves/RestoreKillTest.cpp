@@ -6,6 +6,7 @@
 #include "host/Clock.h"
 #include "host/HostServices.h"
 #include "host/PreferencesStore.h"
+#include "support/KillRounds.h"
 #include "support/TempFolder.h"
 
 #include <chrono>
@@ -122,7 +123,8 @@ TEST(RestoreKillTest, AKillDuringARestoreLeavesTheStateBeforeOrAfterIt) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     std::uniform_int_distribution<long> delay(0, span.count() * 3 / 2 + 1);
-    for (int round = 0; round < 12; ++round) {
+    const int rounds = test::KillRounds(12);
+    for (int round = 0; round < rounds; ++round) {
         const fs::path folder = temp.Path() / ("round" + std::to_string(round));
         Prepare(folder);
         int ready[2];

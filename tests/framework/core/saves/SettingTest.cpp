@@ -45,7 +45,8 @@ TEST_F(SettingTest, PlayerSettingsAreTypedValuesWithTheReadersDefaults) {
     EXPECT_EQ(Setting().GetString("Brumbix.Virure.UserAccount"), "acc_1");
     Setting().RemoveSetting("Brumbix.Virure.UserAccount");
     EXPECT_FALSE(Setting().HasSetting("Brumbix.Virure.UserAccount"));
-    EXPECT_TRUE(Setting().Save());
+    // The fixture's store lives in memory: nothing was made durable, and Save says so.
+    EXPECT_FALSE(Setting().Save());
 }
 
 TEST_F(SettingTest, TheStoredFormIsAQuotedBase64OfTheEncipheredText) {
