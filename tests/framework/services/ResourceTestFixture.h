@@ -6,10 +6,10 @@
 #include "framework/services/localization/LocalizationManager.h"
 #include "framework/services/registry/FrameworkModules.h"
 #include "framework/services/resource/ResourceManager.h"
-#include "host/Console.h"
 #include "host/HostServices.h"
 #include "host/asset/AssetTestBytes.h"
 #include "host/asset/ContentPacker.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <chrono>
@@ -33,16 +33,8 @@ protected:
         m_Host = std::make_unique<host::HostServices>(
             host::Folders::Make(m_Folder.Path() / "data", m_Package), nullptr, host::FrameTime::Mode::Fixed);
         GameEntry::Create(&CreateFrameworkModule, *m_Host);
-        host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) {
-            if (level == host::ConsoleLevel::Error) {
-                m_Errors.emplace_back(text);
-            } else if (level == host::ConsoleLevel::Warning) {
-                m_Warnings.emplace_back(text);
-            }
-        });
     }
     void TearDown() override {
-        host::SetConsoleSink({});
         GameEntry::Destroy();
         m_Host.reset();
     }
@@ -145,12 +137,11 @@ protected:
         return false;
     }
 
+    LogCapture m_Log;
     TempFolder m_Folder;
     std::filesystem::path m_Content;
     std::filesystem::path m_Package;
     std::unique_ptr<host::HostServices> m_Host;
-    std::vector<std::string> m_Errors;
-    std::vector<std::string> m_Warnings;
 };
 
 } // namespace brumbix::test

@@ -21,6 +21,7 @@
 #include "game/state/table/TaskTable.h"
 #include "game/state/table/TurntableTable.h"
 #include "host/Console.h"
+#include "support/LogCapture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -1367,16 +1368,16 @@ private:
 
 ContentProblems LoadContent(TableManager& tables, const std::filesystem::path& contentFolder) {
     ContentProblems problems;
-    std::vector<std::string> lines;
-    host::SetConsoleSink([&](host::ConsoleLevel level, std::string_view text) {
-        if (level != host::ConsoleLevel::Plain) {
-            lines.emplace_back(text);
-        }
-    });
+    test::LogCapture log;
     tables.SetTextSource(FolderTextSource(contentFolder));
     int loaded = 0;
     tables.LoadAllTables([&] { ++loaded; });
-    host::SetConsoleSink({});
+    std::vector<std::string> lines;
+    for (const test::LogLine& line : log.Lines()) {
+        if (line.level != host::ConsoleLevel::Plain) {
+            lines.push_back(line.text);
+        }
+    }
     // A rejected row logs two lines: its table and id, then why.
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
