@@ -36,6 +36,18 @@ void LogCapture::Install() {
     host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) { Take(level, text); });
 }
 
+template <class Keep, class Form>
+std::vector<std::string> LogCapture::Gather(Keep keep, Form form) const {
+    std::lock_guard lock(m_Lock);
+    std::vector<std::string> texts;
+    for (const LogLine& line : m_Lines) {
+        if (keep(line)) {
+            texts.push_back(form(line));
+        }
+    }
+    return texts;
+}
+
 void LogCapture::Take(host::ConsoleLevel level, std::string_view text) {
     std::lock_guard lock(m_Lock);
     m_Lines.push_back({level, std::string(text)});
@@ -47,34 +59,17 @@ std::vector<LogLine> LogCapture::Lines() const {
 }
 
 std::vector<std::string> LogCapture::Texts() const {
-    std::lock_guard lock(m_Lock);
-    std::vector<std::string> texts;
-    texts.reserve(m_Lines.size());
-    for (const LogLine& line : m_Lines) {
-        texts.push_back(line.text);
-    }
-    return texts;
+    return Gather([](const LogLine&) { return true; }, [](const LogLine& line) { return line.text; });
 }
 
 std::vector<std::string> LogCapture::Texts(host::ConsoleLevel level) const {
-    std::lock_guard lock(m_Lock);
-    std::vector<std::string> texts;
-    for (const LogLine& line : m_Lines) {
-        if (line.level == level) {
-            texts.push_back(line.text);
-        }
-    }
-    return texts;
+    return Gather([&](const LogLine& line) { return line.level == level; },
+                  [](const LogLine& line) { return line.text; });
 }
 
 std::vector<std::string> LogCapture::Marked() const {
-    std::lock_guard lock(m_Lock);
-    std::vector<std::string> marked;
-    marked.reserve(m_Lines.size());
-    for (const LogLine& line : m_Lines) {
-        marked.push_back(std::string(Mark(line.level)) + line.text);
-    }
-    return marked;
+    return Gather([](const LogLine&) { return true; },
+                  [](const LogLine& line) { return std::string(Mark(line.level)) + line.text; });
 }
 
 int LogCapture::Count(host::ConsoleLevel level) const {

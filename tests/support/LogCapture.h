@@ -55,6 +55,8 @@ public:
 private:
     void Install();
     void Take(host::ConsoleLevel level, std::string_view text);
+    template <class Keep, class Form>
+    std::vector<std::string> Gather(Keep keep, Form form) const;
 
     mutable std::mutex m_Lock;
     std::vector<LogLine> m_Lines;

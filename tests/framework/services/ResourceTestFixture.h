@@ -9,6 +9,7 @@
 #include "host/HostServices.h"
 #include "host/asset/AssetTestBytes.h"
 #include "host/asset/ContentPacker.h"
+#include "support/FrameworkFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -24,21 +25,19 @@ namespace brumbix::test {
 
 // A registry on a headless host whose package folder is a temporary one, with a small content tree to
 // pack into it, and the Error and Warning lines that the test run logged.
-class ResourceTestFixture : public ::testing::Test {
+class ResourceTestFixture : public FrameworkFixture {
 protected:
     void SetUp() override {
         m_Content = m_Folder.Path() / "content";
         m_Package = m_Folder.Path() / "package";
         std::filesystem::create_directories(m_Package);
-        m_Host = std::make_unique<host::HostServices>(
-            host::Folders::Make(m_Folder.Path() / "data", m_Package), nullptr, host::FrameTime::Mode::Fixed);
-        GameEntry::Create(&CreateFrameworkModule, *m_Host);
+        FrameworkFixture::SetUp();
     }
-    void TearDown() override {
-        GameEntry::Destroy();
-        m_Host.reset();
+    host::Folders MakeFolders() const override {
+        return host::Folders::Make(m_Folder.Path() / "data", m_Package);
     }
 
+    // Only the clock and the registry: no scene objects.
     void Frame() {
         m_Host->Time().BeginFrame();
         GameEntry::Update(m_Host->Time().DeltaTime(), m_Host->Time().UnscaledDeltaTime());
@@ -138,10 +137,8 @@ protected:
     }
 
     LogCapture m_Log;
-    TempFolder m_Folder;
     std::filesystem::path m_Content;
     std::filesystem::path m_Package;
-    std::unique_ptr<host::HostServices> m_Host;
 };
 
 } // namespace brumbix::test

@@ -2,6 +2,7 @@
 
 #include "ContentCheckHelpers.h"
 #include "ContentChecker.h"
+#include "support/LogCapture.h"
 
 #include <cstdint>
 #include <set>
@@ -9,26 +10,9 @@
 #include <string_view>
 #include <vector>
 
+// Rows the checks take by reference; the loaders come declared with TableManager.
 namespace brumbix {
 
-class CultureCost_TableLoader;
-class Culture_TableLoader;
-class Define_TableLoader;
-class Guide_TableLoader;
-class Information_TableLoader;
-class Item_TableLoader;
-class Language_TableLoader;
-class MobileType_TableLoader;
-class Package_TableLoader;
-class Remould_TableLoader;
-class Reward_TableLoader;
-class Role_TableLoader;
-class Shop_TableLoader;
-class SkillEffect_TableLoader;
-class Skill_TableLoader;
-class Sound_TableLoader;
-class Task_TableLoader;
-class Turntable_TableLoader;
 class Tab_Culture;
 class Tab_Language;
 class Tab_Shop;
