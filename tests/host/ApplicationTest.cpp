@@ -1,7 +1,7 @@
 #include "host/Application.h"
 
-#include "host/Console.h"
 #include "host/HostServices.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <SDL.h>
@@ -18,15 +18,6 @@ namespace {
 
 class ApplicationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetConsoleSink([this](ConsoleLevel level, std::string_view text) {
-            if (level == ConsoleLevel::Error) {
-                m_Errors.emplace_back(text);
-            }
-        });
-    }
-    void TearDown() override { SetConsoleSink(nullptr); }
-
     HostServices& Host(float dt = 1.0f / 45.0f) {
         m_Host = HostServices::Open(Folders::Make(m_Folder.Path(), {}), 0.0, FrameTime::Mode::Fixed, dt);
         return *m_Host;
@@ -47,10 +38,10 @@ protected:
         return c;
     }
 
+    test::LogCapture m_Log;
     test::TempFolder m_Folder;
     std::unique_ptr<HostServices> m_Host;
     std::vector<std::string> m_Trace;
-    std::vector<std::string> m_Errors;
 };
 
 TEST_F(ApplicationTest, RunsEachFrameInOrderAndCommitsTheStoreAfterIt) {
@@ -171,8 +162,8 @@ TEST_F(ApplicationTest, AThrowInGameCodeIsReportedAndTheRunGoesOn) {
     EXPECT_EQ(app.Run(c), 0);
     EXPECT_EQ(app.FramesRun(), 4);
     EXPECT_EQ(std::count(m_Trace.begin(), m_Trace.end(), "components"), 4);
-    ASSERT_EQ(m_Errors.size(), 1u);
-    EXPECT_NE(m_Errors[0].find("boom"), std::string::npos);
+    ASSERT_EQ(m_Log.Errors().size(), 1u);
+    EXPECT_NE(m_Log.Errors()[0].find("boom"), std::string::npos);
 }
 
 TEST_F(ApplicationTest, HeadlessScreenIsThePortraitCanvas) {

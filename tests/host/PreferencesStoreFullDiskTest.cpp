@@ -1,5 +1,6 @@
 #include "host/Console.h"
 #include "host/PreferencesStore.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
@@ -124,20 +125,9 @@ private:
 
 class PreferencesStoreFullDiskTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetConsoleSink([this](ConsoleLevel level, std::string_view text) {
-            m_Lines.emplace_back(level, std::string(text));
-        });
-    }
-    void TearDown() override { SetConsoleSink(nullptr); }
-
     std::unique_ptr<PreferencesStore> Open() { return PreferencesStore::Open(File()); }
     std::filesystem::path File() const { return m_Folder.Path() / "Preferences.sqlite"; }
-    int Count(ConsoleLevel level) const {
-        return static_cast<int>(std::count_if(m_Lines.begin(), m_Lines.end(),
-                                              [level](const auto& line) { return line.first == level; }));
-    }
-    const std::string& Last() const { return m_Lines.back().second; }
+    int Count(ConsoleLevel level) const { return m_Log.Count(level); }
     // One frame of play: a few values rewritten.
     static void Frame(PreferencesStore& store, int frame) {
         for (int key = 0; key < 8; ++key) {
@@ -149,7 +139,7 @@ protected:
 
     SmallDisk m_Disk;
     test::TempFolder m_Folder;
-    std::vector<std::pair<ConsoleLevel, std::string>> m_Lines;
+    test::LogCapture m_Log;
 };
 
 TEST_F(PreferencesStoreFullDiskTest, FailedCommitsKeepTheirChangesAndLandWhenThereIsRoomAgain) {
@@ -172,13 +162,14 @@ TEST_F(PreferencesStoreFullDiskTest, FailedCommitsKeepTheirChangesAndLandWhenThe
     SmallDisk::SetQuota(-1);
     store->Commit();
     EXPECT_TRUE(store->Save());
-    m_Lines.clear();
+    m_Log.Clear();
     store.reset();
     // The shutdown sums it up and says the last state was saved.
-    ASSERT_EQ(m_Lines.size(), 1u);
-    EXPECT_EQ(m_Lines[0].first, ConsoleLevel::Warning);
-    EXPECT_NE(m_Lines[0].second.find("60 commit(s)"), std::string::npos) << m_Lines[0].second;
-    EXPECT_NE(m_Lines[0].second.find("the last state was saved"), std::string::npos) << m_Lines[0].second;
+    const std::vector<test::LogLine> summary = m_Log.Lines();
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_EQ(summary[0].level, ConsoleLevel::Warning);
+    EXPECT_NE(summary[0].text.find("60 commit(s)"), std::string::npos) << summary[0].text;
+    EXPECT_NE(summary[0].text.find("the last state was saved"), std::string::npos) << summary[0].text;
     auto reopened = Open();
     EXPECT_EQ(reopened->GetInt("frame"), 60);
     EXPECT_EQ(reopened->GetString("grows").size(), 60u * 4096u);
@@ -191,11 +182,12 @@ TEST_F(PreferencesStoreFullDiskTest, AShutdownOnAFullDiskSaysTheLastStateWasLost
     SmallDisk::SetQuota(SmallDisk::Used());
     store->SetString("grows", std::string(64 * 1024, 'g'));
     EXPECT_FALSE(store->Save());
-    m_Lines.clear();
+    m_Log.Clear();
     store.reset();
-    ASSERT_EQ(m_Lines.size(), 1u);
-    EXPECT_EQ(m_Lines[0].first, ConsoleLevel::Error);
-    EXPECT_NE(m_Lines[0].second.find("NOT saved"), std::string::npos) << m_Lines[0].second;
+    const std::vector<test::LogLine> summary = m_Log.Lines();
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_EQ(summary[0].level, ConsoleLevel::Error);
+    EXPECT_NE(summary[0].text.find("NOT saved"), std::string::npos) << summary[0].text;
     SmallDisk::SetQuota(-1);
     EXPECT_FALSE(Open()->HasKey("grows"));
 }
@@ -214,7 +206,7 @@ TEST_F(PreferencesStoreFullDiskTest, AFullDiskIsGotRoundByCheckpointingTheLog) {
     }
     const std::uintmax_t logBefore = std::filesystem::file_size(File().string() + "-wal");
     SmallDisk::SetQuota(SmallDisk::Used());
-    m_Lines.clear();
+    m_Log.Clear();
 
     for (int frame = 41; frame <= 50; ++frame) {
         Frame(*store, frame);

@@ -1,6 +1,6 @@
-#include "host/Console.h"
 #include "host/PreferencesStore.h"
 #include "support/KillRounds.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <chrono>
@@ -48,12 +48,7 @@ std::string Payload(int frame, int key) {
 TEST(PreferencesStoreKillTest, EveryCompletedFrameSurvivesSigkillAtAnyMoment) {
     test::TempFolder folder;
     const std::filesystem::path file = folder.Path() / "Preferences.sqlite";
-    std::vector<std::string> errors;
-    SetConsoleSink([&errors](ConsoleLevel level, std::string_view text) {
-        if (level == ConsoleLevel::Error) {
-            errors.emplace_back(text);
-        }
-    });
+    test::LogCapture log;
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
@@ -104,8 +99,7 @@ TEST(PreferencesStoreKillTest, EveryCompletedFrameSurvivesSigkillAtAnyMoment) {
         ASSERT_EQ(store->GetFloat("half"), static_cast<float>(stored) * 0.5f);
         lastCompleted = stored;
     }
-    SetConsoleSink(nullptr);
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
         EXPECT_EQ(entry.path().string().find(".broken-"), std::string::npos) << entry.path();
     }

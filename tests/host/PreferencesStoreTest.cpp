@@ -2,7 +2,7 @@
 
 #include "host/CivilTime.h"
 #include "host/Clock.h"
-#include "host/Console.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <cmath>
@@ -35,29 +35,16 @@ void RunSql(const std::filesystem::path& file, const char* sql) {
 class PreferencesStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetConsoleSink([this](ConsoleLevel level, std::string_view text) {
-            m_Lines.emplace_back(level, std::string(text));
-        });
         // 2026-12-30 06:01:02 local, so that the name of a file moved aside is known.
         m_Clock.SetSource(std::make_unique<ManualClockSource>(FromCivil(2026, 12, 30, 6, 1, 2), 0));
     }
-    void TearDown() override { SetConsoleSink(nullptr); }
 
     std::unique_ptr<PreferencesStore> Open() { return PreferencesStore::Open(File(), m_Clock); }
     std::filesystem::path File() const { return m_Folder.Path() / "Preferences.sqlite"; }
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const auto& [level, text] : m_Lines) {
-            if (level == ConsoleLevel::Error) {
-                errors.push_back(text);
-            }
-        }
-        return errors;
-    }
 
+    test::LogCapture m_Log;
     test::TempFolder m_Folder;
     Clock m_Clock;
-    std::vector<std::pair<ConsoleLevel, std::string>> m_Lines;
 };
 
 TEST_F(PreferencesStoreTest, ValuesSurviveReopeningWithTheirKinds) {
@@ -96,7 +83,7 @@ TEST_F(PreferencesStoreTest, ValuesSurviveReopeningWithTheirKinds) {
     EXPECT_EQ(store->GetFloat("int", 2.5f), 2.5f);
     EXPECT_EQ(store->GetString("int", "d"), "d");
     EXPECT_EQ(store->GetInt("missing", 9), 9);
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(m_Log.Errors().empty());
 }
 
 TEST_F(PreferencesStoreTest, DeletesAndOverwritesPersistInTheOrderOfTheFrame) {
@@ -184,20 +171,20 @@ TEST_P(BrokenStoreTest, IsMovedAsideWithAnErrorAndANewStoreStarts) {
         std::filesystem::remove(File().string() + side);
     }
     const std::string before = ReadBytes(File());
-    m_Lines.clear();
+    m_Log.Clear();
 
     auto store = Open();
 
     const std::filesystem::path moved = File().string() + ".broken-2026_12_30_06_01_02";
     ASSERT_TRUE(std::filesystem::exists(moved));
     EXPECT_TRUE(ReadBytes(moved) == before) << "the broken file was changed";
-    ASSERT_EQ(Errors().size(), 1u);
-    EXPECT_NE(Errors()[0].find(moved.string()), std::string::npos) << Errors()[0];
+    ASSERT_EQ(m_Log.Errors().size(), 1u);
+    EXPECT_NE(m_Log.Errors()[0].find(moved.string()), std::string::npos) << m_Log.Errors()[0];
     ASSERT_TRUE(store->IsPersistent());
     store->SetInt("fresh", 1);
     store.reset();
     EXPECT_EQ(Open()->GetInt("fresh"), 1);
-    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(m_Log.Errors().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenStoreTest, ::testing::ValuesIn(kBrokenCases), [](const auto& info) {
@@ -299,7 +286,7 @@ TEST_F(PreferencesStoreTest, AnUnopenableFileKeepsValuesInMemoryAndTouchesNothin
     std::filesystem::create_directory(File()); // a folder where the file should be
     auto store = Open();
     EXPECT_FALSE(store->IsPersistent());
-    ASSERT_EQ(Errors().size(), 1u);
+    ASSERT_EQ(m_Log.Errors().size(), 1u);
     EXPECT_TRUE(std::filesystem::is_directory(File()));
     store->SetInt("k", 4);
     store->Commit();

@@ -129,7 +129,7 @@ TEST_F(ConfigTest, ServicesStartOnlyWhenTheHostSwitchesThemOn) {
     platform.LogEventInterstitialShow("is");
     platform.LogEventIapSuccess(1.0f, "USD", "1");
     EXPECT_FALSE(std::filesystem::exists(AnalyticsFile()));
-    EXPECT_TRUE(m_Console.empty());
+    EXPECT_TRUE(m_Console.Lines().empty());
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/core/registry/GameEntry.h"
-#include "host/Console.h"
 #include "platform/config/PlatformDefine.h"
 #include "platform/desktop/DesktopNative.h"
 #include "platform/facade/PlatformManager.h"
@@ -10,13 +9,13 @@
 #include "platform/native/INativePlatformManager.h"
 #include "platform/native/NativeRuntime.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -124,17 +123,12 @@ protected:
         NativeRuntime::Reset();
         PlatformDefine::Reset();
         PlatformDefine::Load(ContentConfig() / "native.json");
-        host::SetConsoleSink([this](host::ConsoleLevel, std::string_view text) {
-            std::lock_guard lock(m_ConsoleLock);
-            m_Console.emplace_back(text);
-        });
     }
     void TearDown() override {
         m_Native.reset();
         PlatformManager::DestroyInstance();
         NativeRuntime::Reset();
         PlatformDefine::Reset();
-        host::SetConsoleSink({});
         FrameworkFixture::TearDown();
     }
 
@@ -186,27 +180,9 @@ protected:
         }
     }
 
-    bool Logged(std::string_view part) {
-        std::lock_guard lock(m_ConsoleLock);
-        for (const std::string& line : m_Console) {
-            if (line.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    int CountLogged(std::string_view part) {
-        std::lock_guard lock(m_ConsoleLock);
-        int n = 0;
-        for (const std::string& line : m_Console) {
-            n += line.find(part) != std::string::npos ? 1 : 0;
-        }
-        return n;
-    }
-    void ClearConsole() {
-        std::lock_guard lock(m_ConsoleLock);
-        m_Console.clear();
-    }
+    bool Logged(std::string_view part) const { return m_Console.Contains(part); }
+    int CountLogged(std::string_view part) const { return m_Console.CountContaining(part); }
+    void ClearConsole() { m_Console.Clear(); }
 
     std::filesystem::path AnalyticsFile() const { return m_Folder.Path() / "Logs" / "analytics.jsonl"; }
     // The file's lines, each object's keys in the order written.
@@ -227,9 +203,9 @@ protected:
         NativeRuntime::RegisterClass(std::move(activityClass));
     }
 
+    // Native threads log too: it outlives them.
+    LogCapture m_Console;
     std::unique_ptr<DesktopNative> m_Native;
-    std::mutex m_ConsoleLock;
-    std::vector<std::string> m_Console;
 };
 
 } // namespace brumbix::test

@@ -1,4 +1,3 @@
-#include "host/Console.h"
 #include "platform/bridge/FlatJson.h"
 #include "platform/bridge/LocalReply.h"
 #include "platform/bridge/LogMask.h"
@@ -7,6 +6,7 @@
 #include "platform/bridge/StorePayInfo.h"
 #include "platform/bridge/StoreQueryInfo.h"
 #include "platform/notification/IOSLocalPushInfo.h"
+#include "support/LogCapture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -16,16 +16,6 @@
 
 namespace brumbix {
 namespace {
-
-// Console lines written while the test runs.
-class ConsoleCapture {
-public:
-    ConsoleCapture() {
-        host::SetConsoleSink([this](host::ConsoleLevel, std::string_view text) { lines.emplace_back(text); });
-    }
-    ~ConsoleCapture() { host::SetConsoleSink({}); }
-    std::vector<std::string> lines;
-};
 
 struct RequestCase {
     const char* name;
@@ -42,12 +32,12 @@ void PrintTo(const RequestCase& c, std::ostream* os) {
 class RequestJsonTest : public ::testing::TestWithParam<RequestCase> {};
 
 TEST_P(RequestJsonTest, IsFlatTextInKeyOrderAndRepeatsKeysOnASecondPass) {
-    ConsoleCapture console;
+    test::LogCapture console;
     std::unique_ptr<PlatformInfoBase> request = GetParam().make();
     EXPECT_EQ(request->ToJsonString(), GetParam().json);
-    EXPECT_TRUE(console.lines.empty());
+    EXPECT_TRUE(console.Texts().empty());
     EXPECT_EQ(request->ToJsonString(), GetParam().json);
-    EXPECT_EQ(console.lines, GetParam().secondPassErrors);
+    EXPECT_EQ(console.Texts(), GetParam().secondPassErrors);
 }
 
 template <class T>
@@ -147,13 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
 
 TEST(PlatformInfoBaseTest, RepeatedBaseKeysAreQuietOthersAreReported) {
-    ConsoleCapture console;
+    test::LogCapture console;
     PlatformInfoBase request;
     request.AddMessage("msg_id", "1");
     request.AddMessage("msg_id", "2");
     request.AddMessage("Title", "a");
     request.AddMessage("Title", "b");
-    EXPECT_EQ(console.lines, (std::vector<std::string>{"repeat key:Title"}));
+    EXPECT_EQ(console.Texts(), (std::vector<std::string>{"repeat key:Title"}));
     EXPECT_EQ(request.Message().Write(), R"({"msg_id":"2","Title":"b"})");
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/services/registry/FrameworkModules.h"
 #include "host/HostServices.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,11 @@ namespace brumbix::test {
 class FrameworkFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Host = std::make_unique<host::HostServices>(host::Folders::Make(m_Folder.Path(), {}), nullptr,
-                                                      host::FrameTime::Mode::Fixed);
+        m_Host = std::make_unique<host::HostServices>(MakeFolders(), nullptr, host::FrameTime::Mode::Fixed);
         GameEntry::Create(&CreateFrameworkModule, *m_Host);
     }
+    // The host's folders: by default all writable ones in the temporary folder, and no package.
+    virtual host::Folders MakeFolders() const { return host::Folders::Make(m_Folder.Path(), {}); }
     void TearDown() override {
         GameEntry::Destroy();
         m_Host.reset();

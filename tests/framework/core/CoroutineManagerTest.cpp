@@ -1,8 +1,8 @@
 #include "framework/core/routine/CoroutineManager.h"
 
-#include "host/Console.h"
 #include "host/scene/Routine.h"
 #include "host/scene/World.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -91,11 +91,10 @@ TEST_F(CoroutineManagerTest, ReleasingNothingADestroyedOrAnIdleWorkerChangesNoth
 }
 
 TEST_F(CoroutineManagerTest, WithoutItsParentNoWorkerIsMade) {
-    std::vector<std::string> errors;
-    host::SetConsoleSink([&](host::ConsoleLevel, std::string_view text) { errors.emplace_back(text); });
+    test::LogCapture log;
     m_Parent.DestroyImmediate();
     EXPECT_EQ(m_Manager.GetCoroutine(), nullptr);
-    host::SetConsoleSink({});
+    const std::vector<std::string> errors = log.Texts();
     EXPECT_EQ(m_Manager.UsedCount(), 0);
     EXPECT_EQ(m_Manager.MaxCount(), 20);
     EXPECT_EQ(errors,

@@ -1,7 +1,7 @@
 #include "framework/core/event/EventManager.h"
 #include "framework/core/log/LoggerManager.h"
-#include "host/Console.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 
 #include <stdexcept>
 #include <string>
@@ -69,16 +69,11 @@ TEST_F(GameEntryTest, GetComponentReturnsTheRegisteredInstance) {
 }
 
 TEST_F(GameEntryTest, RefusesNullAndDuplicateModules) {
-    std::vector<std::string> errors;
-    host::SetConsoleSink([&](host::ConsoleLevel level, std::string_view text) {
-        if (level == host::ConsoleLevel::Error) {
-            errors.emplace_back(text);
-        }
-    });
+    test::LogCapture log;
     GameEntry::RegisterComponent(nullptr);
     GameModule& first = GameEntry::GetComponent<ProbeModule>();
     GameEntry::RegisterComponent(std::make_unique<ProbeModule>());
-    host::SetConsoleSink({});
+    const std::vector<std::string> errors = log.Errors();
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], "Game Framework component is invalid.");
     EXPECT_EQ(

@@ -5,6 +5,7 @@
 #include "host/CivilTime.h"
 #include "host/Console.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -28,13 +29,6 @@ protected:
         auto clock = std::make_unique<host::ManualClockSource>(local, 0);
         m_Clock = clock.get();
         Host().WallClock().SetSource(std::move(clock));
-        host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) {
-            m_Console.emplace_back(level, std::string(text));
-        });
-    }
-    void TearDown() override {
-        host::SetConsoleSink({});
-        FrameworkFixture::TearDown();
     }
 
     fs::path LogFile() const { return m_Folder.Path() / "Logs" / "Common_ 2024_03_05_12_04_09.log"; }
@@ -47,7 +41,7 @@ protected:
     }
 
     host::ManualClockSource* m_Clock = nullptr;
-    std::vector<std::pair<host::ConsoleLevel, std::string>> m_Console;
+    test::LogCapture m_Console;
 };
 
 TEST_F(LoggerManagerTest, InitNamesTheFileAfterTheStartAndReusesItWithinTheSameSecond) {
@@ -132,8 +126,8 @@ TEST_F(LoggerManagerTest, EveryLevelIsStampedAndMirroredAtItsSeverity) {
     EXPECT_EQ(FileText(), "[12:04:09:357]:Debug d\n[12:04:09:357]:Info 42\n[12:04:09:357]:Warn w x\n"
                           "[12:04:09:357]:Error e\n[12:04:09:357]:Fatal f\n");
     using L = host::ConsoleLevel;
-    EXPECT_EQ(m_Console,
-              (std::vector<std::pair<L, std::string>>{
+    EXPECT_EQ(m_Console.Lines(),
+              (std::vector<test::LogLine>{
                   {L::Plain, "d"}, {L::Plain, "42"}, {L::Warning, "w x"}, {L::Error, "e"}, {L::Error, "f"}}));
 }
 
@@ -166,11 +160,7 @@ TEST_F(LoggerManagerTest, AFileThatCannotBeWrittenNeverStopsTheCaller) {
     }
     logger.Clear();
     EXPECT_EQ(logger.FailedWriteCount(), 3);
-    int reports = 0;
-    for (const auto& [level, text] : m_Console) {
-        reports += text.find("log file cannot be written") != std::string::npos ? 1 : 0;
-    }
-    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(m_Console.CountContaining("log file cannot be written"), 1);
 }
 
 TEST_F(LoggerManagerTest, AFolderThatCannotBeMadeLeavesTheLogOnTheConsole) {
@@ -183,7 +173,7 @@ TEST_F(LoggerManagerTest, AFolderThatCannotBeMadeLeavesTheLogOnTheConsole) {
     }
     logger.Clear();
     EXPECT_LE(logger.LogCount(), 100);
-    EXPECT_EQ(m_Console.front().first, host::ConsoleLevel::Error);
+    EXPECT_EQ(m_Console.Lines().front().level, host::ConsoleLevel::Error);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "framework/core/base/GameException.h"
 #include "framework/core/fsm/FsmManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
-#include "host/Console.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 
 #include <functional>
 #include <string>
@@ -43,15 +43,9 @@ protected:
         Procedures().Initialize(std::move(procedures));
     }
     std::vector<std::string> CaptureErrors(const std::function<void()>& act) {
-        std::vector<std::string> errors;
-        host::SetConsoleSink([&](host::ConsoleLevel level, std::string_view text) {
-            if (level == host::ConsoleLevel::Error) {
-                errors.emplace_back(text);
-            }
-        });
+        test::LogCapture log;
         act();
-        host::SetConsoleSink({});
-        return errors;
+        return log.Errors();
     }
 };
 

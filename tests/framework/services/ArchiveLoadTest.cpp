@@ -312,7 +312,7 @@ TEST_F(ArchiveLoadTest, TheWrongKindIsAnsweredWithNoneAndLogged) {
     Steps(3);
     EXPECT_EQ(m_Answers, std::vector<std::string>{"texture=none"});
     EXPECT_TRUE(
-        Logged(m_Errors, "Asset 'Text/T01.txt' cannot be loaded from archive 'text/t01.assetbundle'"));
+        Logged(m_Log.Errors(), "Asset 'Text/T01.txt' cannot be loaded from archive 'text/t01.assetbundle'"));
 }
 
 TEST_F(ArchiveLoadTest, AFailedLoadGivesBackEveryReferenceItTook) {
@@ -363,9 +363,9 @@ TEST_F(ArchiveFailureTest, MissingAndDamagedArchivesAreLoggedAndAnsweredWithNone
     UseMode(EResourceMode::StreamingAssets);
     InitResources();
     EXPECT_EQ(LoadNow("Text/Nowhere.txt"), nullptr);
-    EXPECT_TRUE(Logged(m_Errors, "Archive 'text/nowhere.assetbundle' cannot be read"));
+    EXPECT_TRUE(Logged(m_Log.Errors(), "Archive 'text/nowhere.assetbundle' cannot be read"));
     EXPECT_EQ(LoadNow("Sound/Beep.wav"), nullptr);
-    EXPECT_TRUE(Logged(m_Errors, "Archive 'sound/beep.assetbundle' is damaged: not an archive"));
+    EXPECT_TRUE(Logged(m_Log.Errors(), "Archive 'sound/beep.assetbundle' is damaged: not an archive"));
     EXPECT_NE(LoadNow("Text/Hello.txt"), nullptr);
 }
 
@@ -376,11 +376,11 @@ TEST_F(ArchiveFailureTest, AMissingManifestIsLoggedAndTheLaunchIsNotCalledBack) 
     UseMode(EResourceMode::StreamingAssets);
     bool ready = false;
     GameEntry::Resource().InitResources([&] { ready = true; });
-    ASSERT_TRUE(PumpUntil([&] { return Logged(m_Errors, "ArchiveManifest文件加载失败"); }));
-    EXPECT_TRUE(Logged(m_Errors, "ArchiveManifest"));
+    ASSERT_TRUE(PumpUntil([&] { return Logged(m_Log.Errors(), "ArchiveManifest文件加载失败"); }));
+    EXPECT_TRUE(Logged(m_Log.Errors(), "ArchiveManifest"));
     Frame();
     EXPECT_FALSE(ready);
-    EXPECT_EQ(m_Errors.back(), "ArchiveManifest文件加载失败");
+    EXPECT_EQ(m_Log.Errors().back(), "ArchiveManifest文件加载失败");
 }
 
 } // namespace

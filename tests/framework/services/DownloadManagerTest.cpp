@@ -1,8 +1,8 @@
 #include "framework/services/download/DownloadManager.h"
 
 #include "framework/core/pool/ReferencePool.h"
-#include "host/Console.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <chrono>
@@ -27,18 +27,7 @@ struct Done {
 
 class DownloadManagerTest : public test::FrameworkFixture {
 protected:
-    void SetUp() override {
-        FrameworkFixture::SetUp();
-        host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) {
-            if (level == host::ConsoleLevel::Error) {
-                errors.emplace_back(text);
-            }
-        });
-    }
-    void TearDown() override {
-        FrameworkFixture::TearDown();
-        host::SetConsoleSink({});
-    }
+    void SetUp() override { FrameworkFixture::SetUp(); }
 
     DownloadManager::Callback Record(int caller) {
         return [this, caller](bool success, const std::any& userData) {
@@ -86,7 +75,7 @@ protected:
 
     test::LoopbackHttpServer server;
     std::vector<Done> done;
-    std::vector<std::string> errors;
+    test::LogCapture log;
 };
 
 TEST_F(DownloadManagerTest, RequestsOfOneAddressShareOneTransferAndTheFirstUserData) {
@@ -121,7 +110,7 @@ TEST_F(DownloadManagerTest, ADownloadFailingThreeTimesReportsOnceAndCanBeAskedFo
     GameEntry::Download().SetMaxFileBytes(32);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        errors.clear();
+        log.Clear();
         done.clear();
         const int before = server.Count(c.path);
         GameEntry::Download().AddDownload(server.Url(c.path), Local("out"), 3, Record(1));
@@ -133,7 +122,7 @@ TEST_F(DownloadManagerTest, ADownloadFailingThreeTimesReportsOnceAndCanBeAskedFo
         ASSERT_EQ(done.size(), 1u);
         EXPECT_FALSE(done[0].success);
         EXPECT_EQ(done[0].tag, 3);
-        EXPECT_EQ(errors, std::vector<std::string>{c.logged});
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{c.logged});
         EXPECT_FALSE(std::filesystem::exists(Local("out")));
 
         GameEntry::Download().AddDownload(server.Url(c.path), Local("out"), 4, Record(2));
@@ -157,7 +146,7 @@ TEST_F(DownloadManagerTest, AClosedDownloadWritesNoFileAndCallsNoCallback) {
     EXPECT_EQ(ReadAll(Local("again")), "late");
     EXPECT_FALSE(std::filesystem::exists(Local("slow")));
     EXPECT_EQ(server.Count("/slow"), 2);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(DownloadManagerTest, WaitingDownloadsStartByPriorityKeepingArrivalOrder) {

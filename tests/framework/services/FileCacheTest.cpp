@@ -3,8 +3,8 @@
 #include "framework/services/file/FileImage.h"
 #include "framework/services/file/FileManager.h"
 #include "framework/services/file/FileReference.h"
-#include "host/Console.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <chrono>
@@ -32,18 +32,7 @@ struct Loaded {
 
 class FileCacheTest : public test::FrameworkFixture {
 protected:
-    void SetUp() override {
-        FrameworkFixture::SetUp();
-        host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) {
-            if (level == host::ConsoleLevel::Warning) {
-                warnings.emplace_back(text);
-            }
-        });
-    }
-    void TearDown() override {
-        FrameworkFixture::TearDown();
-        host::SetConsoleSink({});
-    }
+    void SetUp() override { FrameworkFixture::SetUp(); }
 
     FileCache::LoadCallback Record() {
         return [this](FileImage* image, const std::any& userData) {
@@ -80,7 +69,7 @@ protected:
 
     test::LoopbackHttpServer server;
     std::vector<Loaded> loaded;
-    std::vector<std::string> warnings;
+    test::LogCapture log;
 };
 
 TEST_F(FileCacheTest, InitializeMakesOneFolderPerKindUnderTheWritableFolder) {
@@ -115,8 +104,8 @@ TEST_F(FileCacheTest, AKindWithoutCacheIsReportedByName) {
     files.DownloadFile(EFileType::Image, "http://x/a", 1, nullptr);
     files.ReleaseFile(EFileType::Log, "http://x/a");
     files.DeleteFile(EFileType::Voice, "http://x/a");
-    EXPECT_EQ(warnings, (std::vector<std::string>{"FileType:None error!", "FileType:Image not init",
-                                                  "FileType:Log not init"}));
+    EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"FileType:None error!", "FileType:Image not init",
+                                                        "FileType:Log not init"}));
     EXPECT_TRUE(loaded.empty());
 }
 

@@ -63,9 +63,9 @@ TEST_F(LocalizationManagerTest, ArchiveNamesThatCouldLeaveTheFoldersAreRefused) 
     Paths().SetResourceMode(EResourceMode::StreamingAssets);
     for (const char* name :
          {"../../etc/passwd", "/etc/passwd", "a\\b.assetbundle", "ui/..hidden.assetbundle"}) {
-        m_Errors.clear();
+        m_Log.Clear();
         EXPECT_EQ(Paths().GetAssetFullPath(name), "") << name;
-        EXPECT_TRUE(Logged(m_Errors, "is refused")) << name;
+        EXPECT_TRUE(Logged(m_Log.Errors(), "is refused")) << name;
     }
 }
 
@@ -78,14 +78,14 @@ TEST_F(LocalizationManagerTest, BadListsKeepWhatWasThere) {
         Paths().LocalizationList().ParseText(text);
     }
     EXPECT_EQ(Paths().GetAssetPath("UI/Title.png"), "ui/title_fr.assetbundle");
-    EXPECT_EQ(m_Errors.size(), 4u); // the two unreadable texts, for each list
+    EXPECT_EQ(m_Log.Errors().size(), 4u); // the two unreadable texts, for each list
     Paths().LocalizationList().ParseText(R"(["a", 3])");
     EXPECT_TRUE(Paths().LocalizationList().Contains("UI/Title.png"));
 
     Paths().AssetList().ParseText(
         R"([{"AssetPath": "A.txt", "BundlePath": "one"}, {"AssetPath": "A.txt", "BundlePath": "two"}])");
     EXPECT_EQ(Paths().AssetList().GetBundlePath("A.txt"), "one");
-    EXPECT_TRUE(Logged(m_Warnings, "'A.txt' is listed twice"));
+    EXPECT_TRUE(Logged(m_Log.Warnings(), "'A.txt' is listed twice"));
 }
 
 TEST_F(LocalizationManagerTest, ChangingTheLanguageChangesLaterPaths) {
@@ -120,9 +120,9 @@ TEST_F(LocalizationManagerTest, TakesLanguageModeFontAndTipsFromTheGameSide) {
     Paths().ParseTipText();
     EXPECT_EQ(Paths().GetTipById(TextId::CheckingResVersion), "Erste");
     EXPECT_EQ(Paths().GetTipById(TextId::RetrievingFileList), "Zweite");
-    EXPECT_EQ(m_Errors, std::vector<std::string>{"update tip error: row data format error"});
+    EXPECT_EQ(m_Log.Errors(), std::vector<std::string>{"update tip error: row data format error"});
     EXPECT_EQ(Paths().GetTipById(TextId::Okay), "");
-    EXPECT_TRUE(Logged(m_Warnings, "Text for id 'Okay' not found in UpdateTips."));
+    EXPECT_TRUE(Logged(m_Log.Warnings(), "Text for id 'Okay' not found in UpdateTips."));
 }
 
 TEST_F(LocalizationManagerTest, TipTableCountsEveryLineIncludingBadOnes) {
@@ -130,7 +130,7 @@ TEST_F(LocalizationManagerTest, TipTableCountsEveryLineIncludingBadOnes) {
     tips.ParseTable("key\tfirst\nno fields");
     EXPECT_EQ(tips.GetTipById(TextId::CheckingResVersion), "first");
     EXPECT_EQ(tips.Count(), 1u);
-    EXPECT_EQ(m_Errors.size(), 1u);
+    EXPECT_EQ(m_Log.Errors().size(), 1u);
 }
 
 TEST_F(LocalizationManagerTest, ListLoadsCallBackLoadedOrNot) {
@@ -157,7 +157,7 @@ TEST_F(LocalizationManagerTest, PackedListsArriveThroughTheArchives) {
     InitResources();
     EXPECT_TRUE(Paths().LocalizationList().Contains("Text/Title.txt"));
     EXPECT_EQ(Paths().AssetList().GetBundlePath("Prefab/UI/Common/UIToastWindow.prefab"), "prefab/ui");
-    EXPECT_TRUE(m_Errors.empty()) << m_Errors.front();
+    EXPECT_TRUE(m_Log.Errors().empty()) << m_Log.Errors().front();
 }
 
 } // namespace

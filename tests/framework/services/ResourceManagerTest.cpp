@@ -24,11 +24,11 @@ TEST_F(ResourceManagerTest, WithoutABackEndEveryCallIsRefusedAndNothingCallsBack
     Resource().UnloadAsset("Text/Hello.txt");
     Resource().UnloadScene("Scene/Level.scene", std::any(), [&](const std::any&) { called = true; });
     Resource().ClearUnusedAsset();
-    EXPECT_EQ(m_Errors, std::vector<std::string>(8, "Asset Loader is invalid."));
+    EXPECT_EQ(m_Log.Errors(), std::vector<std::string>(8, "Asset Loader is invalid."));
     Frame();
     Resource().Shutdown();
     EXPECT_FALSE(called);
-    EXPECT_EQ(m_Errors.size(), 8u);
+    EXPECT_EQ(m_Log.Errors().size(), 8u);
 }
 
 TEST_F(ResourceManagerTest, EmptyPathsAreQuietForHasAndUnload) {
@@ -37,10 +37,10 @@ TEST_F(ResourceManagerTest, EmptyPathsAreQuietForHasAndUnload) {
     UseMode(EResourceMode::StreamingAssets);
     EXPECT_FALSE(Resource().HasAsset(""));
     Resource().UnloadAsset("");
-    EXPECT_TRUE(m_Errors.empty());
+    EXPECT_TRUE(m_Log.Errors().empty());
     bool called = false;
     Resource().LoadAsset("", std::any(), [&](const auto&, const std::any&) { called = true; });
-    EXPECT_EQ(m_Errors, std::vector<std::string>{"Asset path is invalid."});
+    EXPECT_EQ(m_Log.Errors(), std::vector<std::string>{"Asset path is invalid."});
     Frame();
     EXPECT_FALSE(called);
 }
@@ -92,9 +92,9 @@ TEST_F(ResourceManagerTest, MisuseIsLoggedAndDropped) {
     };
     UseMode(EResourceMode::StreamingAssets);
     for (const MisuseCase& c : cases) {
-        m_Errors.clear();
+        m_Log.Clear();
         c.call();
-        EXPECT_EQ(m_Errors, std::vector<std::string>{c.error}) << c.label;
+        EXPECT_EQ(m_Log.Errors(), std::vector<std::string>{c.error}) << c.label;
     }
     auto* archives = dynamic_cast<BundleResourceManager*>(Resource().AssetLoader());
     EXPECT_TRUE(archives->WaitingLoads().empty());

@@ -74,7 +74,7 @@ TEST_F(ResourceModesTest, ThePackedTreeGivesTheSameAssetsInModes123) {
     for (const std::string& line : got) {
         EXPECT_NE(line, "none");
     }
-    EXPECT_TRUE(m_Errors.empty()) << m_Errors.front();
+    EXPECT_TRUE(m_Log.Errors().empty()) << m_Log.Errors().front();
 }
 
 TEST_F(ResourceModesTest, ADownloadedArchiveWinsInMode1Only) {
@@ -128,10 +128,10 @@ TEST_F(ResourceModesTest, ScenesLoadByNameAndUnloadWhereTheirPathAllows) {
         EXPECT_TRUE(GameEntry::Resource().Scenes().IsLoaded("Level"));
     }
     // The built-in path does not start "assets/", so that scene cannot be unloaded; the archive one can.
-    m_Errors.clear();
+    m_Log.Clear();
     UseMode(EResourceMode::Resources);
     GameEntry::Resource().UnloadScene("Scene/Level.scene", std::any(), [](const std::any&) {});
-    EXPECT_EQ(m_Errors, std::vector<std::string>{"Scene asset name 'scene/level.scene' is invalid"});
+    EXPECT_EQ(m_Log.Errors(), std::vector<std::string>{"Scene asset name 'scene/level.scene' is invalid"});
 
     UseMode(EResourceMode::StreamingAssets);
     InitResources();
@@ -203,7 +203,7 @@ TEST_F(ResourceModesTest, TheBuiltInLoaderSharesALoadAndRunsFiveAtATime) {
     GameEntry::Resource().UnloadAsset("Text/T0.txt");
     GameEntry::Resource().ClearUnusedAsset();
     EXPECT_TRUE(GameEntry::Resource().HasAsset("Text/T0.txt"));
-    EXPECT_TRUE(m_Errors.empty());
+    EXPECT_TRUE(m_Log.Errors().empty());
 }
 
 } // namespace

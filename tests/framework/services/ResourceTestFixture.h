@@ -6,10 +6,11 @@
 #include "framework/services/localization/LocalizationManager.h"
 #include "framework/services/registry/FrameworkModules.h"
 #include "framework/services/resource/ResourceManager.h"
-#include "host/Console.h"
 #include "host/HostServices.h"
 #include "host/asset/AssetTestBytes.h"
 #include "host/asset/ContentPacker.h"
+#include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <chrono>
@@ -24,29 +25,19 @@ namespace brumbix::test {
 
 // A registry on a headless host whose package folder is a temporary one, with a small content tree to
 // pack into it, and the Error and Warning lines that the test run logged.
-class ResourceTestFixture : public ::testing::Test {
+class ResourceTestFixture : public FrameworkFixture {
 protected:
     void SetUp() override {
         m_Content = m_Folder.Path() / "content";
         m_Package = m_Folder.Path() / "package";
         std::filesystem::create_directories(m_Package);
-        m_Host = std::make_unique<host::HostServices>(
-            host::Folders::Make(m_Folder.Path() / "data", m_Package), nullptr, host::FrameTime::Mode::Fixed);
-        GameEntry::Create(&CreateFrameworkModule, *m_Host);
-        host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) {
-            if (level == host::ConsoleLevel::Error) {
-                m_Errors.emplace_back(text);
-            } else if (level == host::ConsoleLevel::Warning) {
-                m_Warnings.emplace_back(text);
-            }
-        });
+        FrameworkFixture::SetUp();
     }
-    void TearDown() override {
-        host::SetConsoleSink({});
-        GameEntry::Destroy();
-        m_Host.reset();
+    host::Folders MakeFolders() const override {
+        return host::Folders::Make(m_Folder.Path() / "data", m_Package);
     }
 
+    // Only the clock and the registry: no scene objects.
     void Frame() {
         m_Host->Time().BeginFrame();
         GameEntry::Update(m_Host->Time().DeltaTime(), m_Host->Time().UnscaledDeltaTime());
@@ -145,12 +136,9 @@ protected:
         return false;
     }
 
-    TempFolder m_Folder;
+    LogCapture m_Log;
     std::filesystem::path m_Content;
     std::filesystem::path m_Package;
-    std::unique_ptr<host::HostServices> m_Host;
-    std::vector<std::string> m_Errors;
-    std::vector<std::string> m_Warnings;
 };
 
 } // namespace brumbix::test

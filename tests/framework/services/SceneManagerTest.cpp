@@ -5,8 +5,8 @@
 #include "framework/core/procedure/ProcedureManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "framework/services/scene/GameFlowLaunch.h"
-#include "host/Console.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 
 #include <functional>
 #include <string>
@@ -56,15 +56,9 @@ protected:
         Scenes().Initialize(std::move(scenes));
     }
     std::vector<std::string> CaptureErrors(const std::function<void()>& act) {
-        std::vector<std::string> errors;
-        host::SetConsoleSink([&](host::ConsoleLevel level, std::string_view text) {
-            if (level == host::ConsoleLevel::Error) {
-                errors.emplace_back(text);
-            }
-        });
+        test::LogCapture log;
         act();
-        host::SetConsoleSink({});
-        return errors;
+        return log.Errors();
     }
 };
 

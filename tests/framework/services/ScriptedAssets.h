@@ -7,6 +7,7 @@
 #include "host/HostServices.h"
 #include "host/asset/AudioClipAsset.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 
 #include <map>
 #include <memory>
@@ -62,15 +63,6 @@ protected:
         auto loader = std::make_unique<ScriptedLoader>();
         m_Loader = loader.get();
         GameEntry::Resource().SetAssetLoader(std::move(loader));
-        host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) {
-            if (level == host::ConsoleLevel::Error) {
-                m_Errors.emplace_back(text);
-            }
-        });
-    }
-    void TearDown() override {
-        host::SetConsoleSink({});
-        FrameworkFixture::TearDown();
     }
 
     void Frame() {
@@ -89,17 +81,10 @@ protected:
     // Frames until at least `seconds` of frame time has passed.
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 45.0 + 0.5)); }
 
-    bool Logged(std::string_view line) const {
-        for (const std::string& error : m_Errors) {
-            if (error.find(line) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool Logged(std::string_view line) const { return m_Log.Contains(host::ConsoleLevel::Error, line); }
 
+    LogCapture m_Log;
     ScriptedLoader* m_Loader = nullptr;
-    std::vector<std::string> m_Errors;
 };
 
 // A clip of constant samples, mono at 44.1 kHz.

@@ -6,8 +6,8 @@
 #include "framework/services/tcp/SocketClient.h"
 #include "framework/services/tcp/TCPManager.h"
 #include "framework/services/tcp/TcpConfig.h"
-#include "host/Console.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackTcpPeer.h"
 
 #include <chrono>
@@ -94,16 +94,7 @@ protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
         tcp::TcpConfig::g_PacketFactoryManager().AddFactory(std::make_unique<LineFactory>());
-        host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) {
-            if (level == host::ConsoleLevel::Error) {
-                errors.emplace_back(text);
-            }
-        });
         GameEntry::TCP().Initialize(&owner);
-    }
-    void TearDown() override {
-        FrameworkFixture::TearDown();
-        host::SetConsoleSink({});
     }
 
     bool FramesUntil(const std::function<bool()>& done) {
@@ -129,7 +120,7 @@ protected:
 
     test::LoopbackTcpPeer peer;
     RecordingOwner owner;
-    std::vector<std::string> errors;
+    test::LogCapture log;
 };
 
 TEST_F(TcpClientTest, SendsFramedPacketsAndReceivesFramesSplitAcrossReads) {
@@ -174,20 +165,20 @@ TEST_F(TcpClientTest, SendsFramedPacketsAndReceivesFramesSplitAcrossReads) {
     EXPECT_EQ(static_cast<LinePacket&>(*got[0]).text, "five");
     EXPECT_EQ(static_cast<LinePacket&>(*got[1]).number, 6);
     EXPECT_TRUE(owner.failures.empty());
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(TcpClientTest, APeerThatClosesIsReportedOnEveryStepUntilTheNextConnect) {
     ConnectToPeer();
     peer.CloseClient();
-    ASSERT_TRUE(FramesUntil([&] { return !owner.failures.empty() && !errors.empty(); }));
+    ASSERT_TRUE(FramesUntil([&] { return !owner.failures.empty() && !log.Errors().empty(); }));
     Frame();
     Frame();
     EXPECT_GE(owner.failures.size(), 3u);
     for (const int code : owner.failures) {
         EXPECT_EQ(code, static_cast<int>(tcp::ErrorCode::RecvMsgLengthZero));
     }
-    EXPECT_EQ(errors, std::vector<std::string>{"接收到的消息包长度为0"});
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"接收到的消息包长度为0"});
 
     GameEntry::TCP().Connect("127.0.0.1", test::UnusedLoopbackPort());
     EXPECT_EQ(Client().GetErrorCode(), tcp::ErrorCode::None);
@@ -200,10 +191,10 @@ TEST_F(TcpClientTest, ABodyLengthOutOfRangeClosesTheConnectionWithAnErrorLine) {
     ConnectToPeer();
     ASSERT_TRUE(peer.Send(Bytes{LinePacket::kId, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
     ASSERT_TRUE(peer.WaitForClientClosed());
-    ASSERT_TRUE(FramesUntil([&] { return !owner.failures.empty() && !errors.empty(); }));
+    ASSERT_TRUE(FramesUntil([&] { return !owner.failures.empty() && !log.Errors().empty(); }));
     EXPECT_EQ(owner.failures[0], static_cast<int>(tcp::ErrorCode::EndReceiveError));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("-1"), std::string::npos) << errors[0];
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("-1"), std::string::npos) << log.Errors()[0];
 }
 
 TEST_F(TcpClientTest, CloseIsStickyThroughALookupAndReportsNothing) {

@@ -172,11 +172,12 @@ TEST_F(UIManagerTest, AGroupClosesWithItsLeader) {
 }
 
 TEST_F(UIManagerTest, SingleAndMultiplyWindows) {
-    ConsoleLines console;
+    LogCapture console;
     deferLoads = true;
     UI().OpenWindow(shop, nullptr, Action("first"));
     UI().OpenWindow(shop, nullptr, Action("second"));
-    EXPECT_TRUE(console.Has("W Instance already loading or showing for ui info name UIShopWindow, whose "
+    EXPECT_TRUE(console.Has(host::ConsoleLevel::Warning,
+                            "Instance already loading or showing for ui info name UIShopWindow, whose "
                             "instance type is single."));
     FinishLoads();
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "action:second"), 0);
@@ -211,7 +212,7 @@ TEST_F(UIManagerTest, AnOwnedOpenArgumentGoesBackWhenNoWindowTakesIt) {
         }
         return count;
     };
-    ConsoleLines console;
+    LogCapture console;
     OpenArgument* taken = ReferencePool::Acquire<OpenArgument>();
     UI().OpenWindowOwning(shop, taken, nullptr);
     EXPECT_EQ(Windows(shop).size(), 1u);
@@ -247,19 +248,19 @@ TEST_F(UIManagerTest, InputIsOffWhileAnyWindowLoads) {
 }
 
 TEST_F(UIManagerTest, MissingTemplateOrLogicClassShowsNothingButStillAnswers) {
-    ConsoleLines console;
+    LogCapture console;
     const UIPathData missing = UIPathData::Init("Main/UINothing.prefab", LayerType::POPLayer);
     UI().OpenWindow(missing, nullptr, Action("missing"));
     EXPECT_EQ(trace, (Trace{"action:missing", "host:OpenWindow UINothing"}));
-    EXPECT_TRUE(console.Has("E The window UINothing has no template at Prefab/UI/Main/UINothing.prefab"));
+    EXPECT_TRUE(console.HasError("The window UINothing has no template at Prefab/UI/Main/UINothing.prefab"));
 
     const UIPathData bare = UIPathData::Init("FX/UIClickSkillWindow.prefab", LayerType::NETLayer);
     AddWindow(bare, "");
     trace.clear();
     UI().OpenWindow(bare, nullptr, Action("bare"));
     EXPECT_EQ(trace, (Trace{"action:bare", "host:OpenWindow UIClickSkillWindow"}));
-    EXPECT_TRUE(console.Has("E ModuleName is empty!"));
-    EXPECT_TRUE(console.Has("E The window UIClickSkillWindow has no logic class and is not opened"));
+    EXPECT_TRUE(console.HasError("ModuleName is empty!"));
+    EXPECT_TRUE(console.HasError("The window UIClickSkillWindow has no logic class and is not opened"));
     EXPECT_EQ(UI().GetLayer(LayerType::NETLayer)->ShowUICount(), 0);
     EXPECT_FALSE(UI().IsUILoaded(bare));
 }
@@ -365,7 +366,7 @@ TEST_F(UIManagerTest, TemplatesComeFromTheAssetModule) {
     GameEntry::Resource().Initialize(EResourceMode::Resources);
     UI().SetTemplateSource({});
 
-    ConsoleLines console;
+    LogCapture console;
     const UIPathData disk =
         UIPathData::Init("Test/UIFromDisk.prefab", LayerType::POPLayer, InstanceType::Multiply);
     const UIPathData broken = UIPathData::Init("Test/UIBroken.prefab", LayerType::POPLayer);
@@ -376,7 +377,7 @@ TEST_F(UIManagerTest, TemplatesComeFromTheAssetModule) {
         Frame();
     }
     EXPECT_TRUE(dispatcher->Enabled());
-    EXPECT_TRUE(UI().IsUIShow(disk)) << ::testing::PrintToString(console.lines);
+    EXPECT_TRUE(UI().IsUIShow(disk)) << ::testing::PrintToString(console.Marked());
     UI().OpenWindow(disk);
     for (int frame = 0; frame < 10 && UI().WaitCount() > 0; ++frame) {
         Frame();
@@ -384,10 +385,7 @@ TEST_F(UIManagerTest, TemplatesComeFromTheAssetModule) {
     EXPECT_EQ(Windows(disk).size(), 2u) << "the second from the template built for the first";
     EXPECT_FALSE(UI().IsUIShow(broken));
     EXPECT_NE(std::find(trace.begin(), trace.end(), "action:broken"), trace.end());
-    EXPECT_NE(
-        std::find_if(console.lines.begin(), console.lines.end(),
-                     [](const std::string& line) { return line.find("UIBroken") != std::string::npos; }),
-        console.lines.end());
+    EXPECT_TRUE(console.Contains("UIBroken"));
 }
 
 // Subscribes and starts a timer as windows do, so that its destruction must take both away.

@@ -1,8 +1,8 @@
 #include "framework/services/ui/VexelBehaviour.h"
 #include "framework/services/ui/VexelWindow.h"
-#include "host/Console.h"
 #include "host/scene/TemplateLoader.h"
 #include "support/ContentTemplates.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -27,16 +27,16 @@ int BindAll(host::GameObject& object) {
 // Every template in content/ loads, and every bridge entry of its windows and widgets names an object of
 // the right kind.
 TEST(UITemplateContractTest, EveryBridgePathResolves) {
+    test::LogCapture log;
     std::vector<std::string> errors;
-    host::SetConsoleSink([&](host::ConsoleLevel, std::string_view text) { errors.emplace_back(text); });
     const int checked = test::ForEachContentTemplate(
         [](const std::string&, host::GameObject& root) {
             BindAll<VexelWindow>(root);
             BindAll<VexelBehaviour>(root);
         },
         errors);
-    host::SetConsoleSink({});
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+    EXPECT_TRUE(log.Lines().empty()) << ::testing::PrintToString(log.Texts());
     EXPECT_GT(checked, 0);
 }
 

@@ -8,12 +8,12 @@
 #include "framework/services/ui/UIPathData.h"
 #include "framework/services/ui/UIWindow.h"
 #include "framework/services/ui/VexelWindow.h"
-#include "host/Console.h"
 #include "host/scene/Template.h"
 #include "host/scene/World.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/InputDispatcher.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 
 #include <algorithm>
 #include <map>
@@ -52,27 +52,6 @@ public:
 
 private:
     void Hook(const char* hook) { UITrace(WindowObject()->Name() + ":" + hook); }
-};
-
-// Collects console lines (errors marked "E ", warnings "W ") instead of printing them.
-class ConsoleLines {
-public:
-    ConsoleLines() {
-        host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) {
-            lines.push_back(std::string(level == host::ConsoleLevel::Error     ? "E "
-                                        : level == host::ConsoleLevel::Warning ? "W "
-                                                                               : "  ") +
-                            std::string(text));
-        });
-    }
-    ~ConsoleLines() { host::SetConsoleSink({}); }
-    ConsoleLines(const ConsoleLines&) = delete;
-
-    bool Has(const std::string& line) const {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
-
-    std::vector<std::string> lines;
 };
 
 // A registry on a headless host with the window manager set up over a root and a layer template, a

@@ -125,17 +125,17 @@ TEST_F(UIWindowTest, ClassLookupAndItsFailures) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + c.moduleName);
-        ConsoleLines console;
+        LogCapture console;
         host::GameObject* object = Named(c.kind, c.moduleName);
         const bool made = std::string(c.kind) == "VexelWindow"
                               ? object->GetComponent<VexelWindow>()->UIModuleInstance() != nullptr
                               : object->GetComponent<VexelBehaviour>()->UIModuleInstance() != nullptr;
         EXPECT_EQ(made, c.made);
         if (c.error != nullptr) {
-            ASSERT_FALSE(console.lines.empty());
-            EXPECT_EQ(console.lines.front(), c.error);
+            ASSERT_FALSE(console.Marked().empty());
+            EXPECT_EQ(console.Marked().front(), c.error);
         } else {
-            EXPECT_TRUE(console.lines.empty()) << console.lines.front();
+            EXPECT_TRUE(console.Marked().empty()) << console.Marked().front();
         }
         Host().SceneWorld().DestroyImmediate(object);
     }
@@ -143,7 +143,7 @@ TEST_F(UIWindowTest, ClassLookupAndItsFailures) {
 }
 
 TEST_F(UIWindowTest, AWidgetOfTheWrongKindTriesAgainOnEveryAccessAndActivation) {
-    ConsoleLines console;
+    LogCapture console;
     host::GameObject* object = Named("VexelBehaviour", "TraceWindow", false);
     auto& widget = *object->GetComponent<VexelBehaviour>();
     EXPECT_EQ(widget.UIModuleInstance(), nullptr);
@@ -151,29 +151,28 @@ TEST_F(UIWindowTest, AWidgetOfTheWrongKindTriesAgainOnEveryAccessAndActivation) 
     object->SetActive(true);
     object->SetActive(false);
     // Two accesses, then creation and activation at once, then deactivation.
-    EXPECT_EQ(std::count(console.lines.begin(), console.lines.end(),
-                         "E GameMain.Runtime.UI.TraceWindow create failed!"),
-              5);
+    const std::vector<std::string> lines = console.Marked();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "E GameMain.Runtime.UI.TraceWindow create failed!"), 5);
     Host().SceneWorld().DestroyImmediate(object);
 
     // A window never tries again.
-    console.lines.clear();
+    console.Clear();
     host::GameObject* window = Named("VexelWindow", "TracePanel", false);
     window->SetActive(true);
     window->SetActive(false);
     window->SetActive(true);
-    EXPECT_EQ(console.lines.size(), 1u);
+    EXPECT_EQ(console.Marked().size(), 1u);
 }
 
 TEST_F(UIWindowTest, WindowBindsItsBridgeAndMayCreateAWidgetFirst) {
-    ConsoleLines console;
+    LogCapture console;
     host::GameObject* shop = Instantiate(kShop);
     EXPECT_EQ(trace, (Trace{"UIShop:InitWidget", "Row0:InitWidget", "Row0:OnInit", "UIShop:OnInit",
                             "Row0:OnActivate", "Row1:InitWidget", "Row1:OnInit", "Row1:OnActivate"}));
-    EXPECT_EQ(console.lines, (std::vector<std::string>{
-                                 "E UIShop bridge Texts[1]: no Text at \"Close\"",
-                                 "E UIShop bridge ChildObjects[1]: no object at \"Rows/Missing\"",
-                                 "E UIShop bridge TweenAnimations[1]: no TweenAnimation at \"Rows\""}));
+    EXPECT_EQ(console.Marked(), (std::vector<std::string>{
+                                    "E UIShop bridge Texts[1]: no Text at \"Close\"",
+                                    "E UIShop bridge ChildObjects[1]: no object at \"Rows/Missing\"",
+                                    "E UIShop bridge TweenAnimations[1]: no TweenAnimation at \"Rows\""}));
 
     auto& component = *shop->GetComponent<VexelWindow>();
     auto& window = static_cast<ShopWindow&>(*component.UIModuleInstance());

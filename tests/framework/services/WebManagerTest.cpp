@@ -5,8 +5,8 @@
 #include "framework/services/web/Packet.h"
 #include "framework/services/web/WebHeartPacket.h"
 #include "framework/services/web/WebPacket.h"
-#include "host/Console.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/LoopbackTcpPeer.h"
 
@@ -50,18 +50,7 @@ class WebManagerTest : public test::FrameworkFixture {
 protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
-        host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) {
-            if (level == host::ConsoleLevel::Error) {
-                errors.emplace_back(text);
-            } else {
-                lines.emplace_back(text);
-            }
-        });
         GameEntry::Web().SetSignals(&signals);
-    }
-    void TearDown() override {
-        FrameworkFixture::TearDown();
-        host::SetConsoleSink({});
     }
 
     // A pooled GET packet whose reply lands in `replies` with its tag.
@@ -102,8 +91,7 @@ protected:
     test::LoopbackHttpServer server;
     RecordingSignals signals;
     std::vector<Reply> replies;
-    std::vector<std::string> errors;
-    std::vector<std::string> lines;
+    test::LogCapture log;
 };
 
 TEST_F(WebManagerTest, StartsOnePacketPerFrameByPriorityKeepingArrivalOrder) {
@@ -125,7 +113,7 @@ TEST_F(WebManagerTest, StartsOnePacketPerFrameByPriorityKeepingArrivalOrder) {
     for (const auto& reply : replies) {
         EXPECT_EQ(reply.data, "reply" + std::string(reply.tag == 2 ? "/b" : reply.tag == 1 ? "/a1" : "/a2"));
     }
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(WebManagerTest, ASixthPacketStartsInTheFrameThatCollectsOneOfFive) {
@@ -158,7 +146,7 @@ TEST_F(WebManagerTest, AFailingPacketIsAttemptedMaxConnectTimesAndLoggedOnce) {
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].data, "");
     EXPECT_EQ(replies[0].tag, 7);
-    EXPECT_EQ(errors, (std::vector<std::string>{"[HTTP Error]:StatusCode:InternalServerError\n"}));
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"[HTTP Error]:StatusCode:InternalServerError\n"}));
 }
 
 TEST_F(WebManagerTest, AStalledReplyTimesOutAsAFailedAttempt) {
@@ -169,8 +157,8 @@ TEST_F(WebManagerTest, AStalledReplyTimesOutAsAFailedAttempt) {
     ASSERT_TRUE(FramesUntil([&] { return !replies.empty(); }));
     EXPECT_EQ(server.Count("/hang"), 2);
     EXPECT_EQ(replies[0].data, "");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("timed out"), std::string::npos) << errors[0];
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("timed out"), std::string::npos) << log.Errors()[0];
 }
 
 TEST_F(WebManagerTest, AFailedHeartbeatFinishesAtOnceWithEmptyData) {
@@ -181,7 +169,7 @@ TEST_F(WebManagerTest, AFailedHeartbeatFinishesAtOnceWithEmptyData) {
     ASSERT_TRUE(FramesUntil([&] { return !replies.empty(); }));
     EXPECT_EQ(server.Count("/heart"), 1);
     EXPECT_EQ(replies[0].data, "");
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(WebManagerTest, CloseReleasesPacketsWithoutCallbacksAndLowersTheirOverlay) {
@@ -244,7 +232,7 @@ TEST_F(WebManagerTest, EachKindOfFailureEndsWithOneErrorLine) {
     GameEntry::Web().SetMaxResponseBytes(100);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url + " " + c.method);
-        errors.clear();
+        log.Clear();
         replies.clear();
         web::Packet* packet = Make("/");
         packet->WebUrl = c.url;
@@ -252,8 +240,8 @@ TEST_F(WebManagerTest, EachKindOfFailureEndsWithOneErrorLine) {
         GameEntry::Web().Send(packet);
         ASSERT_TRUE(FramesUntil([&] { return !replies.empty(); }));
         EXPECT_EQ(replies[0].data, "");
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].rfind(c.logged, 0), 0u) << errors[0];
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(log.Errors()[0].rfind(c.logged, 0), 0u) << log.Errors()[0];
     }
 }
 
@@ -274,7 +262,7 @@ TEST_F(WebManagerTest, AGamePacketRaisesHttpErrorForAnEmptyOrUnreadableReply) {
         packet.Finish(c.data);
         EXPECT_EQ(signals.events, c.events) << c.data;
     }
-    for (const auto& line : lines) {
+    for (const auto& line : log.Texts()) {
         EXPECT_EQ(line.find("secret"), std::string::npos) << line;
     }
 }

@@ -5,6 +5,7 @@
 #include "framework/services/scene/SceneManager.h"
 #include "game/flow/scene/LoginReply.h"
 #include "host/Console.h"
+#include "support/LogCapture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -166,24 +167,13 @@ const std::string kEmptyList = StoredForm::Write("[]");
 
 class DamagedAccountTest : public LoginSceneTest, public ::testing::WithParamInterface<DamagedAccountCase> {
 protected:
-    void SetUp() override {
-        LoginSceneTest::SetUp();
-        host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) {
-            if (level == host::ConsoleLevel::Error) {
-                m_Errors.emplace_back(text);
-            }
-        });
-    }
-    void TearDown() override {
-        host::SetConsoleSink(nullptr);
-        LoginSceneTest::TearDown();
-    }
     int Rebuilds() const {
-        return static_cast<int>(std::count_if(m_Errors.begin(), m_Errors.end(), [](const std::string& line) {
+        const std::vector<std::string> errors = m_Log.Errors();
+        return static_cast<int>(std::count_if(errors.begin(), errors.end(), [](const std::string& line) {
             return line.find("rebuilt") != std::string::npos;
         }));
     }
-    std::vector<std::string> m_Errors;
+    LogCapture m_Log;
 };
 
 TEST_P(DamagedAccountTest, KeepsThePlayersRecordsAndLogsInWhenTheAccountWasSaved) {
@@ -197,7 +187,7 @@ TEST_P(DamagedAccountTest, KeepsThePlayersRecordsAndLogsInWhenTheAccountWasSaved
     const std::string partList = setting.GetString(SettingManagerExtend::GetModulePath(EModuleType::Parts));
     const std::string part =
         setting.GetString(SettingManagerExtend::GetModuleDataPath(EModuleType::Parts, 1101));
-    m_Errors.clear();
+    m_Log.Clear();
 
     StartAtLogin();
 

@@ -7,8 +7,8 @@
 #include "game/state/event/LogicError.h"
 #include "game/state/event/NetEvent.h"
 #include "game/state/event/UIEvent.h"
-#include "host/Console.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 
 #include <string>
 #include <vector>
@@ -55,12 +55,7 @@ TEST(EventIdTest, ValuesAreBasePlusPosition) {
 using EventArgsTest = test::FrameworkFixture;
 
 TEST_F(EventArgsTest, AHandlerGivenTheWrongShapeLogsAndGetsNothing) {
-    std::vector<std::string> errors;
-    host::SetConsoleSink([&](host::ConsoleLevel level, std::string_view text) {
-        if (level == host::ConsoleLevel::Error) {
-            errors.emplace_back(text);
-        }
-    });
+    test::LogCapture log;
     struct Handler {
         std::vector<int> parts;
         void On(ObjectRef, const GameEventArgs& e) {
@@ -71,14 +66,13 @@ TEST_F(EventArgsTest, AHandlerGivenTheWrongShapeLogsAndGetsNothing) {
     GameEntry::Event().Subscribe(EventID::UpdatePartLevel, EventHandler::Of<&Handler::On>(&handler));
 
     GameEntry::Event().FireNow(nullptr, EventID::UpdatePartLevel, 7, 10);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
     GameEntry::Event().FireNow(nullptr, EventID::UpdatePartLevel, 7, 10.0f);
     GameEntry::Event().FireNow(nullptr, EventID::UpdatePartLevel, 7);
     EXPECT_EQ(EventArgsAs<LogicError>(UIEvent::LogicError, nullptr), nullptr);
-    host::SetConsoleSink({});
     EXPECT_EQ(handler.parts, (std::vector<int>{7, -1, -1}));
-    EXPECT_EQ(errors, (std::vector<std::string>{"90002 事件参数类型错误", "90002 事件参数类型错误",
-                                                "80002 事件参数为空"}));
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"90002 事件参数类型错误", "90002 事件参数类型错误",
+                                                      "80002 事件参数为空"}));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "host/CivilTime.h"
-#include "host/Console.h"
 #include "host/HostServices.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
@@ -57,7 +57,6 @@ public:
 class GameManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host::SetConsoleSink([](host::ConsoleLevel, std::string_view) {});
         m_Host = std::make_unique<host::HostServices>(host::Folders::Make(m_Folder.Path(), {}), nullptr,
                                                       host::FrameTime::Mode::Fixed, 0.02f);
         auto clock = std::make_unique<host::ManualClockSource>(host::FromCivil(2024, 6, 1, 8, 0, 0), 0);
@@ -68,7 +67,6 @@ protected:
     void TearDown() override {
         m_Game.reset();
         GameEntry::Destroy();
-        host::SetConsoleSink({});
     }
 
     std::string LogText() const {
@@ -78,6 +76,8 @@ protected:
         return s.str();
     }
 
+    // The console stays quiet: what the game logs is read from its file.
+    test::LogCapture m_Console;
     test::TempFolder m_Folder;
     std::unique_ptr<host::HostServices> m_Host;
     host::ManualClockSource* m_Clock = nullptr;

@@ -1,10 +1,10 @@
 #include "host/audio/AudioSystem.h"
 
-#include "host/Console.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioFormat.h"
 #include "host/audio/AudioMixer.h"
 #include "host/audio/AudioSource.h"
+#include "support/LogCapture.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -22,20 +22,14 @@ namespace {
 class AudioSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetConsoleSink([this](ConsoleLevel level, std::string_view text) {
-            if (level == ConsoleLevel::Warning) {
-                m_Warnings.emplace_back(text);
-            }
-        });
         m_Source.SetClip(
             std::make_shared<AudioClip>(kAudioSampleRate, 2, std::vector<float>(2 * kAudioSampleRate)));
         m_Source.Play();
     }
-    void TearDown() override { SetConsoleSink(nullptr); }
 
+    test::LogCapture m_Log;
     AudioMixer m_Mixer;
     AudioSource m_Source{m_Mixer};
-    std::vector<std::string> m_Warnings;
 };
 
 TEST_F(AudioSystemTest, HeadlessOpensNoDeviceAndFrameTimeEndsTheSound) {
@@ -46,7 +40,7 @@ TEST_F(AudioSystemTest, HeadlessOpensNoDeviceAndFrameTimeEndsTheSound) {
     EXPECT_NEAR(m_Source.Time(), 0.5f, 1e-4);
     audio.Update(0.5f);
     EXPECT_FALSE(m_Source.IsPlaying());
-    EXPECT_TRUE(m_Warnings.empty());
+    EXPECT_TRUE(m_Log.Warnings().empty());
 }
 
 TEST_F(AudioSystemTest, InAWindowTheDeviceMovesThePlayHeadsNotTheFrameTime) {
@@ -90,7 +84,7 @@ TEST_F(AudioSystemTest, ADeviceThatDoesNotOpenLeavesTheSilentBackEnd) {
     EXPECT_FALSE(audio.Open(false));
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     // The reason waits for the game's log; nothing is printed here.
-    EXPECT_TRUE(m_Warnings.empty());
+    EXPECT_TRUE(m_Log.Warnings().empty());
     EXPECT_EQ(audio.Failure().rfind("No sound", 0), 0u) << audio.Failure();
     audio.Update(1.0f);
     EXPECT_FALSE(m_Source.IsPlaying()) << "the sound ends by itself";

@@ -117,7 +117,7 @@ TEST_F(HierarchyTest, FindActiveSearchesEveryTopLevelObject) {
 }
 
 TEST(HierarchyRefusalTest, TemplatesAndForeignParentsAreRefused) {
-    test::ConsoleCapture console;
+    test::LogCapture console;
     World world;
     World other;
     GameObject& foreign = other.CreateObject("Foreign");
@@ -142,7 +142,7 @@ TEST(HierarchyRefusalTest, TemplatesAndForeignParentsAreRefused) {
     EXPECT_TRUE(trace.empty());
     world.PersistentRoot().DestroyImmediate();
     EXPECT_FALSE(world.PersistentRoot().IsDestroyed());
-    EXPECT_EQ(console.lines,
+    EXPECT_EQ(console.Marked(),
               (std::vector<std::string>{
                   "E Instantiate: the parent \"Foreign\" is destroyed or belongs to another world.",
                   "E CreateObject: the parent of \"Made\" belongs to another world; made at the top level.",

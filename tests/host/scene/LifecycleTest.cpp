@@ -232,7 +232,7 @@ TEST_F(LifecycleTest, AnObjectDestroyedDuringTheUpdatePassIsNotUpdatedAfterwards
 }
 
 TEST_F(LifecycleTest, AThrowingHookIsLoggedAndEverythingElseGoesOn) {
-    test::ConsoleCapture console;
+    test::LogCapture console;
     GameObject& first = m_World.CreateObject("First");
     first.SetActive(false);
     Probe& failing = first.AddComponent<Probe>(&m_Trace);
@@ -245,8 +245,8 @@ TEST_F(LifecycleTest, AThrowingHookIsLoggedAndEverythingElseGoesOn) {
     EXPECT_EQ(Take(), (Trace{"Second:create", "Second:enable", "First:create", "First:enable", "First:create",
                              "First:enable", "Second:start", "First:start", "First:start", "Second:update",
                              "First:update", "First:update", "Second:end", "First:end", "First:end"}));
-    EXPECT_EQ(console.lines, (Trace{"E OnCreate of a component of \"First\" failed: no texture",
-                                    "E OnUpdate of a component of \"First\" failed."}));
+    EXPECT_EQ(console.Marked(), (Trace{"E OnCreate of a component of \"First\" failed: no texture",
+                                       "E OnUpdate of a component of \"First\" failed."}));
 }
 
 TEST_F(LifecycleTest, DestroyListenersHearComponentsThenObjectsChildrenFirst) {

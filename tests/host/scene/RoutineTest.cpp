@@ -225,7 +225,7 @@ TEST_F(RoutineTest, ARoutineMayStopOrDestroyItsOwnOwner) {
 }
 
 TEST_F(RoutineTest, RefusedOnAnInactiveObjectAndAThrowingStepEndsWithAnError) {
-    test::ConsoleCapture console;
+    test::LogCapture console;
     GameObject& hidden = m_World.CreateObject("Hidden");
     Component& sleeper = hidden.AddComponent<Probe>();
     hidden.SetActive(false);
@@ -236,7 +236,7 @@ TEST_F(RoutineTest, RefusedOnAnInactiveObjectAndAThrowingStepEndsWithAnError) {
     const RoutineHandle failing = m_Owner.StartRoutine(Throws(m_Log));
     Frames(2);
     EXPECT_FALSE(failing.IsRunning());
-    EXPECT_EQ(console.lines,
+    EXPECT_EQ(console.Marked(),
               (Trace{"W StartRoutine: \"Hidden\" is not active in the hierarchy; the routine does not run.",
                      "E A routine of \"Host\" ended with an error: broken step"}));
 }

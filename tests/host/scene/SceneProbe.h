@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/Console.h"
 #include "host/scene/Component.h"
 #include "host/scene/GameObject.h"
+#include "support/LogCapture.h"
 
 #include <functional>
 #include <string>
@@ -57,21 +57,6 @@ private:
     std::vector<std::string>* m_Trace;
 };
 
-// Collects console lines for the life of the object instead of printing them.
-class ConsoleCapture {
-public:
-    ConsoleCapture() {
-        SetConsoleSink([this](ConsoleLevel level, std::string_view text) {
-            lines.push_back((level == ConsoleLevel::Error     ? "E "
-                             : level == ConsoleLevel::Warning ? "W "
-                                                              : "  ") +
-                            std::string(text));
-        });
-    }
-    ~ConsoleCapture() { SetConsoleSink({}); }
-    ConsoleCapture(const ConsoleCapture&) = delete;
-
-    std::vector<std::string> lines;
-};
+using brumbix::test::LogCapture;
 
 } // namespace brumbix::host::test

@@ -122,9 +122,9 @@ TEST_F(TransformTreeTest, SetParentKeepsTheWorldPlacementOrTheLocalOne) {
 }
 
 TEST_F(TransformTreeTest, SetParentRefusesCyclesAndMovesToTheTopLevel) {
-    test::ConsoleCapture console;
+    test::LogCapture console;
     m_Parent.SetParent(&m_Child);
-    EXPECT_EQ(console.lines,
+    EXPECT_EQ(console.Marked(),
               std::vector<std::string>{"E SetParent: \"Parent\" cannot move under \"Child\"."});
     EXPECT_EQ(m_Parent.Parent(), nullptr);
     EXPECT_EQ(m_Child.Parent(), &m_Parent);

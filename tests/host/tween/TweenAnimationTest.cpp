@@ -1,6 +1,5 @@
 #include "host/tween/TweenAnimation.h"
 
-#include "host/Console.h"
 #include "host/scene/ComponentRegistry.h"
 #include "host/scene/RectTransform.h"
 #include "host/scene/TemplateLoader.h"
@@ -9,6 +8,7 @@
 #include "host/tween/TweenRunner.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Text.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -168,14 +168,12 @@ TEST(TweenAnimationSettingsTest, RefusesBadSettings) {
 }
 
 TEST(TweenAnimationSettingsTest, WithoutARunnerItSaysSoOnce) {
-    std::vector<std::string> lines;
-    SetConsoleSink([&](ConsoleLevel, std::string_view text) { lines.emplace_back(text); });
+    test::LogCapture log;
     World world;
     auto& animation = world.CreateObject("Lonely").AddComponent<TweenAnimation>();
     animation.Restart();
     animation.Restart();
-    SetConsoleSink({});
-    EXPECT_EQ(lines, (std::vector<std::string>{"Tween \"\" on Lonely has no tween runner"}));
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Tween \"\" on Lonely has no tween runner"}));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "framework/core/pool/ReferencePool.h"
 #include "framework/core/pool/ReferencePoolInfo.h"
 #include "framework/services/ui/UIManager.h"
-#include "host/Console.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 #include "ui/main/dialog/DialogShowParam.h"
 #include "ui/main/dialog/ToastParamData.h"
 
@@ -15,18 +15,6 @@ namespace {
 
 class UIManagerExtendTest : public FrameworkFixture {
 protected:
-    void SetUp() override {
-        FrameworkFixture::SetUp();
-        host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) {
-            if (level == host::ConsoleLevel::Error) {
-                errors.emplace_back(text);
-            }
-        });
-    }
-    void TearDown() override {
-        host::SetConsoleSink({});
-        FrameworkFixture::TearDown();
-    }
     static int Using(std::string_view typeName) {
         int count = 0;
         for (const ReferencePoolInfo& info : ReferencePool::GetAllReferencePoolInfos()) {
@@ -37,7 +25,7 @@ protected:
         return count;
     }
 
-    std::vector<std::string> errors;
+    LogCapture log;
 };
 
 TEST_F(UIManagerExtendTest, DialogParameterStartsAndReturnsWithItsDefaults) {
@@ -67,6 +55,7 @@ TEST_F(UIManagerExtendTest, HelpersOpenTheirWindowsFromTheTable) {
     UIManagerExtend::WarnWithOkAndCancel(GameEntry::UI(), "title", "content", [] {});
     EXPECT_EQ(Using("ToastParamData"), 0);
     EXPECT_EQ(Using("DialogShowParam"), 0);
+    const std::vector<std::string> errors = log.Errors();
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(errors[0].find("UIToastWindow"), std::string::npos);
     EXPECT_NE(errors[2].find("UIDialogOkAndCancelWindow"), std::string::npos);

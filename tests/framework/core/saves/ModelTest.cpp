@@ -82,12 +82,12 @@ TEST_F(ModelTest, UpdateModelDataCreatesThenUpdatesInPlaceAndOnlyOnceLoaded) {
     Models().UpdateModelData(EModuleType::Account, R"({"Id":6,"Coins":"lots"})");
     Models().UpdateModelData(EModuleType::Account, "not json");
     EXPECT_EQ(Account().GetAll().size(), 1u);
-    EXPECT_EQ(m_Errors.size(), 3u);
+    EXPECT_EQ(m_Log.Errors().size(), 3u);
     EXPECT_EQ(Plain("Brumbix.Module.1"), "[5]");
 
     Models().UpdateModelData(EModuleType::Gift, R"({"Id":1})");
-    ASSERT_EQ(m_Errors.size(), 4u);
-    EXPECT_EQ(m_Errors.back(), "Gift module no exist!");
+    ASSERT_EQ(m_Log.Errors().size(), 4u);
+    EXPECT_EQ(m_Log.Errors().back(), "Gift module no exist!");
 }
 
 TEST_F(ModelTest, AListedIdWithoutItsRecordIsSkippedAndDroppedAtTheNextRewrite) {
@@ -95,7 +95,7 @@ TEST_F(ModelTest, AListedIdWithoutItsRecordIsSkippedAndDroppedAtTheNextRewrite) 
     StorePlain("Brumbix.ModuleData.1.3", R"({"Id":3})");
     LoadAll();
     ASSERT_EQ(Account().GetAll().size(), 1u);
-    EXPECT_TRUE(m_Errors.empty());
+    EXPECT_TRUE(m_Log.Errors().empty());
     Models().UpdateModelData(EModuleType::Account, R"({"Id":4})");
     EXPECT_EQ(Plain("Brumbix.Module.1"), "[3,4]");
 }
@@ -140,7 +140,7 @@ TEST_F(ModelTest, AnUnreadableRecordIsSetAsideAndTheRestOfItsModuleLoads) {
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
         Models().Clear();
-        m_Errors.clear();
+        m_Log.Clear();
         StorePlain("Brumbix.Module.1", "[1,2,3,4,5]");
         for (int id : {1, 2, 4, 5}) {
             StorePlain(SettingManagerExtend::GetModuleDataPath(EModuleType::Account, id),
@@ -158,8 +158,8 @@ TEST_F(ModelTest, AnUnreadableRecordIsSetAsideAndTheRestOfItsModuleLoads) {
         EXPECT_TRUE(Account().IsLoadData());
         EXPECT_EQ(Setting().GetString("Quarantine.Brumbix.ModuleData.1.3"), damage.stored);
         EXPECT_EQ(Setting().GetString("Brumbix.ModuleData.1.3"), damage.stored);
-        ASSERT_EQ(m_Errors.size(), 1u);
-        EXPECT_NE(m_Errors[0].find("Brumbix.ModuleData.1.3"), std::string::npos) << m_Errors[0];
+        ASSERT_EQ(m_Log.Errors().size(), 1u);
+        EXPECT_NE(m_Log.Errors()[0].find("Brumbix.ModuleData.1.3"), std::string::npos) << m_Log.Errors()[0];
     }
 }
 
@@ -174,7 +174,7 @@ TEST_F(ModelTest, AnUnreadableIdListIsSetAsideAndOtherModulesLoad) {
     ASSERT_EQ(Items().GetAll().size(), 1u);
     EXPECT_EQ(Setting().GetString("Quarantine.Brumbix.Module.1"), "\"not base64!\"");
     EXPECT_EQ(Plain("Quarantine.Brumbix.Module.14"), R"([1,"x"])");
-    EXPECT_EQ(m_Errors.size(), 2u);
+    EXPECT_EQ(m_Log.Errors().size(), 2u);
 }
 
 TEST_F(ModelTest, ClearDeletesEveryRecordKeyEmptiesTheListsAndKeepsTheBackup) {
@@ -208,7 +208,7 @@ TEST_F(ModelTest, ABackupNoModelAnswersIsAnEmptyObjectRestoredOnce) {
     EXPECT_EQ(Setting().GetString("Backup"), "");
     Models().Restore();
     EXPECT_EQ(Setting().GetString("Backup"), "");
-    EXPECT_TRUE(m_Errors.empty());
+    EXPECT_TRUE(m_Log.Errors().empty());
 }
 
 TEST_F(ModelTest, BackupCarriesWhatTheModelsKeepAcrossAPrestigeAndAReset) {
@@ -237,7 +237,7 @@ TEST_F(ModelTest, BackupCarriesWhatTheModelsKeepAcrossAPrestigeAndAReset) {
     EXPECT_EQ(Account().Get(1109)->Diamonds, 40u);
     EXPECT_TRUE(Keeper().GetAll().empty());
     EXPECT_EQ(Plain("Brumbix.Module.14"), "[]");
-    EXPECT_TRUE(m_Errors.empty());
+    EXPECT_TRUE(m_Log.Errors().empty());
 }
 
 TEST_F(ModelTest, AnUnreadableBackupIsSetAsideAndBlankedWithoutApplyingIt) {
@@ -247,13 +247,13 @@ TEST_F(ModelTest, AnUnreadableBackupIsSetAsideAndBlankedWithoutApplyingIt) {
                                  StoredForm::Write(R"({"one":"5"})")};
     for (const std::string& stored : cases) {
         SCOPED_TRACE(stored);
-        m_Errors.clear();
+        m_Log.Clear();
         Setting().SetString("Backup", stored);
         Models().Restore();
         EXPECT_EQ(Setting().GetString("Backup"), "");
         EXPECT_EQ(Setting().GetString("Quarantine.Backup"), stored);
         EXPECT_EQ(Account().Get(1109)->Diamonds, 1u);
-        EXPECT_EQ(m_Errors.size(), 1u);
+        EXPECT_EQ(m_Log.Errors().size(), 1u);
     }
 }
 
@@ -282,8 +282,8 @@ TEST_F(ModelTest, BackupEntriesThatCannotBeAppliedAreKeptAsideWhileTheOthersRest
         EXPECT_FALSE(Setting().HasSetting("Brumbix.ModuleData.14.9"));
         EXPECT_EQ(Setting().GetString("Quarantine.Backup"), stored);
         EXPECT_EQ(Setting().GetString("Backup"), "");
-        ASSERT_EQ(m_Errors.size(), 1u);
-        EXPECT_NE(m_Errors[0].find(c.reason), std::string::npos) << m_Errors[0];
+        ASSERT_EQ(m_Log.Errors().size(), 1u);
+        EXPECT_NE(m_Log.Errors()[0].find(c.reason), std::string::npos) << m_Log.Errors()[0];
     }
 }
 
@@ -330,12 +330,12 @@ TEST_F(ModelTest, ModelsAnnounceLoadsWithQueuedEvents) {
 
 TEST_F(ModelTest, ModelsComeFromTheClosedRegistryOnly) {
     const std::vector<std::string> names = {"SaveTestAccountModel", "NoSuchModel"};
-    m_Errors.clear();
+    m_Log.Clear();
     Models().Initialize(names);
     EXPECT_EQ(Models().Models().size(), 3u);
-    ASSERT_EQ(m_Errors.size(), 2u);
-    EXPECT_EQ(m_Errors[0], "Model type 'SaveTestAccountModel' is already exist.");
-    EXPECT_EQ(m_Errors[1], "Model type 'NoSuchModel' is not registered.");
+    ASSERT_EQ(m_Log.Errors().size(), 2u);
+    EXPECT_EQ(m_Log.Errors()[0], "Model type 'SaveTestAccountModel' is already exist.");
+    EXPECT_EQ(m_Log.Errors()[1], "Model type 'NoSuchModel' is not registered.");
     struct Unlisted final : ModelBase {
         EModuleType ModuleType() const override { return EModuleType::Gift; }
     };

@@ -6,8 +6,8 @@
 #include "framework/core/setting/StoredForm.h"
 #include "host/CivilTime.h"
 #include "host/Clock.h"
-#include "host/Console.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 
 #include <memory>
 #include <string>
@@ -25,16 +25,7 @@ protected:
         FrameworkFixture::SetUp();
         Host().WallClock().SetSource(
             std::make_unique<host::ManualClockSource>(host::FromCivil(2026, 3, 1), kZone));
-        host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) {
-            if (level == host::ConsoleLevel::Error) {
-                m_Errors.emplace_back(text);
-            }
-        });
         GameEntry::Model().Initialize(SaveTestModelNames());
-    }
-    void TearDown() override {
-        host::SetConsoleSink({});
-        FrameworkFixture::TearDown();
     }
 
     SettingManager& Setting() { return GameEntry::Setting(); }
@@ -48,7 +39,7 @@ protected:
         for (int module = 1; module <= kModuleTypeMax; ++module) {
             Models().InitModelData(static_cast<EModuleType>(module));
         }
-        m_Errors.clear();
+        m_Log.Clear();
     }
     void LoadTestModules() {
         for (EModuleType type : {EModuleType::Account, EModuleType::Prestige, EModuleType::Item}) {
@@ -62,7 +53,7 @@ protected:
         Setting().SetString(key, StoredForm::Write(text));
     }
 
-    std::vector<std::string> m_Errors;
+    LogCapture m_Log;
 };
 
 } // namespace brumbix::test

@@ -6,9 +6,8 @@
 #include "game/flow/control/ControlFixture.h"
 #include "game/state/app/GameManager.h"
 #include "game/state/offline/OffLineModel.h"
-#include "host/Console.h"
+#include "support/LogCapture.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +26,6 @@ protected:
         // No offline control makes the clock yet: the first pause or quit does.
         Models().InitModelData(EModuleType::OffLine);
         Account().GetAccountData()->SetFinishGuide(true);
-        host::SetConsoleSink(
-            [this](host::ConsoleLevel, std::string_view text) { m_Lines.emplace_back(text); });
         m_Game = std::make_unique<GameManager>(Host());
         m_Hooks = std::make_unique<GameStartupHooks>(*m_Game);
     }
@@ -42,11 +39,9 @@ protected:
     std::string SavedClock() {
         return StoredForm::Read(GameEntry::Setting().GetString("Brumbix.ModuleData.9.0"));
     }
-    int Lines(const std::string& text) const {
-        return static_cast<int>(std::count(m_Lines.begin(), m_Lines.end(), text));
-    }
+    int Lines(const std::string& text) const { return m_Log.Count(text); }
 
-    std::vector<std::string> m_Lines;
+    test::LogCapture m_Log;
     std::unique_ptr<GameManager> m_Game;
     std::unique_ptr<GameStartupHooks> m_Hooks;
 };

@@ -16,10 +16,10 @@
 #include "game/state/event/ApplicationEvent.h"
 #include "game/state/event/EventID.h"
 #include "game/state/event/NetEvent.h"
-#include "host/Console.h"
 #include "host/scene/ComponentSettings.h"
 #include "host/scene/World.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -34,13 +34,6 @@ protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
         GameEntry::Logger().Init();
-        host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) {
-            lines.emplace_back((level == host::ConsoleLevel::Error ? "error: " : "") + std::string(text));
-        });
-    }
-    void TearDown() override {
-        host::SetConsoleSink({});
-        FrameworkFixture::TearDown();
     }
     template <class T>
     T& Make(const char* settingsJson) {
@@ -54,7 +47,7 @@ protected:
         object.SetActive(true);
         return component;
     }
-    std::vector<std::string> lines;
+    LogCapture log;
 };
 
 TEST_F(ComponentsTest, ProceduresAreBuiltByNameAndAMissingEntranceLeavesTheModuleEmpty) {
@@ -88,11 +81,11 @@ TEST_F(ComponentsTest, TheResolutionKeepsTheScreensAspectAndTheFrameRateFallsBac
     EXPECT_EQ(Host().Settings().resolutionWidth, 640);
     EXPECT_EQ(Host().Settings().resolutionHeight, 1386);
     // A payload of the wrong kind is ignored without a word.
-    lines.clear();
+    log.Clear();
     GameEntry::Event().FireNow(nullptr, ApplicationEvent::ScreenResolution, std::string("720"));
     GameEntry::Event().FireNow(nullptr, ApplicationEvent::CameraBloom, 1);
     EXPECT_EQ(Host().Settings().resolutionWidth, 640);
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(ComponentsTest, TheFirstTipOfALanguageWinsAndTheTextChoiceIsRemembered) {

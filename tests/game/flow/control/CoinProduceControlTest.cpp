@@ -90,8 +90,8 @@ TEST_F(CoinProduceControlTest, ClickRecomputationNeedsAnIntPayloadAndEchoesIt) {
     GameEntry::Event().Fire(this, EventID::UpdateClickCoinProduce, std::string("bad"));
     Drain();
     EXPECT_EQ(log.Count(UIEvent::RefreshCoinClickProduce), 0);
-    ASSERT_EQ(m_Errors.size(), 1u);
-    EXPECT_NE(m_Errors[0].find("事件参数类型错误"), std::string::npos);
+    ASSERT_EQ(m_Log.Errors().size(), 1u);
+    EXPECT_NE(m_Log.Errors()[0].find("事件参数类型错误"), std::string::npos);
 
     GameEntry::Event().Fire(this, EventID::UpdateClickCoinProduce, -1);
     Drain();

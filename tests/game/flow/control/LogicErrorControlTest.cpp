@@ -46,9 +46,9 @@ TEST_F(LogicErrorControlTest, BadPayloadsOnlyLog) {
     GameEntry::Event().Fire(this, UIEvent::RefreshPartUnlock, 1, 999999);
     Drain();
     EXPECT_TRUE(m_Services.toasts.empty());
-    ASSERT_EQ(m_Errors.size(), 2u);
-    EXPECT_NE(m_Errors[0].find("80002 事件参数类型错误"), std::string::npos);
-    EXPECT_NE(m_Errors[1].find("部件Id: 999999 无效"), std::string::npos);
+    ASSERT_EQ(m_Log.Errors().size(), 2u);
+    EXPECT_NE(m_Log.Errors()[0].find("80002 事件参数类型错误"), std::string::npos);
+    EXPECT_NE(m_Log.Errors()[1].find("部件Id: 999999 无效"), std::string::npos);
 }
 
 TEST_F(LogicErrorControlTest, UnlockToastNamesThePartOfTheSecondValue) {

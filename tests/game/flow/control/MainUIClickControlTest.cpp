@@ -107,8 +107,8 @@ TEST_F(MainUIClickControlTest, SkillTapRefusalsAndRequests) {
 
     GameEntry::Event().Fire(this, UIEvent::ClickSkillButton, 42);
     Drain();
-    ASSERT_FALSE(m_Errors.empty());
-    EXPECT_NE(m_Errors.back().find("技能Id:42 无效"), std::string::npos);
+    ASSERT_FALSE(m_Log.Errors().empty());
+    EXPECT_NE(m_Log.Errors().back().find("技能Id:42 无效"), std::string::npos);
 }
 
 TEST_F(MainUIClickControlTest, AdvertsFinishedForAnotherRequesterAreIgnored) {

@@ -69,8 +69,8 @@ TEST_F(PartAttrControlTest, LockedAndUnknownPartsChangeNothing) {
     EXPECT_EQ(errors.codes, std::vector<LogicError>{LogicError::PartLock});
     EXPECT_EQ(Part(1102).CurrentLevel(), 0);
     EXPECT_EQ(Account().GetCurrentCoin(), 1e12);
-    ASSERT_EQ(m_Errors.size(), 1u);
-    EXPECT_NE(m_Errors[0].find("无效的部件Id 999999"), std::string::npos);
+    ASSERT_EQ(m_Log.Errors().size(), 1u);
+    EXPECT_NE(m_Log.Errors()[0].find("无效的部件Id 999999"), std::string::npos);
 }
 
 TEST_F(PartAttrControlTest, ShortCoinsFireTheShortageBeforeTheCode) {

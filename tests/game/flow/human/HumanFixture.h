@@ -9,6 +9,7 @@
 #include "host/asset/JsonAsset.h"
 #include "host/scene/TemplateLoader.h"
 #include "host/scene/World.h"
+#include "support/LogCapture.h"
 
 #include <any>
 #include <cstdlib>
@@ -78,7 +79,7 @@ class HumanFixture : public ControlFixture {
 protected:
     void SetUp() override {
         ControlFixture::SetUp();
-        m_Errors.clear();
+        m_Log.Clear();
         host::TemplateLoad scene = host::LoadTemplate("Scene/Game", ReadContent("Scene/Game.scene"));
         ASSERT_TRUE(scene.value) << scene.error;
         m_Scene = std::move(scene.value);
@@ -102,14 +103,7 @@ protected:
 
     host::World& World() { return Host().SceneWorld(); }
 
-    bool Logged(std::string_view text) const {
-        for (const std::string& line : m_Errors) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool Logged(std::string_view text) const { return m_Log.Contains(host::ConsoleLevel::Error, text); }
 
     host::GameObject* root = nullptr;
     HumanManager* manager = nullptr;

@@ -74,7 +74,7 @@ TEST_F(HumanManagerTest, LoadsTheCurrentRolesModelUnderItselfAndBindsEachGroupIt
     EXPECT_EQ(Group(model, "Comet_Bogus")->PartId(), 0);
     EXPECT_FLOAT_EQ(Progress(model, "Comet_Bogus"), 0.1f);
     EXPECT_TRUE(model->Find("Comet_Bogus/Mesh")->ActiveSelf());
-    EXPECT_TRUE(m_Errors.empty()) << m_Errors.front();
+    EXPECT_TRUE(m_Log.Errors().empty()) << m_Log.Errors().front();
 
     const auto* controller = model->GetComponent<HumanAnimatorController>();
     ASSERT_NE(controller, nullptr);
@@ -158,7 +158,7 @@ TEST_F(HumanManagerTest, AFailedLoadKeepsTheShownModelAndStillEndsTheWait) {
         LoadGameScene();
         LoadModel(loader);
         host::GameObject* shown = manager->CurrentKolvar();
-        m_Errors.clear();
+        m_Log.Clear();
         EventLog log({static_cast<int>(EventID::LoadHumanMeshFinish)});
 
         GameEntry::Event().FireNow(this, UIEvent::RefreshRole);
@@ -272,7 +272,7 @@ TEST_F(HumanManagerTest, TheCameraTakesThePlacementOfTheMode) {
         EXPECT_EQ(at.LocalScale().x, c.placement->LocalScale().x);
         EXPECT_NEAR(at.LocalEulerAngles().x, c.placement->LocalEulerAngles().x, 1e-3f);
     }
-    EXPECT_TRUE(m_Errors.empty());
+    EXPECT_TRUE(m_Log.Errors().empty());
 }
 
 TEST_F(HumanManagerTest, TheAdvanceShowStopsTheTurningAndHidesTheBackgroundUntilItEnds) {

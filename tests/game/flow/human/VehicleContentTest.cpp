@@ -117,7 +117,7 @@ TEST_F(VehicleContentTest, LoggingInShowsTheFirstRoleWithEveryPartBound) {
         ASSERT_NE(group, nullptr) << part->GetPartModelName();
         EXPECT_EQ(group->GetComponent<HumanPartBehaviour>()->PartId(), part->Id());
     }
-    EXPECT_TRUE(m_Errors.empty()) << m_Errors.front();
+    EXPECT_TRUE(m_Log.Errors().empty()) << m_Log.Errors().front();
 }
 
 } // namespace

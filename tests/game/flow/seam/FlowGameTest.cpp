@@ -1,8 +1,8 @@
 #include "game/flow/seam/FlowGame.h"
 
 #include "framework/core/log/LoggerManager.h"
-#include "host/Console.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -17,28 +17,16 @@ protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
         GameEntry::Logger().Init();
-        host::SetConsoleSink([this](host::ConsoleLevel level, std::string_view text) {
-            if (level == host::ConsoleLevel::Warning) {
-                warnings.emplace_back(text);
-            } else if (level == host::ConsoleLevel::Error) {
-                errors.emplace_back(text);
-            }
-        });
-    }
-    void TearDown() override {
-        host::SetConsoleSink({});
-        FrameworkFixture::TearDown();
     }
     int Warned(std::string_view part) const {
         int n = 0;
-        for (const std::string& line : warnings) {
+        for (const std::string& line : m_Log.Warnings()) {
             n += line.find(part) != std::string::npos ? 1 : 0;
         }
         return n;
     }
 
-    std::vector<std::string> warnings;
-    std::vector<std::string> errors;
+    LogCapture m_Log;
 };
 
 TEST_F(FlowGameTest, AnOfferWithoutItsControlAnswersNoneAndWarnsOnce) {
@@ -54,8 +42,8 @@ TEST_F(FlowGameTest, AnOfferWithoutItsControlAnswersNoneAndWarnsOnce) {
     EXPECT_EQ(Warned("offline-reward control"), 1);
     EXPECT_EQ(Warned("daily-login control"), 1);
     EXPECT_EQ(Warned("start-of-day snapshot"), 1);
-    EXPECT_EQ(warnings.size(), 3u);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(m_Log.Warnings().size(), 3u);
+    EXPECT_TRUE(m_Log.Errors().empty());
 }
 
 } // namespace

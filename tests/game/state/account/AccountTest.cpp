@@ -154,13 +154,13 @@ TEST_F(AccountTest, GrowLevelZeroOrMissingReadsAsTenAndAGrowLevelChangeIsStored)
 TEST_F(AccountTest, WithoutAnAccountTheMoneyOperationsLogAndAnswerZero) {
     Models().Clear();
     LoadAll();
-    m_Errors.clear();
+    m_Log.Clear();
     EXPECT_EQ(Account().GetCurrentCoin(), 0.0);
     Account().AddDiamondCost(5);
     EXPECT_EQ(Account().GetGrowLevel(), EGrowLevel::Ten);
     EXPECT_FALSE(Account().IsDoubleSpeed());
-    ASSERT_EQ(m_Errors.size(), 2u);
-    EXPECT_EQ(m_Errors[0],
+    ASSERT_EQ(m_Log.Errors().size(), 2u);
+    EXPECT_EQ(m_Log.Errors()[0],
               "\xEF\xBF\xBD\xCB\xBA\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xCE\xAA"
               "\xEF\xBF\xBD\xEF\xBF\xBD");
 }

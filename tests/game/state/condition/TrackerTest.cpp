@@ -127,7 +127,7 @@ TEST_F(TrackerTest, ThePartTrackerLogsAPayloadOfTheWrongShapeAndIgnoresIt) {
     StartSingle(ETaskConditionType::PartUpgrade, 1101, 1);
     GameEntry::Event().FireNow(nullptr, UIEvent::RefreshPartLevel, 1101);
     EXPECT_TRUE(calls.empty());
-    EXPECT_NE(std::find(m_Errors.begin(), m_Errors.end(), "80018 事件参数类型错误"), m_Errors.end());
+    EXPECT_TRUE(m_Log.HasError("80018 事件参数类型错误"));
     GameEntry::Event().FireNow(nullptr, UIEvent::RefreshPartLevel, 9999, 1);
     EXPECT_TRUE(calls.empty());
 }

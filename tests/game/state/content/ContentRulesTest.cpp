@@ -39,7 +39,7 @@ TEST_F(ContentRulesTest, TheFirstVehicleStartsWithItsOpenPartsAndTheStartingBala
     EXPECT_GT(Roles().Get(1)->MaxLevel(), 0);
     // Parts open from the start are not enough for a prestige to pay.
     EXPECT_DOUBLE_EQ(Prestige().GetPrestigeValueThisTime(), 0.0);
-    EXPECT_TRUE(m_Errors.empty()) << m_Errors.front();
+    EXPECT_TRUE(m_Log.Errors().empty()) << m_Log.Errors().front();
 }
 
 TEST_F(ContentRulesTest, ANewGameAndANewVehicleGiveNothingForNothing) {

@@ -1,10 +1,10 @@
 #include "game/state/table/DefineTable.h"
 
-#include "LogCapture.h"
 #include "TableText.h"
 #include "game/state/config/DefaultConfig.h"
 #include "game/state/config/DeviceModelConfig.h"
 #include "host/CivilTime.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ TEST_F(DefineTest, ReadsEachValueInTheTypeAsked) {
     EXPECT_EQ(defines.GetUInit32(1), 42u);
     EXPECT_EQ(defines.GetInt(4), 0) << "an empty value reads as 0";
     EXPECT_EQ(defines.GetString(5), "1_1_1_3;2_1_1_2");
-    EXPECT_TRUE(log.warnings.empty());
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.Warnings().empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(DefineTest, AMissingIdReadsAsNothingAfterAWarning) {
@@ -45,7 +45,7 @@ TEST_F(DefineTest, AMissingIdReadsAsNothingAfterAWarning) {
     EXPECT_EQ(defines.GetInt(99), 0);
     EXPECT_EQ(defines.GetString(99), "");
     EXPECT_EQ(defines.GetDateTime(99), 0);
-    EXPECT_EQ(log.warnings, std::vector<std::string>(3, "Tables/Define.txt 不存在Id 99"));
+    EXPECT_EQ(log.Warnings(), std::vector<std::string>(3, "Tables/Define.txt 不存在Id 99"));
 }
 
 TEST_F(DefineTest, AValueOfAnotherTypeIsLoggedAndReadsAsZero) {
@@ -53,8 +53,8 @@ TEST_F(DefineTest, AValueOfAnotherTypeIsLoggedAndReadsAsZero) {
     EXPECT_EQ(defines.GetInt(19), 0);
     EXPECT_EQ(defines.GetInt(2), 0) << "2.5 is no integer";
     EXPECT_EQ(defines.GetUInt64(19), 0u);
-    ASSERT_EQ(log.errors.size(), 3u);
-    EXPECT_EQ(log.errors[0], "Tables/Define.txt Id 19: \"fast\" is not a 32-bit integer");
+    ASSERT_EQ(log.Errors().size(), 3u);
+    EXPECT_EQ(log.Errors()[0], "Tables/Define.txt Id 19: \"fast\" is not a 32-bit integer");
 }
 
 TEST_F(DefineTest, ReadsDatesAndTimesOfDay) {

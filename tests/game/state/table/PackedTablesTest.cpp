@@ -26,7 +26,7 @@ TEST_F(PackedTablesTest, TheShippedTablesLoadFromThePackedArchives) {
     EXPECT_EQ(GameEntry::Table().Define().GetInt(1), 1);
     GameEntry::Localization().SetLanguageType(LanguageType::French);
     EXPECT_EQ(GameEntry::Table().Language().GetString(403001), "Annuler");
-    EXPECT_TRUE(m_Errors.empty()) << m_Errors.front();
+    EXPECT_TRUE(m_Log.Errors().empty()) << m_Log.Errors().front();
 }
 
 // A table whose archive is missing ends its load and keeps no archive, as a table that loads does.
@@ -41,7 +41,7 @@ TEST_F(PackedTablesTest, ATableThatFailsGivesItsArchiveBack) {
     int calls = 0;
     GameEntry::Table().LoadAllTables([&] { ++calls; });
     ASSERT_TRUE(PumpUntil([&] { return calls == 18; })) << calls;
-    EXPECT_TRUE(Logged(m_Errors, "tables/define.assetbundle"));
+    EXPECT_TRUE(Logged(m_Log.Errors(), "tables/define.assetbundle"));
     Frame();
     const auto* archives = dynamic_cast<const BundleResourceManager*>(GameEntry::Resource().AssetLoader());
     ASSERT_NE(archives, nullptr);

@@ -1,7 +1,7 @@
-#include "LogCapture.h"
 #include "TableText.h"
 #include "game/state/table/CultureCostTable.h"
 #include "game/state/table/CultureTable.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -65,8 +65,8 @@ TEST_F(CultureTest, GivesThePartNameOrZeroWithAWarning) {
     test::LogCapture log;
     EXPECT_EQ(culture.GetPartName(102), 1102);
     EXPECT_EQ(culture.GetPartName(999), 0);
-    ASSERT_EQ(log.warnings.size(), 1u);
-    EXPECT_EQ(log.warnings[0], "Tables/Culture.txt 不存在Id 999");
+    ASSERT_EQ(log.Warnings().size(), 1u);
+    EXPECT_EQ(log.Warnings()[0], "Tables/Culture.txt 不存在Id 999");
 }
 
 TEST(CultureCostTest, PricesTheNextLevelByTheFirstBandThatCoversIt) {

@@ -1,4 +1,3 @@
-#include "LogCapture.h"
 #include "TableText.h"
 #include "game/state/table/PackageTable.h"
 #include "game/state/table/RewardTable.h"

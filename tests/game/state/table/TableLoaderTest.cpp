@@ -1,8 +1,8 @@
 #include "framework/core/table/TableLoader.h"
 
-#include "LogCapture.h"
 #include "framework/core/table/TableCell.h"
 #include "framework/core/table/TableData.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -108,22 +108,23 @@ TEST(TableLoader, CutsRowsAndFieldsAsTheFormatSays) {
         test::LogCapture log;
         const std::vector<ParsedRow> rows = Parse(c.text, log);
         EXPECT_EQ(rows, c.rows) << c.name;
+        const std::vector<std::string> errors = log.Errors();
         std::vector<std::string> headlines;
-        for (std::size_t i = 0; i < log.errors.size(); i += 2) {
-            headlines.push_back(log.errors[i]);
+        for (std::size_t i = 0; i < errors.size(); i += 2) {
+            headlines.push_back(errors[i]);
         }
         EXPECT_EQ(headlines, c.errors) << c.name;
-        EXPECT_EQ(log.errors.size(), c.errors.size() * 2) << c.name << ": each rejected row logs two lines";
+        EXPECT_EQ(errors.size(), c.errors.size() * 2) << c.name << ": each rejected row logs two lines";
     }
 }
 
 TEST(TableLoader, ARejectedRowNamesItsColumnInTheSecondLine) {
     test::LogCapture log;
     Parse("a\t12\t\tx\tmany\n", log);
-    ASSERT_EQ(log.errors.size(), 2u);
-    EXPECT_NE(log.errors[1].find("column 4 \"many\" is not a 32-bit integer"), std::string::npos)
-        << log.errors[1];
-    EXPECT_NE(log.errors[1].find("Tables/Probe.txt row 12"), std::string::npos) << log.errors[1];
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_NE(log.Errors()[1].find("column 4 \"many\" is not a 32-bit integer"), std::string::npos)
+        << log.Errors()[1];
+    EXPECT_NE(log.Errors()[1].find("Tables/Probe.txt row 12"), std::string::npos) << log.Errors()[1];
 }
 
 TEST(TableLoader, LookupOfAMissingIdWarnsAndGivesNone) {
@@ -133,8 +134,8 @@ TEST(TableLoader, LookupOfAMissingIdWarnsAndGivesNone) {
     loader.LoadTableFinish(&text);
     EXPECT_NE(loader.Item(1), nullptr);
     EXPECT_EQ(loader.Item(7), nullptr);
-    ASSERT_EQ(log.warnings.size(), 1u);
-    EXPECT_EQ(log.warnings[0], "Tables/Probe.txt 不存在Id 7");
+    ASSERT_EQ(log.Warnings().size(), 1u);
+    EXPECT_EQ(log.Warnings()[0], "Tables/Probe.txt 不存在Id 7");
 }
 
 TEST(TableLoader, LoadsOnceAndRunsEveryCallback) {
@@ -162,7 +163,7 @@ TEST(TableLoader, LoadsOnceAndRunsEveryCallback) {
     // A late second answer changes nothing.
     pending(&text);
     EXPECT_EQ(loader.GetCount(), 1u);
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
     int third = 0;
     loader.LoadTable([&] { ++third; });
     EXPECT_EQ(third, 1) << "a loaded table calls back at once";

@@ -1,12 +1,12 @@
 #include "framework/core/table/TableManager.h"
 
-#include "LogCapture.h"
 #include "framework/services/localization/LocalizationManager.h"
 #include "framework/services/resource/ResourceManager.h"
 #include "game/state/table/DefineTable.h"
 #include "game/state/table/ItemTable.h"
 #include "game/state/table/LanguageTable.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -57,7 +57,7 @@ TEST_F(TableManagerTest, LoadAllTablesCallsBackOncePerTable) {
     for (const auto& [path, count] : asked) {
         EXPECT_EQ(count, 1) << path;
     }
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(TableManagerTest, TheFolderSourceReadsTablesFromAFolder) {
@@ -72,7 +72,7 @@ TEST_F(TableManagerTest, TheFolderSourceReadsTablesFromAFolder) {
     EXPECT_EQ(calls, 18) << "missing files still finish their tables";
     EXPECT_EQ(tables.Item().GetCount(), 1u);
     EXPECT_EQ(tables.Define().GetCount(), 0u);
-    EXPECT_EQ(log.warnings.size(), 17u) << "one line for each file that could not be read";
+    EXPECT_EQ(log.Warnings().size(), 17u) << "one line for each file that could not be read";
 }
 
 TEST_F(TableManagerTest, ByDefaultTheTablesComeThroughTheAssetModule) {
@@ -92,7 +92,7 @@ TEST_F(TableManagerTest, ByDefaultTheTablesComeThroughTheAssetModule) {
     EXPECT_GT(GameEntry::Table().Language().GetCount(), 100u);
     GameEntry::Localization().SetLanguageType(LanguageType::German);
     EXPECT_EQ(GameEntry::Table().Language().GetString(403001), "Abbrechen");
-    EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
+    EXPECT_TRUE(log.Errors().empty()) << (log.Errors().empty() ? "" : log.Errors().front());
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "LogCapture.h"
 #include "TableText.h"
 #include "framework/services/localization/LocalizationManager.h"
 #include "game/state/table/GuideTable.h"
@@ -7,6 +6,7 @@
 #include "game/state/table/MobileTypeTable.h"
 #include "game/state/table/SoundTable.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST_F(LanguageCurrentTest, GetStringFollowsTheLocalizationModule) {
     EXPECT_EQ(texts.GetString(5), "ja {0}");
     EXPECT_EQ(texts.GetString(404), "404") << "a missing text gives its id";
     EXPECT_EQ(texts.GetString(404, 1, 2), "404");
-    EXPECT_EQ(log.warnings, std::vector<std::string>(2, "Tables/Language.txt 不存在Id 404"));
+    EXPECT_EQ(log.Warnings(), std::vector<std::string>(2, "Tables/Language.txt 不存在Id 404"));
 }
 
 TEST(InformationTableTest, StepsThroughTheTipsInTurn) {

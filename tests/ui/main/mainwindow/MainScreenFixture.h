@@ -114,7 +114,7 @@ protected:
         UI().OpenWindow(UIInfo::UIMainWindow);
         const auto windows =
             UI().GetLayer(UIInfo::UIMainWindow.GetLayerType())->GetWindowList("UIMainWindow");
-        EXPECT_EQ(windows.size(), 1u) << ::testing::PrintToString(m_Errors);
+        EXPECT_EQ(windows.size(), 1u) << ::testing::PrintToString(m_Log.Errors());
         main = windows.empty() ? nullptr : dynamic_cast<UIMainWindow*>(windows.front());
         EXPECT_NE(main, nullptr);
         return *main;

@@ -7,9 +7,9 @@
 #include "game/state/gift/GiftModel.h"
 #include "game/state/services/IStateServices.h"
 #include "game/state/table/ShopTable.h"
-#include "host/Console.h"
 #include "platform/sdk/PlatformSDKManager.h"
 #include "support/FrameworkFixture.h"
+#include "support/LogCapture.h"
 #include "ui/main/seam/GameWindowSeams.h"
 
 #include <cstdlib>
@@ -37,12 +37,7 @@ std::string ContentText(const std::string& relative) {
 class GameSeamsTest : public FrameworkFixture {};
 
 TEST_F(GameSeamsTest, InstallReachesEveryAskerAndUninstallTakesItBack) {
-    std::vector<std::string> errors;
-    host::SetConsoleSink([&](host::ConsoleLevel level, std::string_view text) {
-        if (level == host::ConsoleLevel::Error) {
-            errors.emplace_back(text);
-        }
-    });
+    LogCapture log;
     const std::vector<std::string> models = {"GameModel", "GiftModel"};
     GameEntry::Model().Initialize(models);
     const std::string shop = ContentText("Tables/Shop.txt");
@@ -57,13 +52,13 @@ TEST_F(GameSeamsTest, InstallReachesEveryAskerAndUninstallTakesItBack) {
     ASSERT_EQ(rows.size(), GameEntry::Table().Shop().GetCount());
     EXPECT_EQ(rows.front().id, GameEntry::Table().Shop().GetAll().front()->Id());
     GameEntry::Model().GetModel<GiftModel>()->ShowProfitWindow();
+    const std::vector<std::string> errors = log.Errors();
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.back().find("UIProfitWindow"), std::string::npos) << errors.back();
 
     seams.Uninstall();
     EXPECT_EQ(dynamic_cast<GameWindowSeams*>(&WindowSeams::Get()), nullptr);
     EXPECT_TRUE(PlatformSDKManager::GetInstance().ShopRows().empty());
-    host::SetConsoleSink({});
 }
 
 } // namespace
