@@ -4,7 +4,7 @@
 #include "framework/core/setting/StoredForm.h"
 #include "framework/services/scene/SceneManager.h"
 #include "game/flow/scene/LoginReply.h"
-#include "host/Console.h"
+#include "host/HostServices.h"
 #include "support/LogCapture.h"
 
 #include <algorithm>
@@ -208,7 +208,7 @@ TEST_P(DamagedAccountTest, KeepsThePlayersRecordsAndLogsInWhenTheAccountWasSaved
     EXPECT_EQ(account.at("CoinProduceTotal").get<double>(), c.coins);
     EXPECT_EQ(account.at("DoubleSpeedTime").get<int>(), c.doubleSpeed);
     EXPECT_EQ(account.at("CurrentRoleId").get<int>(), 1);
-    EXPECT_EQ(account.at("DeviceId").get<std::string>(), "test-device");
+    EXPECT_EQ(account.at("DeviceId").get<std::string>(), GameEntry::Host().System().DeviceName());
     EXPECT_EQ(Rebuilds(), 1);
 }
 
