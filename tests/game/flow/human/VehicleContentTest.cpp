@@ -10,7 +10,12 @@
 #include "host/view3d/Light.h"
 #include "host/view3d/MeshFilter.h"
 #include "host/view3d/MeshRenderer.h"
+#include "host/view3d/View3D.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace brumbix::test {
@@ -111,6 +116,94 @@ TEST_F(VehicleContentTest, LoggingInShowsTheFirstRoleWithEveryPartBound) {
         EXPECT_EQ(group->GetComponent<HumanPartBehaviour>()->PartId(), part->Id());
     }
     EXPECT_TRUE(m_Errors.empty()) << m_Errors.front();
+}
+
+// The main screen's free space for the model, in canvas units (1080 x 1920) from the top-left corner:
+// below the role's name panel, above the tabs, between the two columns of side buttons.
+constexpr float kViewTop = 466.0f;
+constexpr float kViewBottom = 1000.0f;
+constexpr float kViewLeft = 164.0f;
+constexpr float kViewRight = 916.0f;
+
+// Writes what the camera shows of the scene, with the screen's bars shaded, as FOLDER/vehicle-NAME.png.
+void Shoot(const host::World& world, const std::string& folder, const std::string& name) {
+    constexpr int kWidth = 540;
+    constexpr int kHeight = 960;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 24, 28, 38, 255);
+    SDL_RenderClear(renderer);
+    host::View3D view;
+    view.Render(*renderer, world, kWidth, kHeight);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 20, 30, 60, 170);
+    const float s = kWidth / 1080.0f;
+    const SDL_FRect bars[] = {
+        {0, 0, kWidth, kViewTop * s},
+        {0, kViewBottom * s, kWidth, kHeight - kViewBottom * s},
+        {0, kViewTop * s, kViewLeft * s, (kViewBottom - kViewTop) * s},
+        {kViewRight * s, kViewTop * s, kWidth - kViewRight * s, (kViewBottom - kViewTop) * s}};
+    SDL_RenderFillRectsF(renderer, bars, 4);
+    SDL_RenderPresent(renderer);
+    EXPECT_EQ(IMG_SavePNG(surface, (folder + "/vehicle-" + name + ".png").c_str()), 0) << IMG_GetError();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+// Every role's finished model, turned all the way round, stays within the screen's free space; with
+// BRUMBIX_VEHICLE_SHOTS set to a folder, each is also drawn there.
+TEST_F(VehicleContentTest, EveryFinishedModelFitsBetweenTheTopBarAndTheTabsAsItTurns) {
+    LoadGameScene();
+    const char* shots = std::getenv("BRUMBIX_VEHICLE_SHOTS");
+    const host::Camera* camera = host::Camera::Main(World());
+    ASSERT_NE(camera, nullptr);
+    host::GameObject& turner = manager->GetGameObject();
+    for (const Tab_Role* role : GameEntry::Table().Role().GetAll()) {
+        const std::string path = "Entity/Car/" + role->ModelPath() + ".prefab";
+        SCOPED_TRACE(path);
+        const auto source = host::AssetAs<host::TemplateAsset>(LoadNow(path));
+        ASSERT_NE(source, nullptr);
+        const host::TemplateLoad load = host::LoadTemplate(path, source->Source());
+        ASSERT_TRUE(load.value) << load.error;
+        host::GameObject* model = World().Instantiate(*load.value, &turner);
+        ASSERT_NE(model, nullptr);
+        for (HumanPartBehaviour* group : model->GetComponentsInChildren<HumanPartBehaviour>(true)) {
+            for (HumanPartMeshData& entry : group->MeshData()) {
+                entry.UpdateProgress(group->GetGameObject(), 1.0f);
+            }
+        }
+        float top = 1e9f, bottom = -1e9f, left = 1e9f, right = -1e9f;
+        for (int angle = 0; angle < 360; angle += 15) {
+            turner.GetTransform().SetLocalEulerAngles({0, static_cast<float>(angle), 0});
+            for (host::MeshRenderer* renderer : model->GetComponentsInChildren<host::MeshRenderer>()) {
+                const auto* filter = renderer->GetGameObject().GetComponent<host::MeshFilter>();
+                if (filter == nullptr || !filter->GetMesh()) {
+                    continue;
+                }
+                const host::Transform& at = renderer->GetGameObject().GetTransform();
+                for (const host::Vector3& v : filter->GetMesh()->Vertices()) {
+                    const host::Vector3 p = camera->WorldToScreenPoint(at.TransformPoint(v), 1080, 1920);
+                    left = std::min(left, p.x);
+                    right = std::max(right, p.x);
+                    top = std::min(top, 1920.0f - p.y);
+                    bottom = std::max(bottom, 1920.0f - p.y);
+                }
+            }
+        }
+        EXPECT_GE(top, kViewTop);
+        EXPECT_LE(bottom, kViewBottom);
+        EXPECT_GE(left, kViewLeft);
+        EXPECT_LE(right, kViewRight);
+        // Not lost in it either.
+        EXPECT_GT(right - left, (kViewRight - kViewLeft) * 0.5f);
+        if (shots != nullptr) {
+            turner.GetTransform().SetLocalEulerAngles({0, 210, 0});
+            Shoot(World(), shots, role->ModelPath());
+        }
+        World().DestroyImmediate(model);
+    }
 }
 
 } // namespace
