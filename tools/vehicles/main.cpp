@@ -30,7 +30,7 @@ using Vec3 = std::array<double, 3>;
 
 // The stage every model is fitted to: the radius it sweeps as it turns, and its height.
 constexpr double kStageRadius = 1.1;
-constexpr double kStageHeight = 1.6;
+constexpr double kStageHeight = 1.4;
 constexpr int kActorLayer = 8;
 constexpr const char* kPaintShader = "VorsketShader/car/carMainBody_decal";
 

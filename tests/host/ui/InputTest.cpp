@@ -112,7 +112,8 @@ TEST_F(InputTest, TouchesLastTheFrameAndTheMouseIsTouchZero) {
     const Touch* touch = m_Ui.Input().GetTouch(1);
     EXPECT_EQ(touch->id, 1);
     EXPECT_EQ(touch->position, (Vector2{135, 240}));
-    EXPECT_EQ(m_Ui.Input().PinchDelta(), 2.0f);
+    // The mouse is over the button: the wheel zooms nothing there.
+    EXPECT_EQ(m_Ui.Input().PinchDelta(), 0.0f);
     EXPECT_TRUE(m_Ui.Input().IsPointerOverWidget(0));
     EXPECT_FALSE(m_Ui.Input().IsPointerOverWidget(1));
     Frame();

@@ -50,7 +50,8 @@ protected:
 TEST_F(HumanManagerTest, LoadsTheCurrentRolesModelUnderItselfAndBindsEachGroupItsPart) {
     HeldLoader& loader = HoldLoads();
     LoadGameScene();
-    LevelPart(1101, 75);
+    // Below level 40, which would unlock the wheels.
+    LevelPart(1101, 30);
     EventLog log({static_cast<int>(EventID::LoadHumanMeshFinish)});
 
     GameEntry::Event().FireNow(this, EventID::LoadHumanMesh);
@@ -63,10 +64,10 @@ TEST_F(HumanManagerTest, LoadsTheCurrentRolesModelUnderItselfAndBindsEachGroupIt
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->Parent(), &manager->GetGameObject());
     EXPECT_EQ(manager->CurrentAssetPath(), "Entity/Car/Comet.prefab");
-    // Unlocked and half built: drawn to the middle of its range through the scene curve.
+    // Unlocked and a fifth built: drawn that far along its range through the scene curve.
     EXPECT_EQ(Group(model, "Comet_Frame")->PartId(), 1101);
     const float progress = Parts().Get(1101)->GetProgress();
-    EXPECT_GT(progress, 0.4f);
+    EXPECT_GT(progress, 0.15f);
     EXPECT_NEAR(Progress(model, "Comet_Frame"), 0.1f + 0.9f * HumanManager::GetAnimCurve(progress), 1e-4f);
     // Locked: hidden.
     EXPECT_EQ(Group(model, "Comet_Wheels")->PartId(), 1102);

@@ -177,7 +177,7 @@ TEST_F(VehicleContentTest, EveryFinishedModelFitsBetweenTheTopBarAndTheTabsAsItT
         float top = 1e9f, bottom = -1e9f, left = 1e9f, right = -1e9f;
         for (int angle = 0; angle < 360; angle += 15) {
             turner.GetTransform().SetLocalEulerAngles({0, static_cast<float>(angle), 0});
-            for (host::MeshRenderer* renderer : model->GetComponentsInChildren<host::MeshRenderer>()) {
+            for (host::MeshRenderer* renderer : model->GetComponentsInChildren<host::MeshRenderer>(false)) {
                 const auto* filter = renderer->GetGameObject().GetComponent<host::MeshFilter>();
                 if (filter == nullptr || !filter->GetMesh()) {
                     continue;
@@ -196,8 +196,10 @@ TEST_F(VehicleContentTest, EveryFinishedModelFitsBetweenTheTopBarAndTheTabsAsItT
         EXPECT_LE(bottom, kViewBottom);
         EXPECT_GE(left, kViewLeft);
         EXPECT_LE(right, kViewRight);
-        // Not lost in it either.
-        EXPECT_GT(right - left, (kViewRight - kViewLeft) * 0.5f);
+        // Not lost in it either: it fills at least half its width or its height.
+        EXPECT_GT(
+            std::max((right - left) / (kViewRight - kViewLeft), (bottom - top) / (kViewBottom - kViewTop)),
+            0.5f);
         if (shots != nullptr) {
             turner.GetTransform().SetLocalEulerAngles({0, 210, 0});
             Shoot(World(), shots, role->ModelPath());

@@ -58,6 +58,8 @@ TEST_F(VehicleLiveTest, PartsBuildUpWithTheirLevelsAndAppearWhenUnlockedWithoutA
         const char* edge;
         int level;
     };
+    // Locked wheels are hidden; the frame's level 40 unlocks them, and they appear without a reload.
+    EXPECT_FALSE(model->Find("Comet_Wheels/Tyres")->ActiveSelf());
     const Case cases[] = {{"a new game's level 0", 0}, {"level 1", 1}, {"half", max / 2}, {"max", max}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edge);
@@ -78,10 +80,7 @@ TEST_F(VehicleLiveTest, PartsBuildUpWithTheirLevelsAndAppearWhenUnlockedWithoutA
         }
     }
 
-    // Locked wheels are hidden until they unlock; then they show the first of their build-up.
-    EXPECT_FALSE(model->Find("Comet_Wheels/Tyres")->ActiveSelf());
-    Parts().Get(1102)->OnPartUnlock(1101);
-    Drain();
+    ASSERT_FALSE(Parts().Get(1102)->IsLock());
     EXPECT_TRUE(model->Find("Comet_Wheels/Tyres")->ActiveSelf());
     EXPECT_NEAR(MaterialAt(model, "Comet_Wheels/Tyres")->GetFloat("_Progress"),
                 HumanManager::GetAnimCurve(0.0f), 1e-4f);
@@ -192,9 +191,11 @@ TEST_F(VehicleLiveTest, StatesFollowTheActionAndTheirTimersEndWithTheModel) {
     animator.Step(0.01f);
     EXPECT_EQ(animator.CurrentStateValue(), 2);
 
-    // The idle state's delay timer is running; the model goes and takes it along.
+    // The idle state's delay timer is running; the model goes and takes it along (closed timers leave
+    // at the timers' next pass, long before the 5 s delay).
     EXPECT_GT(GameEntry::Timer().Count(), timers);
     World().DestroyImmediate(&model);
+    RunFor(100);
     EXPECT_EQ(GameEntry::Timer().Count(), timers);
     RunFor(6000);
 }
