@@ -6,8 +6,11 @@
 #include "game/flow/human/ReplaceMaterils.h"
 #include "game/flow/human/RotationAnimation.h"
 #include "game/state/parts/PartsData.h"
+#include "host/HostServices.h"
 #include "host/animation/Animator.h"
 #include "host/scene/ComponentSettings.h"
+#include "host/ui/InputDispatcher.h"
+#include "host/ui/UiSystem.h"
 #include "host/view3d/Camera.h"
 #include "host/view3d/Material.h"
 #include "host/view3d/MeshRenderer.h"
@@ -250,6 +253,47 @@ TEST_F(VehicleLiveTest, DragStepsInertiaPerFrameTimeAndPinchLimits) {
         turn.OnZoomFinger(p.scale);
         EXPECT_FLOAT_EQ(camera.FieldOfView(), p.to) << p.from << " x" << p.scale;
     }
+}
+
+// One finger (the mouse) in the upper half of the screen turns the model and lets go into inertia; a
+// press in the lower half (the part list) does not.
+TEST_F(VehicleLiveTest, AOneFingerDragInTheUpperHalfTurnsTheModel) {
+    host::GameObject& holder = World().CreateObject("Turner");
+    auto& turn = holder.AddComponent<RotationAnimation>();
+    host::UiSystem& ui = Host().Ui();
+    const auto frame = [&] {
+        Frame();
+        ui.EndFrame();
+    };
+    frame(); // the turning starts and takes its touch reader
+    turn.m_AutoRotationSpeed = 0.0f;
+    const float width = static_cast<float>(ui.ScreenWidth());
+    const float height = static_cast<float>(ui.ScreenHeight());
+    host::InputDispatcher& input = ui.Input();
+
+    const host::Vector2 upper{width * 0.5f, height * 0.75f};
+    input.PointerDown(0, upper);
+    frame();
+    EXPECT_TRUE(turn.IsHand());
+    input.PointerMove(0, upper + host::Vector2{width * 0.1f, 0.0f});
+    frame();
+    EXPECT_NEAR(holder.GetTransform().LocalEulerAngles().y, -turn.m_HandRotationSpeed * 0.1f, 0.01f);
+    input.PointerUp(0, upper + host::Vector2{width * 0.1f, 0.0f});
+    frame();
+    EXPECT_FALSE(turn.IsHand());
+    EXPECT_LT(turn.InertiaTime(), 1.0f);
+
+    const host::Vector2 lower{width * 0.5f, height * 0.25f};
+    holder.GetTransform().SetLocalEulerAngles({});
+    turn.SetIsPlay(false);
+    input.PointerDown(0, lower);
+    frame();
+    input.PointerMove(0, lower + host::Vector2{width * 0.1f, 0.0f});
+    frame();
+    EXPECT_FALSE(turn.IsHand());
+    EXPECT_FLOAT_EQ(holder.GetTransform().LocalEulerAngles().y, 0.0f);
+    input.PointerUp(0, lower);
+    frame();
 }
 
 } // namespace
