@@ -4,12 +4,17 @@
 #include "game/flow/human/HumanAnimatorController.h"
 #include "game/flow/human/HumanPartBehaviour.h"
 #include "game/flow/human/RotationAnimation.h"
+#include "game/flow/visual/IRoadSpeed.h"
+#include "game/flow/visual/RoadSpeedControl.h"
 #include "game/state/table/CultureTable.h"
 #include "game/state/table/RoleTable.h"
+#include "host/tween/Tween.h"
+#include "host/tween/TweenAnimation.h"
 #include "host/view3d/Camera.h"
 #include "host/view3d/Light.h"
 #include "host/view3d/MeshFilter.h"
 #include "host/view3d/MeshRenderer.h"
+#include "host/view3d/ParticleSystem.h"
 #include "host/view3d/View3D.h"
 
 #include <SDL.h>
@@ -116,6 +121,40 @@ TEST_F(VehicleContentTest, LoggingInShowsTheFirstRoleWithEveryPartBound) {
         EXPECT_EQ(group->GetComponent<HumanPartBehaviour>()->PartId(), part->Id());
     }
     EXPECT_TRUE(m_Errors.empty()) << m_Errors.front();
+}
+
+// The road is the scene's IRoadSpeed: its looping tween takes the speed, and its streaks show on taps.
+TEST_F(VehicleContentTest, TheRoadRunsAtTheSpeedGivenAndShowsItsStreaksOnRequest) {
+    LoadGameScene();
+    Frame();
+    auto* road = dynamic_cast<RoadSpeedControl*>(IRoadSpeed::Instance());
+    ASSERT_NE(road, nullptr);
+    host::GameObject* lines = road->GetGameObject().Find("Lines");
+    ASSERT_NE(lines, nullptr);
+    road->SetRoadSpeedTimeScale(2.0f);
+    ASSERT_NE(road->GetTweenAnimation(), nullptr);
+    ASSERT_NE(road->GetTweenAnimation()->GetTween(), nullptr);
+    EXPECT_FLOAT_EQ(road->GetTweenAnimation()->GetTween()->TimeScale(), 2.0f);
+    const float z = lines->GetTransform().LocalPosition().z;
+    Frame();
+    EXPECT_NE(lines->GetTransform().LocalPosition().z, z);
+
+    host::GameObject* fx = road->GetFXObject();
+    ASSERT_NE(fx, nullptr);
+    auto* streaks = fx->GetComponent<host::ParticleSystem>();
+    ASSERT_NE(streaks, nullptr);
+    EXPECT_FALSE(fx->ActiveSelf());
+    road->ShowFX(true);
+    EXPECT_TRUE(fx->ActiveSelf());
+    EXPECT_TRUE(streaks->IsPlaying());
+    const host::Vector3 at = fx->GetChild(0)->GetTransform().LocalPosition();
+    Frame();
+    EXPECT_NE(fx->GetChild(0)->GetTransform().LocalPosition().z, at.z);
+    road->ShowFX(false);
+    EXPECT_FALSE(streaks->IsPlaying());
+    EXPECT_FALSE(fx->GetChild(0)->ActiveSelf());
+    road->ShowFX(true);
+    EXPECT_TRUE(fx->GetChild(0)->ActiveSelf());
 }
 
 // The main screen's free space for the model, in canvas units (1080 x 1920) from the top-left corner:
