@@ -6,8 +6,10 @@
 #include "game/flow/human/RotationAnimation.h"
 #include "game/flow/visual/IRoadSpeed.h"
 #include "game/flow/visual/RoadSpeedControl.h"
+#include "game/flow/visual/UICurrencyCollect.h"
 #include "game/state/table/CultureTable.h"
 #include "game/state/table/RoleTable.h"
+#include "host/scene/Handle.h"
 #include "host/tween/Tween.h"
 #include "host/tween/TweenAnimation.h"
 #include "host/view3d/Camera.h"
@@ -155,6 +157,35 @@ TEST_F(VehicleContentTest, TheRoadRunsAtTheSpeedGivenAndShowsItsStreaksOnRequest
     EXPECT_FALSE(fx->GetChild(0)->ActiveSelf());
     road->ShowFX(true);
     EXPECT_TRUE(fx->GetChild(0)->ActiveSelf());
+}
+
+// A burst makes a share of maxIcon icons for its count (at least minIcon), ignores a second start while
+// it runs, flies them to the target and goes with them.
+TEST_F(VehicleContentTest, ACurrencyBurstFliesItsIconsToTheCounterAndEnds) {
+    host::GameObject& effect = World().CreateObject("CoinEffect");
+    host::GameObject& model = effect.CreateChild("Icon");
+    auto& burst = effect.AddComponent<UICurrencyCollect>();
+    burst.prefab.SetPath("Icon");
+    burst.maxIcon = 20;
+    burst.minIcon = 3;
+    burst.maxCurrency = 1000;
+    for (const auto& [count, icons] :
+         std::vector<std::pair<int, int>>{{0, 3}, {500, 10}, {10000, 20}, {-5, 3}}) {
+        EXPECT_EQ(burst.IconCount(count), icons) << count;
+    }
+    UICurrencyCollect::SetRandomPoint([] { return host::Vector3{1, 0, 0}; });
+    const host::Handle<host::GameObject> alive(&effect);
+    const host::Vector3 to{5, 7, 0};
+    burst.BoombToCollectCurrency(500, to);
+    burst.BoombToCollectCurrency(10000, to);
+    ASSERT_NE(burst.ParentOfCurrency(), nullptr);
+    EXPECT_EQ(burst.ParentOfCurrency()->ChildCount(), 10u);
+    EXPECT_TRUE(burst.isPlaying());
+    EXPECT_EQ(effect.ChildCount(), 2u); // the model and one parent of icons
+    RunFor(static_cast<int>((burst.timeToBoom + burst.timeToStop + burst.timeToCollect) * 1000) + 200);
+    UICurrencyCollect::SetRandomPoint({});
+    EXPECT_FALSE(alive);
+    (void)model;
 }
 
 // The main screen's free space for the model, in canvas units (1080 x 1920) from the top-left corner:
