@@ -193,6 +193,15 @@ std::string ParseLine(std::string_view line, ScriptCommand& command) {
         command.text = std::string(rest);
         return {};
     }
+    if (verb == "expect-build") {
+        command.kind = ScriptCommand::Kind::ExpectBuild;
+        if (tokens.size() != 3 || tokens[1].text.empty() || !Number(tokens[2], command.value) ||
+            command.value < 0.0 || command.value > 1.0) {
+            return "expect-build takes an object path and its build-up VALUE (0 to 1)";
+        }
+        command.path = tokens[1].text;
+        return {};
+    }
     if (verb == "screenshot") {
         command.kind = ScriptCommand::Kind::Screenshot;
         if (tokens.size() != 2 || tokens[1].text.empty()) {
@@ -201,7 +210,7 @@ std::string ParseLine(std::string_view line, ScriptCommand& command) {
         command.file = tokens[1].text;
         return {};
     }
-    return "unknown command \"" + verb + "\" (wait, tap, drag, expect, screenshot)";
+    return "unknown command \"" + verb + "\" (wait, tap, drag, expect, expect-build, screenshot)";
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace brumbix::host {
 
 // One line of a script of scripted input.
 struct ScriptCommand {
-    enum class Kind { WaitSeconds, WaitFrames, Tap, Drag, Expect, Screenshot };
+    enum class Kind { WaitSeconds, WaitFrames, Tap, Drag, Expect, ExpectBuild, Screenshot };
 
     Kind kind = Kind::WaitFrames;
     int line = 0;
@@ -22,6 +22,7 @@ struct ScriptCommand {
     double seconds = 0.0;    // of a wait or a drag
     std::int64_t frames = 0; // of a wait
     std::string text;        // what the text widget must show
+    double value = 0.0;      // the build-up an expect-build wants
     std::filesystem::path file;
 };
 
@@ -46,6 +47,7 @@ struct ScriptParse {
 //   drag PATH DX DY [SECONDS]    press on the object, move by DX, DY canvas units (y down) over SECONDS
 //   drag X Y DX DY [SECONDS]     (0.3 by default), let go
 //   expect PATH TEXT        the text widget at PATH shows TEXT (the rest of the line, or one quoted word)
+//   expect-build PATH VALUE the 3D object at PATH is shown, drawn to VALUE (0..1) of its build-up
 //   screenshot FILE         the screen as it is, as a PNG
 //
 // PATH is a '/'-separated path of object names from a top-level object (or from the first active object

@@ -6,11 +6,20 @@
 #include "host/ui/ObjectPath.h"
 #include "host/ui/Text.h"
 #include "host/ui/UiSystem.h"
+#include "host/view3d/Material.h"
+#include "host/view3d/MeshRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace brumbix::host {
+
+namespace {
+
+// How near an expect-build's value must be: the build-up is a float.
+constexpr double kBuildTolerance = 0.005;
+
+} // namespace
 
 ScriptRunner::ScriptRunner(Script script, World& world, UiSystem& ui, const FrameTime& time)
     : m_Script(std::move(script)), m_World(world), m_Ui(ui), m_Time(time) {}
@@ -122,6 +131,32 @@ bool ScriptRunner::Begin(const ScriptCommand& command) {
         }
         return true;
     }
+    case ScriptCommand::Kind::ExpectBuild: {
+        GameObject* object = FindInWorld(m_World, command.path);
+        if (object == nullptr) {
+            Fail(command, "no object \"" + command.path + "\"");
+            return false;
+        }
+        const auto* renderer = object->GetComponent<MeshRenderer>();
+        if (renderer == nullptr) {
+            Fail(command, "the object \"" + command.path + "\" has no renderer");
+            return false;
+        }
+        if (!object->ActiveInHierarchy()) {
+            Fail(command, "the object \"" + command.path + "\" is not shown");
+            return false;
+        }
+        // A finished look has no build-up left: it counts as whole.
+        const Material* material = renderer->GetSharedMaterial();
+        const Vector4* progress = material != nullptr ? material->Find("_Progress") : nullptr;
+        const double shown = progress != nullptr ? progress->x : 1.0;
+        if (std::abs(shown - command.value) > kBuildTolerance) {
+            Fail(command, "\"" + command.path + "\" is built to " + std::to_string(shown) + ", not " +
+                              std::to_string(command.value));
+            return false;
+        }
+        return true;
+    }
     case ScriptCommand::Kind::Screenshot: {
         std::string error;
         if (!m_Ui.SaveScreenshot(command.file, error)) {
@@ -156,6 +191,7 @@ bool ScriptRunner::Continue(const ScriptCommand& command) {
         return true;
     }
     case ScriptCommand::Kind::Expect:
+    case ScriptCommand::Kind::ExpectBuild:
     case ScriptCommand::Kind::Screenshot:
         return true;
     }

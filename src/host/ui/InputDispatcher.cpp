@@ -2,6 +2,7 @@
 
 #include "host/scene/Component.h"
 #include "host/scene/GameObject.h"
+#include "host/ui/ViewPassThrough.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -148,7 +149,36 @@ const Touch* InputDispatcher::FindTouch(int id) const {
 }
 
 void InputDispatcher::Wheel(float amount) {
-    m_Pinch += amount;
+    Vector2 position;
+    GameObject* hit = m_Enabled && PointerPosition(0, position) ? m_Raycaster.RaycastAt(position) : nullptr;
+    GameObject* scroller = hit != nullptr ? FindHandler(hit, PointerEvent::Scroll) : nullptr;
+    if (scroller != nullptr) {
+        PointerEventData data = Data(PointerFor(0), hit);
+        data.scrollDelta = {0.0f, amount};
+        Execute(scroller, PointerEvent::Scroll, data);
+    } else if (hit == nullptr || LetsViewThrough(hit)) {
+        // Only over the 3D view does the wheel zoom.
+        m_Pinch += amount;
+    }
+}
+
+bool InputDispatcher::LetsViewThrough(const GameObject* widget) {
+    for (const GameObject* at = widget; at != nullptr; at = at->Parent()) {
+        if (const auto* marker = at->GetComponent<ViewPassThrough>();
+            marker != nullptr && marker->IsActiveAndEnabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool InputDispatcher::IsPointerOverView(int id) {
+    Vector2 position;
+    if (!PointerPosition(id, position)) {
+        return true;
+    }
+    const GameObject* hit = m_Raycaster.RaycastAt(position);
+    return hit == nullptr || LetsViewThrough(hit);
 }
 
 bool InputDispatcher::PointerPosition(int id, Vector2& out) const {

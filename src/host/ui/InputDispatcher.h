@@ -33,7 +33,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-// Input from the window: the mouse as touch 0, touch events as further touches, the wheel as pinch.
+// Input from the window: the mouse as touch 0, touch events as further touches, the wheel as pinch
+// over the 3D view (see IsPointerOverView), and as a Scroll to the widget under it that takes one.
 // Pointer events go to widgets (see PointerTarget) through ray casts, as they arrive; the touches this
 // frame stay readable until EndFrame. Switched off, the dispatcher keeps the touches but sends nothing;
 // switching it off ends presses and drags under way (their targets get Up and EndDrag, no Click).
@@ -63,10 +64,13 @@ public:
     // Touches in the order of their ids; null past the end.
     const Touch* GetTouch(std::size_t index) const;
     const Touch* FindTouch(int id) const;
-    // The wheel's turn this frame (up: positive), which the game reads as a pinch.
+    // The wheel's turn this frame over no widget (up: positive), which the game reads as a pinch.
     float PinchDelta() const { return m_Pinch; }
     // Whether the pointer (0: the mouse) is over a widget that ray casts find.
     bool IsPointerOverWidget(int id);
+    // Whether the pointer is over the 3D view: over no widget, or over one that lets the view through
+    // (ViewPassThrough).
+    bool IsPointerOverView(int id);
     // The last known place of the pointer; false when it is not known.
     bool PointerPosition(int id, Vector2& out) const;
 
@@ -97,6 +101,7 @@ private:
     void Hover(Pointer& pointer, GameObject* hit);
     void Cancel(Pointer& pointer);
     static GameObject* FindHandler(GameObject* from, PointerEvent event);
+    static bool LetsViewThrough(const GameObject* widget);
     static void Execute(GameObject* target, PointerEvent event, PointerEventData& data);
     int FingerId(std::int64_t finger, bool make);
 

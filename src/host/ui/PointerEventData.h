@@ -13,6 +13,7 @@ struct PointerEventData {
     Vector2 position;
     Vector2 delta;                   // since the pointer's last event
     Vector2 pressPosition;           // where it went down
+    Vector2 scrollDelta;             // the wheel's turn (up: positive y), for Scroll
     GameObject* hitObject = nullptr; // the top widget under the pointer now (may be null)
     GameObject* pressHit = nullptr;  // the top widget under it when it went down
     bool dragging = false;

@@ -28,6 +28,9 @@ void PointerTarget::Deliver(PointerEvent event, PointerEventData& data) {
     case PointerEvent::Exit:
         OnPointerExit(data);
         break;
+    case PointerEvent::Scroll:
+        OnScroll(data);
+        break;
     }
 }
 

@@ -6,7 +6,7 @@ namespace brumbix::host {
 
 struct PointerEventData;
 
-enum class PointerEvent : std::uint8_t { Down, Up, Click, BeginDrag, Drag, EndDrag, Enter, Exit };
+enum class PointerEvent : std::uint8_t { Down, Up, Click, BeginDrag, Drag, EndDrag, Enter, Exit, Scroll };
 
 constexpr std::uint16_t PointerBit(PointerEvent event) {
     return static_cast<std::uint16_t>(1u << static_cast<unsigned>(event));
@@ -18,7 +18,8 @@ constexpr std::uint16_t PointerBit(PointerEvent event) {
 //
 // Down goes there; Up and Click go to the object that took the Down (or, when none did, the one that
 // takes clicks), Click only when the pointer comes up over the same one; drags go to the first object
-// that takes Drag, and when a drag starts there the pressed object gets its Up and no Click.
+// that takes Drag, and when a drag starts there the pressed object gets its Up and no Click. The mouse
+// wheel's Scroll goes to the first object under the pointer that takes it.
 class PointerTarget {
 public:
     virtual ~PointerTarget() = default;
@@ -34,6 +35,7 @@ public:
     virtual void OnEndDrag(PointerEventData& data) { (void)data; }
     virtual void OnPointerEnter(PointerEventData& data) { (void)data; }
     virtual void OnPointerExit(PointerEventData& data) { (void)data; }
+    virtual void OnScroll(PointerEventData& data) { (void)data; }
 
     // Calls the handler of that kind.
     void Deliver(PointerEvent event, PointerEventData& data);

@@ -186,7 +186,24 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
 
 std::uint16_t ScrollRect::PointerEvents() const {
     return PointerBit(PointerEvent::Down) | PointerBit(PointerEvent::BeginDrag) |
-           PointerBit(PointerEvent::Drag) | PointerBit(PointerEvent::EndDrag);
+           PointerBit(PointerEvent::Drag) | PointerBit(PointerEvent::EndDrag) |
+           PointerBit(PointerEvent::Scroll);
+}
+
+void ScrollRect::OnScroll(PointerEventData& data) {
+    RectTransform* content = nullptr;
+    RectTransform* viewport = nullptr;
+    if (m_Dragging || !Ready(content, viewport)) {
+        return;
+    }
+    // Wheel up shows what is above: the content goes down.
+    Vector2 move{m_Horizontal && !m_Vertical ? data.scrollDelta.y * kScrollStep : 0.0f,
+                 m_Vertical ? -data.scrollDelta.y * kScrollStep : 0.0f};
+    if (m_Movement != MovementType::Unrestricted) {
+        move += Offset(*content, *viewport, move);
+    }
+    m_Velocity = {};
+    content->SetAnchoredPosition(content->AnchoredPosition() + move);
 }
 
 bool ScrollRect::PointerInViewport(const PointerEventData& data, Vector2& local) const {

@@ -23,6 +23,8 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 // (0.1 s), "inertia" (true), "decelerationRate" (0.135: the share of speed left after a second).
 class ScrollRect final : public CopyableComponent<ScrollRect, UiElement>, public PointerTarget {
 public:
+    static constexpr float kScrollStep = 120.0f;
+
     void ReadSettings(ComponentSettings& settings) override;
 
     RectTransform* Content() const;
@@ -57,6 +59,8 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    // The wheel moves the content by kScrollStep canvas units a notch, within its edges.
+    void OnScroll(PointerEventData& data) override;
     void OnCopied(const CopyMap& map) override;
 
 protected:

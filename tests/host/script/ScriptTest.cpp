@@ -29,8 +29,9 @@ TEST_P(ScriptParseErrorTest, NamesTheLineAndWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptParseErrorTest,
     ::testing::Values(
-        ParseErrorCase{"# start\n\nwait 1\njump Main",
-                       "play.txt:4: unknown command \"jump\" (wait, tap, drag, expect, screenshot)"},
+        ParseErrorCase{
+            "# start\n\nwait 1\njump Main",
+            "play.txt:4: unknown command \"jump\" (wait, tap, drag, expect, expect-build, screenshot)"},
         ParseErrorCase{"wait soon",
                        "play.txt:1: wait takes SECONDS (0 to a day) or N frames (1 to 86400000)"},
         ParseErrorCase{"wait 0 frames",
@@ -57,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseErrorCase{"drag 1 2 3 4 fast", "play.txt:1: drag takes its time in SECONDS last"},
         ParseErrorCase{"expect Title", "play.txt:1: expect needs the text the object shows"},
         ParseErrorCase{"expect Title \"open", "play.txt:1: a quote is not closed"},
+        ParseErrorCase{"expect-build Car/Body 1.5",
+                       "play.txt:1: expect-build takes an object path and its build-up VALUE (0 to 1)"},
+        ParseErrorCase{"expect-build Car/Body",
+                       "play.txt:1: expect-build takes an object path and its build-up VALUE (0 to 1)"},
         ParseErrorCase{"screenshot", "play.txt:1: screenshot takes one FILE"}));
 
 TEST(ScriptParseTest, ReadsEveryCommand) {

@@ -8,6 +8,7 @@
 #include "host/ui/RectMask.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
+#include "host/ui/ViewPassThrough.h"
 
 #include <SDL.h>
 #include <vector>
@@ -111,7 +112,8 @@ TEST_F(InputTest, TouchesLastTheFrameAndTheMouseIsTouchZero) {
     const Touch* touch = m_Ui.Input().GetTouch(1);
     EXPECT_EQ(touch->id, 1);
     EXPECT_EQ(touch->position, (Vector2{135, 240}));
-    EXPECT_EQ(m_Ui.Input().PinchDelta(), 2.0f);
+    // The mouse is over the button: the wheel zooms nothing there.
+    EXPECT_EQ(m_Ui.Input().PinchDelta(), 0.0f);
     EXPECT_TRUE(m_Ui.Input().IsPointerOverWidget(0));
     EXPECT_FALSE(m_Ui.Input().IsPointerOverWidget(1));
     Frame();
@@ -206,6 +208,62 @@ TEST_F(InputTest, TriggersPassPressesToTheTargetsTheyName) {
     recorder.trace.clear();
     Tap(CentreOf(*m_Button));
     EXPECT_TRUE(recorder.trace.empty());
+}
+
+} // namespace
+} // namespace brumbix::host::test
+
+namespace brumbix::host::test {
+namespace {
+
+// The wheel zooms only over the 3D view: over a list it scrolls the list, over another widget it does
+// nothing, and a widget that lets the view through passes it on.
+TEST_F(InputTest, TheWheelScrollsTheListUnderItAndZoomsOnlyOverTheView) {
+    GameObject& view = MakeBox(*m_Canvas, "List", {0, -600}, {600, 400});
+    view.AddComponent<Image>();
+    view.AddComponent<RectMask>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetMovement(MovementType::Clamped);
+    GameObject& content = MakeRect(view, "Content", {0, 1}, {1, 1}, {}, {0, 1000}, {0.5f, 1});
+    scroll.SetContent(&content);
+    GameObject& button = MakeBox(*m_Canvas, "Button", {0, 600}, {200, 100});
+    button.AddComponent<Image>();
+    GameObject& tapArea = MakeBox(*m_Canvas, "TapArea", {0, 200}, {300, 200});
+    tapArea.AddComponent<Image>();
+    tapArea.AddComponent<ViewPassThrough>();
+    m_Ui.Layout();
+    InputDispatcher& input = m_Ui.Input();
+
+    struct Case {
+        const char* where;
+        Vector2 at;
+        float pinch;
+    };
+    const Vector2 open{500, 700};
+    const Case cases[] = {
+        {"the list", CentreOf(view), 0.0f},
+        {"a button", CentreOf(button), 0.0f},
+        {"a tap area over the view", CentreOf(tapArea), 1.0f},
+        {"the open view", open, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        input.PointerMove(0, c.at);
+        input.Wheel(1.0f);
+        EXPECT_FLOAT_EQ(input.PinchDelta(), c.pinch);
+        EXPECT_EQ(input.IsPointerOverView(0), c.pinch != 0.0f);
+        Frame();
+    }
+    // Wheel down over the list twice moved the content up by two steps; wheel up takes it back, no
+    // further than its top.
+    input.PointerMove(0, CentreOf(view));
+    const float top = content.GetRectTransform()->AnchoredPosition().y;
+    input.Wheel(-2.0f);
+    EXPECT_NEAR(content.GetRectTransform()->AnchoredPosition().y, top + 2 * ScrollRect::kScrollStep, 0.01f);
+    input.Wheel(5.0f);
+    EXPECT_NEAR(content.GetRectTransform()->AnchoredPosition().y, top, 0.01f);
+    EXPECT_FLOAT_EQ(input.PinchDelta(), 0.0f);
 }
 
 } // namespace

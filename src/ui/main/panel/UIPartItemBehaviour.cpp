@@ -25,8 +25,12 @@
 #include "game/state/parts/PartsData.h"
 #include "game/state/table/CultureTable.h"
 #include "game/state/table/RoleTable.h"
+#include "host/HostServices.h"
 #include "host/asset/SpriteAtlasAsset.h"
 #include "host/scene/GameObject.h"
+#include "host/ui/Image.h"
+#include "host/ui/SpriteSource.h"
+#include "host/ui/UiSystem.h"
 #include "ui/main/dialog/UIManagerExtend.h"
 #include "ui/main/widget/TextExtend.h"
 #include "ui/main/window/UIInfo.h"
@@ -140,9 +144,20 @@ void UIPartItemBehaviour::ShowUI(PartsData* partData) {
         m_AssetPath = Format(AssetDefine::AtlasPath, role->AtlasPath());
     }
     if (!m_AssetPath.empty() && !GameEntry::Resource().InContent(m_AssetPath)) {
-        // The vehicle's icons are not drawn yet: the row goes without one rather than fail each time.
+        // Not in the archives: the role's atlas built from content/Art serves the icon by name, as the
+        // window art is served; a role without one goes without an icon rather than fail each time.
         m_AssetPath.clear();
-        Utility::VexelAPI::SetAlpha(m_ItemImage, 0.0f);
+        const Tab_Role* role = GameEntry::Table().Role().Item(m_PartData->RoleId());
+        host::SpriteSource* sprites = GameEntry::Host().Ui().Sprites();
+        const std::string icon = m_PartData->GetPartIcon();
+        const bool found = role != nullptr && sprites != nullptr &&
+                           Utility::HostkitAPI::Present(m_ItemImage) &&
+                           sprites->FindSprite(role->AtlasPath(), icon) != nullptr;
+        if (found) {
+            m_ItemImage->SetSpriteName(role->AtlasPath(), icon);
+            m_ItemImage->SetNativeSize();
+        }
+        Utility::VexelAPI::SetAlpha(m_ItemImage, found ? 1.0f : 0.0f);
     }
     if (!m_AssetPath.empty()) {
         host::Handle<host::Component> self(BaseWindow());

@@ -3,6 +3,7 @@
 #include "game/flow/human/EHumanAnim.h"
 #include "game/flow/human/HumanAnimatorController.h"
 #include "game/flow/human/HumanPartBehaviour.h"
+#include "game/flow/human/ReplaceMaterils.h"
 #include "game/flow/human/RotationAnimation.h"
 #include "game/state/event/ApplicationEvent.h"
 #include "game/state/event/UIEvent.h"
@@ -49,7 +50,8 @@ protected:
 TEST_F(HumanManagerTest, LoadsTheCurrentRolesModelUnderItselfAndBindsEachGroupItsPart) {
     HeldLoader& loader = HoldLoads();
     LoadGameScene();
-    LevelPart(1101, 75);
+    // Below level 40, which would unlock the wheels.
+    LevelPart(1101, 30);
     EventLog log({static_cast<int>(EventID::LoadHumanMeshFinish)});
 
     GameEntry::Event().FireNow(this, EventID::LoadHumanMesh);
@@ -62,11 +64,11 @@ TEST_F(HumanManagerTest, LoadsTheCurrentRolesModelUnderItselfAndBindsEachGroupIt
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->Parent(), &manager->GetGameObject());
     EXPECT_EQ(manager->CurrentAssetPath(), "Entity/Car/Comet.prefab");
-    // Unlocked and half built: drawn to the middle of its range through the linear scene curve.
+    // Unlocked and a fifth built: drawn that far along its range through the scene curve.
     EXPECT_EQ(Group(model, "Comet_Frame")->PartId(), 1101);
     const float progress = Parts().Get(1101)->GetProgress();
-    EXPECT_GT(progress, 0.4f);
-    EXPECT_NEAR(Progress(model, "Comet_Frame"), 0.1f + 0.9f * progress, 1e-4f);
+    EXPECT_GT(progress, 0.15f);
+    EXPECT_NEAR(Progress(model, "Comet_Frame"), 0.1f + 0.9f * HumanManager::GetAnimCurve(progress), 1e-4f);
     // Locked: hidden.
     EXPECT_EQ(Group(model, "Comet_Wheels")->PartId(), 1102);
     EXPECT_FALSE(model->Find("Comet_Wheels/Mesh")->ActiveSelf());
@@ -300,8 +302,9 @@ TEST_F(HumanManagerTest, TheBuildUpCurveMapsProgressAndEachRendererItsRange) {
     EXPECT_EQ(HumanManager::GetAnimCurve(0.7f), 0.0f); // no manager yet
     LoadGameScene();
     EXPECT_EQ(HumanManager::Instance(), manager);
+    // An unlocked part at level 0 already shows the first of its build-up.
     for (float p : {0.0f, 0.25f, 0.5f, 1.0f}) {
-        EXPECT_NEAR(HumanManager::GetAnimCurve(p), p, 1e-4f) << p;
+        EXPECT_NEAR(HumanManager::GetAnimCurve(p), 0.05f + 0.95f * p, 1e-4f) << p;
     }
 
     struct Case {
@@ -315,6 +318,8 @@ TEST_F(HumanManagerTest, TheBuildUpCurveMapsProgressAndEachRendererItsRange) {
     host::GameObject& owner = World().CreateObject("Group");
     host::GameObject& mesh = owner.CreateChild("Mesh");
     auto& renderer = mesh.AddComponent<host::MeshRenderer>();
+    renderer.SetSharedMaterial(std::make_shared<host::Material>(ReplaceMaterils::kGrowShader));
+    mesh.AddComponent<ReplaceMaterils>();
     for (const Case& c : cases) {
         HumanPartMeshData entry("Mesh", c.start, c.end);
         entry.SetRenderProgress(owner, c.value);
