@@ -224,7 +224,7 @@ TEST_P(UnreadableRowTest, IsSetAsideAndTheRestLoads) {
         store->SetFloat("f", 2.5f);
     }
     RunSql(File(), GetParam().damage);
-    m_Lines.clear();
+    m_Log.Clear();
 
     {
         auto store = Open();
@@ -233,8 +233,8 @@ TEST_P(UnreadableRowTest, IsSetAsideAndTheRestLoads) {
         EXPECT_EQ(store->GetFloat("f"), 2.5f);
         EXPECT_FALSE(store->HasKey("k"));
         EXPECT_EQ(store->GetString("Quarantine.k"), GetParam().copy);
-        ASSERT_EQ(Errors().size(), 1u);
-        EXPECT_NE(Errors()[0].find("under k;"), std::string::npos) << Errors()[0];
+        ASSERT_EQ(m_Log.Errors().size(), 1u);
+        EXPECT_NE(m_Log.Errors()[0].find("under k;"), std::string::npos) << m_Log.Errors()[0];
     }
     for (const auto& entry : std::filesystem::directory_iterator(m_Folder.Path())) {
         EXPECT_EQ(entry.path().string().find(".broken-"), std::string::npos) << entry.path();
@@ -259,17 +259,17 @@ TEST_F(PreferencesStoreTest, AnEmptyFileStartsANewStoreWithAWarning) {
     WriteBytes(File(), "");
     auto store = Open();
     ASSERT_TRUE(store->IsPersistent());
-    EXPECT_TRUE(Errors().empty());
-    ASSERT_EQ(m_Lines.size(), 1u);
-    EXPECT_EQ(m_Lines[0].first, ConsoleLevel::Warning);
-    EXPECT_NE(m_Lines[0].second.find("empty file"), std::string::npos) << m_Lines[0].second;
+    EXPECT_TRUE(m_Log.Errors().empty());
+    ASSERT_EQ(m_Log.Lines().size(), 1u);
+    EXPECT_EQ(m_Log.Lines()[0].level, ConsoleLevel::Warning);
+    EXPECT_NE(m_Log.Lines()[0].text.find("empty file"), std::string::npos) << m_Log.Lines()[0].text;
     EXPECT_FALSE(std::filesystem::exists(File().string() + ".broken-2026_12_30_06_01_02"));
     store->SetInt("k", 1);
     store->Commit();
-    m_Lines.clear();
+    m_Log.Clear();
     // While the writer is open the values may all be in its log, beside a main file of 0 bytes.
     EXPECT_EQ(Open()->GetInt("k"), 1);
-    EXPECT_TRUE(m_Lines.empty());
+    EXPECT_TRUE(m_Log.Lines().empty());
 }
 
 TEST_F(PreferencesStoreTest, ASecondBrokenFileInTheSameSecondGetsItsOwnName) {
