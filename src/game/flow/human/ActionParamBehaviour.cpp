@@ -5,7 +5,7 @@
 #include "framework/core/timer/TimerManager.h"
 #include "game/flow/sound/SoundManagerExtend.h"
 #include "game/state/config/Constant.h"
-#include "game/state/role/RoleModel.h"
+#include "game/state/game/GameModel.h"
 #include "host/animation/Animator.h"
 
 #include <random>
@@ -149,10 +149,10 @@ void ActionParamBehaviour::OnRandomAction() {
         return;
     }
     m_AnimationFinsih = false;
-    const RoleModel* roles = GameEntry::Exists() && GameEntry::HasSlot(ModuleSlot::Model)
-                                 ? GameEntry::Model().GetModel<RoleModel>()
-                                 : nullptr;
-    if (roles != nullptr && roles->IsFinish()) {
+    const GameModel* game = GameEntry::Exists() && GameEntry::HasSlot(ModuleSlot::Model)
+                                ? GameEntry::Model().GetModel<GameModel>()
+                                : nullptr;
+    if (game != nullptr && game->IsCurrentRoleFinish()) {
         const int r = RandomRange(kFinishedPickRange);
         m_NextActionId = r % 2 == 1 ? 3 : 6;
         StartTimer(kFinishedDelay);
