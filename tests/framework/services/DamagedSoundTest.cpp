@@ -25,7 +25,7 @@ TEST_F(DamagedSoundTest, AWavChunkClaimingFourGigabytesIsRefusedWithTheAssetName
     UseMode(EResourceMode::StreamingAssets);
     InitResources();
     EXPECT_EQ(LoadNow("Sound/Beep.wav"), nullptr);
-    EXPECT_TRUE(Logged(m_Errors,
+    EXPECT_TRUE(Logged(m_Log.Errors(),
                        "Asset 'Sound/Beep.wav' cannot be loaded from archive 'sound/beep.assetbundle': "
                        "the WAV sound is damaged: its \"data\" chunk claims 4294967295 bytes"));
     EXPECT_NE(LoadNow("Text/Hello.txt"), nullptr);
