@@ -87,7 +87,7 @@ TEST_F(VehicleLiveTest, PartsBuildUpWithTheirLevelsAndAppearWhenUnlockedWithoutA
     EXPECT_TRUE(model->Find("Comet_Wheels/Tyres")->ActiveSelf());
     EXPECT_NEAR(MaterialAt(model, "Comet_Wheels/Tyres")->GetFloat("_Progress"),
                 HumanManager::GetAnimCurve(0.0f), 1e-4f);
-    EXPECT_TRUE(m_Errors.empty()) << m_Errors.front();
+    EXPECT_TRUE(m_Log.Errors().empty()) << m_Log.Errors().front();
 }
 
 // A role's or a refit's paint: ten fields for car bodies, four for glass; a string short of fields or
