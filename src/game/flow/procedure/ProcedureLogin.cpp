@@ -7,6 +7,10 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "framework/services/resource/ResourceManager.h"
+#include "game/flow/control/advert/AdvertControl.h"
+#include "game/flow/control/advert/IdleControl.h"
+#include "game/flow/control/energy/EnergyControl.h"
+#include "game/flow/control/item/ItemControl.h"
 #include "game/flow/create/LimitGiftControl.h"
 #include "game/flow/seam/FlowSeams.h"
 #include "game/state/config/ProcedureDefine.h"
@@ -45,6 +49,11 @@ void ProcedureLogin::LoadSceneFinish() {
     seams.InitGuideGroup();
     GameEntry::Model().Restore();
     seams.EnterLoginControls();
+    ControlManager& controls = GameEntry::Control();
+    controls.GetControl<ItemControl>().Enter();
+    controls.GetControl<AdvertControl>().Enter();
+    controls.GetControl<IdleControl>().Enter();
+    controls.GetControl<EnergyControl>().Enter();
     GameEntry::Event().Fire(this, EventID::LoadHumanMesh);
 }
 
