@@ -145,6 +145,7 @@ void AdvertControl::OnAdvertCallback(std::uint64_t serial, eADRewardResult resul
 
 void AdvertControl::End() {
     Music(false);
+    GameEntry::Logger().Info("advert ended, music resumed: {0}", m_Param.DataId);
     if (m_LoadingOpen) {
         m_LoadingOpen = false;
         if (GameEntry::HasSlot(ModuleSlot::UI)) {
