@@ -454,9 +454,10 @@ void TopOnManager::ApplyReward(const AdvertReport& r) {
     case Kind::Reward:
         GameEntry::Logger().Info("Developer onReward------");
         GameEntry::Logger().Info("激励视频广告播放完奖励，广告位:" + rewardAdId);
+        // The reward is granted and saved before it is reported.
+        Result(eADRewardResult::eADR_Given);
         platform.LogEventAdReward(userdata, rewardAdId);
         platform.LogEventRewardADShow_ReYun("topOn", r.adSourceId, "1");
-        Result(eADRewardResult::eADR_Given);
         break;
     default:
         break;

@@ -17,8 +17,8 @@ DesktopNative::DesktopNative(host::HostServices& host, DesktopNativeSettings set
     m_PlatformMgr = std::make_unique<NativePlatformManager>(*m_Worker, m_Config, *m_Store,
                                                             DeviceUniqueId::Get(host.Preferences()));
     m_Activity = std::make_unique<DesktopActivity>(host, m_Config, *m_PlatformMgr);
-    m_Adverts = std::make_unique<TestAdvertNetwork>(*m_Worker, settings.adverts, m_Config.AdvertLoadDelayMs(),
-                                                    m_Config.AdvertShowMs());
+    m_Adverts = std::make_unique<TestAdvertNetwork>(*m_Worker, host.SceneWorld(), settings.adverts,
+                                                    m_Config.AdvertLoadDelayMs(), m_Config.AdvertShowMs());
     m_Recorder = std::make_unique<AnalyticsRecorder>(host.Paths().writable / "Logs" / "analytics.jsonl",
                                                      host.WallClock());
 

@@ -23,10 +23,52 @@ TestAdvertNetwork::~TestAdvertNetwork() {
 }
 
 template <class F>
-void TestAdvertNetwork::Later(int delayMs, F&& step) {
+int TestAdvertNetwork::Later(int delayMs, F&& step) {
+    if (!TimersReady()) {
+        return kNoTimer;
+    }
+    return GameEntry::Timer().AddTimer(this, static_cast<std::uint32_t>(delayMs < 0 ? 0 : delayMs),
+                                       std::function<void()>(std::forward<F>(step)));
+}
+
+void TestAdvertNetwork::Play(bool rewarded, std::function<void()> finish, std::function<void()> abandon) {
+    StopPlaying();
+    m_Abandon = std::move(abandon);
+    m_SecondsLeft = (m_ShowMs + 999) / 1000;
+    m_Sheet->Show(rewarded, m_SecondsLeft, [this] { CloseEarly(); });
+    if (TimersReady() && m_SecondsLeft > 0) {
+        m_TickTimer = GameEntry::Timer().AddTimer(this, 1000, m_SecondsLeft,
+                                                  [this] { m_Sheet->SetSecondsLeft(--m_SecondsLeft); });
+    }
+    m_EndTimer = Later(m_ShowMs, [this, finish = std::move(finish)] {
+        m_EndTimer = kNoTimer;
+        StopPlaying();
+        finish();
+    });
+}
+
+void TestAdvertNetwork::StopPlaying() {
     if (TimersReady()) {
-        GameEntry::Timer().AddTimer(this, static_cast<std::uint32_t>(delayMs < 0 ? 0 : delayMs),
-                                    std::function<void()>(std::forward<F>(step)));
+        for (int* timer : {&m_EndTimer, &m_TickTimer}) {
+            if (*timer != kNoTimer) {
+                GameEntry::Timer().Remove(*timer);
+            }
+        }
+    }
+    m_EndTimer = kNoTimer;
+    m_TickTimer = kNoTimer;
+    m_Abandon = nullptr;
+    m_Sheet->Hide();
+}
+
+void TestAdvertNetwork::CloseEarly() {
+    if (!m_Sheet->IsShown()) {
+        return;
+    }
+    const std::function<void()> abandon = m_Abandon;
+    StopPlaying();
+    if (abandon) {
+        abandon();
     }
 }
 
@@ -79,15 +121,17 @@ void TestAdvertNetwork::ShowRewardVideo(const std::string& placementId, const Ad
     m_Worker.Post(
         [listener, placementId] { listener->onRewardedVideoAdPlayStart(placementId, kAdSourceId); });
     const bool rewarded = m_Outcome == AdvertOutcome::Reward;
-    Later(m_ShowMs, [this, listener, placementId, rewarded] {
-        m_Worker.Post([listener, placementId, rewarded] {
-            if (rewarded) {
+    auto closed = [this, listener, placementId](bool reward) {
+        m_Worker.Post([listener, placementId, reward] {
+            if (reward) {
                 listener->onRewardedVideoAdPlayEnd(placementId, kAdSourceId);
                 listener->onReward(placementId, kAdSourceId);
             }
-            listener->onRewardedVideoAdPlayClosed(placementId, rewarded);
+            listener->onRewardedVideoAdPlayClosed(placementId, reward);
         });
-    });
+    };
+    Play(
+        true, [closed, rewarded] { closed(rewarded); }, [closed] { closed(false); });
 }
 
 void TestAdvertNetwork::LoadInterstitial(const std::string& placementId, const AdvertExtras&) {
@@ -123,12 +167,17 @@ void TestAdvertNetwork::ShowInterstitial(const std::string& placementId) {
         listener->onInterstitialAdShow(placementId);
         listener->onInterstitialAdStartPlayingVideo(placementId);
     });
-    Later(m_ShowMs, [this, listener, placementId] {
-        m_Worker.Post([listener, placementId] {
-            listener->onInterstitialAdEndPlayingVideo(placementId);
-            listener->onInterstitialAdClose(placementId);
+    Play(
+        false,
+        [this, listener, placementId] {
+            m_Worker.Post([listener, placementId] {
+                listener->onInterstitialAdEndPlayingVideo(placementId);
+                listener->onInterstitialAdClose(placementId);
+            });
+        },
+        [this, listener, placementId] {
+            m_Worker.Post([listener, placementId] { listener->onInterstitialAdClose(placementId); });
         });
-    });
 }
 
 void TestAdvertNetwork::LoadBanner(const std::string& placementId, const AdvertExtras&) {

@@ -2,23 +2,33 @@
 
 #include "platform/advert/IAdvertSdk.h"
 #include "platform/desktop/DesktopNativeSettings.h"
+#include "platform/desktop/TestAdvertSheet.h"
 
+#include <climits>
+#include <memory>
 #include <string>
 
 namespace brumbix {
 
 class NativeWorker;
 
+namespace host {
+class World;
+}
+
 // A local advert network: rewarded videos, interstitials and banners load after a short delay and play
 // for a few seconds, then report as a real network would, on the native side's thread. The outcome of a
-// rewarded video is a setting: watched to the end (rewarded), closed early, or nothing ever loads. Its
-// calls come on the main thread; the delays run on the game's timers.
+// rewarded video is a setting: watched to the end (rewarded), closed early, or nothing ever loads. While
+// a video or an interstitial plays, its sheet shows a countdown and a close button, which ends it early
+// as an abandon. Its calls come on the main thread; the delays run on the game's timers.
 class TestAdvertNetwork final : public IAdvertSdk {
 public:
     static constexpr const char* kAdSourceId = "test-network";
 
-    TestAdvertNetwork(NativeWorker& worker, AdvertOutcome outcome, int loadDelayMs, int showMs)
-        : m_Worker(worker), m_Outcome(outcome), m_LoadDelayMs(loadDelayMs), m_ShowMs(showMs) {}
+    TestAdvertNetwork(NativeWorker& worker, host::World& world, AdvertOutcome outcome, int loadDelayMs,
+                      int showMs)
+        : m_Worker(worker), m_Sheet(std::make_unique<TestAdvertSheet>(world)), m_Outcome(outcome),
+          m_LoadDelayMs(loadDelayMs), m_ShowMs(showMs) {}
     ~TestAdvertNetwork() override;
     TestAdvertNetwork(const TestAdvertNetwork&) = delete;
     TestAdvertNetwork& operator=(const TestAdvertNetwork&) = delete;
@@ -48,12 +58,25 @@ public:
     const std::string& LastScenario() const { return m_LastScenario; }
     const std::string& BannerPosition() const { return m_BannerPosition; }
     int LoadRequests() const { return m_LoadRequests; }
+    const TestAdvertSheet& Sheet() const { return *m_Sheet; }
+    // The sheet's close button: ends what plays at once, without a reward.
+    void CloseEarly();
 
 private:
+    static constexpr int kNoTimer = INT_MIN;
+
     template <class F>
-    void Later(int delayMs, F&& step);
+    int Later(int delayMs, F&& step);
+    // Shows the sheet and counts down; `finish` runs at the end of the countdown, `abandon` on close.
+    void Play(bool rewarded, std::function<void()> finish, std::function<void()> abandon);
+    void StopPlaying();
 
     NativeWorker& m_Worker;
+    std::unique_ptr<TestAdvertSheet> m_Sheet;
+    std::function<void()> m_Abandon;
+    int m_EndTimer = kNoTimer;
+    int m_TickTimer = kNoTimer;
+    int m_SecondsLeft = 0;
     AdvertOutcome m_Outcome;
     int m_LoadDelayMs;
     int m_ShowMs;

@@ -82,6 +82,11 @@ public:
     void FireNow(ObjectRef sender, Id id, T&& dataT, K&& dataK) {
         m_EventPool.FireNow(sender, Make(ToEventId(id), std::forward<T>(dataT), std::forward<K>(dataK)));
     }
+    template <class T, class K, class M, EventIdLike Id>
+    void FireNow(ObjectRef sender, Id id, T&& dataT, K&& dataK, M&& dataM) {
+        m_EventPool.FireNow(sender, Make(ToEventId(id), std::forward<T>(dataT), std::forward<K>(dataK),
+                                         std::forward<M>(dataM)));
+    }
     // Dispatches a payload the caller acquired from the pool.
     void FireNow(ObjectRef sender, GameEventArgs* e) { m_EventPool.FireNow(sender, e); }
 

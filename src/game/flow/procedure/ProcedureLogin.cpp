@@ -7,7 +7,11 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "framework/services/resource/ResourceManager.h"
+#include "game/flow/control/advert/AdvertControl.h"
+#include "game/flow/control/advert/IdleControl.h"
 #include "game/flow/control/coin/CoinProduceControl.h"
+#include "game/flow/control/energy/EnergyControl.h"
+#include "game/flow/control/item/ItemControl.h"
 #include "game/flow/create/LimitGiftControl.h"
 #include "game/flow/seam/WindowSeams.h"
 #include "game/state/account/AccountModel.h"
@@ -72,9 +76,14 @@ void ProcedureLogin::LoadSceneFinish() {
         guide->InitGuideGroup();
     }
     models.Restore();
-    // The controls of the other rules (items, shop, spin, offline, adverts, tasks, gifts, energy,
-    // idle pacing) join the coins here with those rules.
-    GameEntry::Control().GetControl<CoinProduceControl>().Enter();
+    // The controls of the rules built so far; the shop, spin, offline, payment, task and gift controls
+    // join them here with their rules.
+    ControlManager& controls = GameEntry::Control();
+    controls.GetControl<CoinProduceControl>().Enter();
+    controls.GetControl<ItemControl>().Enter();
+    controls.GetControl<AdvertControl>().Enter();
+    controls.GetControl<IdleControl>().Enter();
+    controls.GetControl<EnergyControl>().Enter();
     GameEntry::Event().Fire(this, EventID::LoadHumanMesh);
 }
 

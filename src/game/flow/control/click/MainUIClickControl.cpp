@@ -4,7 +4,6 @@
 #include "framework/core/item/ItemInfo.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/model/ModelManager.h"
-#include "framework/core/pool/ReferencePool.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/core/utility/Saturate.h"
@@ -178,9 +177,9 @@ void MainUIClickControl::OnPlayAdvertFinish(ObjectRef, const GameEventArgs& e) {
 }
 
 void MainUIClickControl::OnClickTimeTravelButtonEvent(ObjectRef, const GameEventArgs&) {
-    ItemInfo* item = ReferencePool::Acquire<ItemInfo>();
-    item->Init(static_cast<std::int32_t>(EItemType::TimeTravel),
-               static_cast<std::uint64_t>(GameEntry::Table().Define().GetInt(kDefineTimeTravelGuide)));
+    ItemInfo item;
+    item.Init(static_cast<std::int32_t>(EItemType::TimeTravel),
+              static_cast<std::uint64_t>(GameEntry::Table().Define().GetInt(kDefineTimeTravelGuide)));
     GameEntry::Event().Fire(this, EventID::AddItem, item, EItemSource::Guide);
 }
 

@@ -1,11 +1,13 @@
 #include "game/flow/control/coin/CoinProduceControl.h"
 
+#include "framework/core/control/ControlManager.h"
 #include "framework/core/event/EventManager.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/timer/TimerManager.h"
 #include "framework/core/utility/Saturate.h"
+#include "game/flow/control/advert/IdleControl.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/event/EventArgs.h"
 #include "game/state/event/EventID.h"
@@ -86,7 +88,7 @@ void CoinProduceControl::RefreshCoinProduce() {
     const std::uint64_t coins = Saturate::Mul(game->CoinProduceSpeed(), TickFactor(doubleSpeed, threeSpeed));
     account->AddCoinProduce(static_cast<double>(coins));
     account->UpdateOnlineTotalTime(1);
-    // The interstitial pacing counts online seconds too; it joins here once it exists.
+    GameEntry::Control().GetControl<IdleControl>().UpdateOnlineTime(1);
 }
 
 void CoinProduceControl::UpdateCoinProduceSpeed(ObjectRef, const GameEventArgs&) {

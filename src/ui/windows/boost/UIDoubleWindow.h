@@ -1,0 +1,75 @@
+#pragma once
+
+#include "framework/core/event/ObjectRef.h"
+#include "framework/services/ui/IPointClick.h"
+#include "framework/services/ui/UIWindow.h"
+#include "host/scene/Handle.h"
+
+#include <array>
+#include <climits>
+#include <cstdint>
+
+namespace brumbix {
+
+class GameEventArgs;
+
+namespace host {
+class Button;
+class GameObject;
+class Image;
+class Slider;
+class Text;
+} // namespace host
+
+// Sells double coin production: one block of seconds for a rewarded video or for diamonds, shown as a
+// clock and five bars of one block each. The double-speed control handles the purchases while this
+// window is shown; during the tutorial the diamond button gives its block for free.
+//
+// Bridge: Texts [diamond price, time, title, description], Images [video icon, diamond icon],
+// Buttons [back, close, video, diamond], Sliders [bars 1 to 5], ChildObjects [bottom group].
+class UIDoubleWindow final : public UIWindow, public IPointClick {
+public:
+    static constexpr const char* kClassName = "UIDoubleWindow";
+    static constexpr int kNoTimer = INT_MIN;
+    static constexpr std::int32_t kDescText = 10025;
+    static constexpr std::int32_t kPriceText = 14;
+    static constexpr std::int32_t kFreeText = 406200;
+
+    void InitWidget() override;
+    void DestroyWidget() override;
+    void OnInit() override;
+    void OnOpen(ObjectRef userData) override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnClick(host::GameObject* clicked) override;
+
+    void OnRefreshDoubleTime(ObjectRef sender, const GameEventArgs& e);
+    void RefreshGuide();
+    // How full bar `k` (1 to 5) is with `seconds` left and blocks of `block` seconds.
+    static float BarFill(std::int32_t seconds, std::int32_t block, int k);
+
+    int ClickCost() const { return m_ClickCost; }
+
+private:
+    void Refresh();
+
+    std::int32_t costDiamond = 0;
+    std::int32_t doubleSpeedTime = 0;
+    int m_ClickCost = 0;
+    int m_RefreshTimer = kNoTimer;
+
+    host::Handle<host::Text> m_DiamondText;
+    host::Handle<host::Text> m_TimeText;
+    host::Handle<host::Text> m_TitleText;
+    host::Handle<host::Text> m_DescText;
+    host::Handle<host::Image> m_VideoImage;
+    host::Handle<host::Image> m_DiamondImage;
+    host::Handle<host::Button> m_BackBtn;
+    host::Handle<host::Button> m_CloseBtn;
+    host::Handle<host::Button> m_VideoBtn;
+    host::Handle<host::Button> m_DiamondBtn;
+    std::array<host::Handle<host::Slider>, 5> m_BarSliders;
+    host::Handle<host::GameObject> m_BottomObj;
+};
+
+} // namespace brumbix
