@@ -44,7 +44,7 @@ public:
     // the atlas's folder.
     [[nodiscard]] static Result<std::string> TextureFileOf(std::span<const std::uint8_t> json);
 
-    static AssetResult Decode(std::string name, std::span<const std::uint8_t> blob);
+    [[nodiscard]] static AssetResult Decode(std::string name, std::span<const std::uint8_t> blob);
 
 private:
     std::shared_ptr<const TextureAsset> m_Texture;
