@@ -44,12 +44,11 @@ public:
         m_Game = std::make_unique<GameManager>(m_Host);
         m_Native = std::make_unique<DesktopNative>(m_Host, DesktopNativeSettings{});
         m_Game->Awake();
-        std::string error;
-        host::GameObject* startup = BootScene::Load(m_Host, error);
-        if (startup == nullptr) {
+        const host::Result<host::GameObject*> startup = BootScene::Load(m_Host);
+        if (!startup) {
             return false;
         }
-        m_Game->AttachComponents(*startup);
+        m_Game->AttachComponents(*startup.value());
         m_Seams.Install();
         m_Game->Start();
         return true;

@@ -26,8 +26,7 @@ std::filesystem::path WriteArchiveFile() {
         entries.push_back({NameOf(i), brumbix::host::AssetKind::Text,
                            std::vector<std::uint8_t>(kAssetSize, static_cast<std::uint8_t>('a' + i % 26))});
     }
-    std::string error;
-    std::vector<std::uint8_t> bytes = brumbix::host::WriteArchive(entries, error);
+    std::vector<std::uint8_t> bytes = brumbix::host::WriteArchive(entries).value();
     brumbix::DataCipher::Apply(bytes, brumbix::DataCipher::QuickEncryptLength);
     const auto file = std::filesystem::temp_directory_path() /
                       ("brumbix-bench-" + std::to_string(::getpid()) + ".assetbundle");
@@ -45,16 +44,15 @@ void BM_LoadArchiveAndExtract100(benchmark::State& state) {
         }
         std::vector<std::uint8_t> bytes = request.TakeBytes();
         brumbix::DataCipher::Apply(bytes, brumbix::DataCipher::QuickEncryptLength);
-        std::string error;
-        auto archive = brumbix::host::Archive::Open(std::move(bytes), error);
+        auto archive = brumbix::host::Archive::Open(std::move(bytes));
         if (!archive) {
-            state.SkipWithError(error.c_str());
+            state.SkipWithError(archive.error().c_str());
             break;
         }
         std::size_t total = 0;
         for (int i = 0; i < kAssets; ++i) {
-            auto text = brumbix::host::AssetAs<brumbix::host::TextAsset>(
-                archive->LoadAsset(NameOf(i), brumbix::host::AssetKind::Text).asset);
+            auto text = brumbix::host::LoadedAs<brumbix::host::TextAsset>(
+                archive.value()->LoadAsset(NameOf(i), brumbix::host::AssetKind::Text));
             total += text->Text().size();
         }
         benchmark::DoNotOptimize(total);

@@ -31,11 +31,11 @@ void BM_PackContentTree(benchmark::State& state) {
     std::size_t assets = 0;
     for (auto _ : state) {
         const brumbix::host::PackResult result = brumbix::host::PackContent(options);
-        if (!result.ok) {
-            state.SkipWithError(result.errors.empty() ? "packing failed" : result.errors.front().c_str());
+        if (!result) {
+            state.SkipWithError(result.error().empty() ? "packing failed" : result.error().front().c_str());
             break;
         }
-        assets = result.assetCount;
+        assets = result.value().assetCount;
     }
     state.counters["assets"] = static_cast<double>(assets);
     std::filesystem::remove_all(options.outputFolder);

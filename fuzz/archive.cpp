@@ -23,20 +23,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < sizeof(Archive::kMagic) || std::memcmp(data, Archive::kMagic, sizeof(Archive::kMagic)) != 0) {
         brumbix::DataCipher::Apply(bytes, brumbix::DataCipher::QuickEncryptLength);
     }
-    std::string error;
-    std::unique_ptr<Archive> archive = Archive::Open(std::move(bytes), error);
-    if (!archive) {
-        if (error.empty()) {
+    const Result<std::unique_ptr<Archive>> opened = Archive::Open(std::move(bytes));
+    if (!opened) {
+        if (opened.error().empty()) {
             std::abort(); // refused without a reason
         }
         return 0;
     }
+    Archive* archive = opened.value().get();
     for (const ArchiveEntry& entry : archive->Entries()) {
         if (archive->BytesOf(entry).size() != entry.size) {
             std::abort();
         }
         const AssetResult first = archive->LoadAsset(entry.name, AssetKind::Any);
-        if (first.asset && archive->LoadAsset(entry.name, entry.kind).asset != first.asset) {
+        if (first && LoadedAs<Asset>(archive->LoadAsset(entry.name, entry.kind)) != first.value()) {
             std::abort(); // a second load gives another object
         }
     }

@@ -23,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto kind = AssetKindFromNumber(static_cast<std::uint8_t>(1 + data[0] % 10));
     const std::span<const std::uint8_t> bytes(data + 1, size - 1);
     const AssetResult result = DecodeAsset(*kind, "Fuzzed", bytes, DecodeOptions{.resolveFonts = false});
-    if (!result.asset == result.error.empty()) {
-        std::abort(); // an asset and no reason, or a reason and no asset
+    if (result ? result.value() == nullptr : result.error().empty()) {
+        std::abort(); // no asset on success, or a failure without a reason
     }
-    if (auto clip = AssetAs<AudioClipAsset>(result.asset)) {
+    if (auto clip = LoadedAs<AudioClipAsset>(result)) {
         if (clip->Channels() <= 0 || clip->Frequency() <= 0 || clip->FrameCount() == 0) {
             std::abort(); // a sound that plays nothing at no rate
         }

@@ -19,10 +19,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const ScriptParse parse =
         ParseScript("fuzzed", std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!parse.error.empty()) {
+    if (!parse) {
         return 0;
     }
-    for (const ScriptCommand& command : parse.script.commands) {
+    for (const ScriptCommand& command : parse.value().commands) {
         if (command.frames < 0 || !std::isfinite(command.seconds) || command.seconds < 0.0) {
             std::abort(); // a wait that never ends or ends before it starts
         }

@@ -34,7 +34,7 @@ std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
-using Apply = std::string (*)(Options&, std::string_view);
+using Apply = host::Result<void> (*)(Options&, std::string_view);
 
 struct Spec {
     std::string_view name;
@@ -47,110 +47,111 @@ struct Spec {
 constexpr std::array kSpecs{
     Spec{"--headless", "", "no window and no sound device; runs as fast as it can on a fixed frame time",
          "a window",
-         [](Options& o, std::string_view) {
+         [](Options& o, std::string_view) -> host::Result<void> {
              o.headless = true;
-             return std::string();
+             return {};
          }},
     Spec{"--frames", "N", "stop after N frames", "run until quit",
-         [](Options& o, std::string_view v) {
+         [](Options& o, std::string_view v) -> host::Result<void> {
              if (!ParseCount(v, o.frames) || o.frames < 1) {
-                 return "--frames: " + Quoted(v) + " is not a whole number of at least 1";
+                 return host::Fail("--frames: " + Quoted(v) + " is not a whole number of at least 1");
              }
-             return std::string();
+             return {};
          }},
     Spec{"--seconds", "S", "stop after S seconds of frame time", "run until quit",
-         [](Options& o, std::string_view v) {
+         [](Options& o, std::string_view v) -> host::Result<void> {
              if (!ParseNumber(v, o.seconds) || o.seconds <= 0.0) {
-                 return "--seconds: " + Quoted(v) + " is not a number of seconds above 0";
+                 return host::Fail("--seconds: " + Quoted(v) + " is not a number of seconds above 0");
              }
-             return std::string();
+             return {};
          }},
     Spec{"--dt", "SECONDS", "frame time of a headless run, 0.001 to 1", "1/45 = 0.0222",
-         [](Options& o, std::string_view v) {
+         [](Options& o, std::string_view v) -> host::Result<void> {
              if (!ParseNumber(v, o.dt) || o.dt < kMinFrameTime || o.dt > 1.0) {
-                 return "--dt: " + Quoted(v) + " is not a number of seconds from 0.001 to 1";
+                 return host::Fail("--dt: " + Quoted(v) + " is not a number of seconds from 0.001 to 1");
              }
-             return std::string();
+             return {};
          }},
     Spec{"--data-dir", "DIR", "writable folder for saves and logs",
          "$XDG_DATA_HOME/brumbix, else ~/.local/share/brumbix",
-         [](Options& o, std::string_view v) {
+         [](Options& o, std::string_view v) -> host::Result<void> {
              if (v.empty()) {
-                 return std::string("--data-dir: the folder name is empty");
+                 return host::Fail("--data-dir: the folder name is empty");
              }
              o.dataDir = std::filesystem::path(v);
-             return std::string();
+             return {};
          }},
     Spec{"--clock-offset", "SECONDS", "shift the wall clock by SECONDS, forward or back", "0",
-         [](Options& o, std::string_view v) {
+         [](Options& o, std::string_view v) -> host::Result<void> {
              if (!ParseNumber(v, o.clockOffset) || std::abs(o.clockOffset) > kMaxClockOffset) {
-                 return "--clock-offset: " + Quoted(v) + " is not a number of seconds within 100 years";
+                 return host::Fail("--clock-offset: " + Quoted(v) +
+                                   " is not a number of seconds within 100 years");
              }
-             return std::string();
+             return {};
          }},
     Spec{"--store", "ANSWER", "the test store's answer to every payment: approve, decline or cancel",
          "approve",
-         [](Options& o, std::string_view v) {
+         [](Options& o, std::string_view v) -> host::Result<void> {
              if (v != "approve" && v != "decline" && v != "cancel") {
-                 return "--store: " + Quoted(v) + " is not approve, decline or cancel";
+                 return host::Fail("--store: " + Quoted(v) + " is not approve, decline or cancel");
              }
              o.store = std::string(v);
-             return std::string();
+             return {};
          }},
     Spec{"--adverts", "OUTCOME", "how test adverts end: reward, abandon or fail", "reward",
-         [](Options& o, std::string_view v) {
+         [](Options& o, std::string_view v) -> host::Result<void> {
              if (v != "reward" && v != "abandon" && v != "fail") {
-                 return "--adverts: " + Quoted(v) + " is not reward, abandon or fail";
+                 return host::Fail("--adverts: " + Quoted(v) + " is not reward, abandon or fail");
              }
              o.adverts = std::string(v);
-             return std::string();
+             return {};
          }},
     Spec{"--screenshot", "FILE", "write the last frame as a PNG, headless too", "none",
-         [](Options& o, std::string_view v) {
+         [](Options& o, std::string_view v) -> host::Result<void> {
              if (v.empty()) {
-                 return std::string("--screenshot: the file name is empty");
+                 return host::Fail("--screenshot: the file name is empty");
              }
              o.screenshot = std::filesystem::path(v);
-             return std::string();
+             return {};
          }},
     Spec{"--window", "WxH", "the window's size in points; a wide one shows the screen whole between bars",
          "540x960",
-         [](Options& o, std::string_view v) {
+         [](Options& o, std::string_view v) -> host::Result<void> {
              const std::size_t x = v.find('x');
              std::int64_t width = 0;
              std::int64_t height = 0;
              if (x == std::string_view::npos || !ParseCount(v.substr(0, x), width) ||
                  !ParseCount(v.substr(x + 1), height) || width < kMinWindow || height < kMinWindow ||
                  width > kMaxWindow || height > kMaxWindow) {
-                 return "--window: " + Quoted(v) + " is not WIDTHxHEIGHT, each from " +
-                        std::to_string(kMinWindow) + " to " + std::to_string(kMaxWindow);
+                 return host::Fail("--window: " + Quoted(v) + " is not WIDTHxHEIGHT, each from " +
+                                   std::to_string(kMinWindow) + " to " + std::to_string(kMaxWindow));
              }
              o.windowWidth = static_cast<int>(width);
              o.windowHeight = static_cast<int>(height);
-             return std::string();
+             return {};
          }},
     Spec{"--script", "FILE",
          "play scripted taps, drags, waits and checks (see the README); exit 1 on a failure", "none",
-         [](Options& o, std::string_view v) {
+         [](Options& o, std::string_view v) -> host::Result<void> {
              if (v.empty()) {
-                 return std::string("--script: the file name is empty");
+                 return host::Fail("--script: the file name is empty");
              }
              o.script = std::filesystem::path(v);
-             return std::string();
+             return {};
          }},
     Spec{"--help", "", "show this list and exit", "",
-         [](Options& o, std::string_view) {
+         [](Options& o, std::string_view) -> host::Result<void> {
              o.help = true;
-             return std::string();
+             return {};
          }},
 };
 
-std::string Check(const Options& o, bool dtGiven) {
+host::Result<void> Check(const Options& o, bool dtGiven) {
     if (o.frames > 0 && o.seconds > 0.0) {
-        return "--frames and --seconds cannot be used together";
+        return host::Fail("--frames and --seconds cannot be used together");
     }
     if (dtGiven && !o.headless) {
-        return "--dt needs --headless (a window runs on the real clock)";
+        return host::Fail("--dt needs --headless (a window runs on the real clock)");
     }
     return {};
 }
@@ -158,7 +159,7 @@ std::string Check(const Options& o, bool dtGiven) {
 } // namespace
 
 OptionsResult ParseOptions(const std::vector<std::string_view>& args) {
-    OptionsResult result;
+    Options options;
     bool dtGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
@@ -177,29 +178,28 @@ OptionsResult ParseOptions(const std::vector<std::string_view>& args) {
             }
         }
         if (spec == nullptr) {
-            result.error = arg.rfind("-", 0) == 0 ? "unknown option " + Quoted(name)
-                                                  : "unexpected argument " + Quoted(arg);
-            return result;
+            return host::Fail(arg.rfind("-", 0) == 0 ? "unknown option " + Quoted(name)
+                                                     : "unexpected argument " + Quoted(arg));
         }
         if (spec->value.empty() && inlineValue) {
-            result.error = "option " + Quoted(name) + " takes no value";
-            return result;
+            return host::Fail("option " + Quoted(name) + " takes no value");
         }
         if (!spec->value.empty() && !inlineValue) {
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-                result.error = "option " + Quoted(name) + " needs a value (" + std::string(spec->value) + ")";
-                return result;
+                return host::Fail("option " + Quoted(name) + " needs a value (" + std::string(spec->value) +
+                                  ")");
             }
             value = args[++i];
         }
         dtGiven = dtGiven || spec->name == "--dt";
-        result.error = spec->apply(result.options, value);
-        if (!result.error.empty()) {
-            return result;
+        if (const host::Result<void> applied = spec->apply(options, value); !applied) {
+            return host::Fail(applied.error());
         }
     }
-    result.error = Check(result.options, dtGiven);
-    return result;
+    if (const host::Result<void> checked = Check(options, dtGiven); !checked) {
+        return host::Fail(checked.error());
+    }
+    return options;
 }
 
 OptionsResult ParseOptions(int argc, const char* const* argv) {

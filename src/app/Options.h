@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -30,15 +32,12 @@ struct Options {
     bool help = false;
 };
 
-struct OptionsResult {
-    Options options;
-    std::string error; // empty when the command line is good
-};
+using OptionsResult = host::Result<Options>;
 
 // Reads the arguments after the program's name. Options take their value as the next argument or after
 // "=" ("--frames 90", "--frames=90").
-OptionsResult ParseOptions(const std::vector<std::string_view>& args);
-OptionsResult ParseOptions(int argc, const char* const* argv);
+[[nodiscard]] OptionsResult ParseOptions(const std::vector<std::string_view>& args);
+[[nodiscard]] OptionsResult ParseOptions(int argc, const char* const* argv);
 
 // The --help text: every option with its default.
 std::string OptionsHelp();

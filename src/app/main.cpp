@@ -26,12 +26,12 @@
 int main(int argc, char** argv) {
     using namespace brumbix;
     const OptionsResult parsed = ParseOptions(argc, argv);
-    if (!parsed.error.empty()) {
+    if (!parsed) {
         std::fprintf(stderr, "brumbix: %s\nTry 'brumbix --help' for the list of options.\n",
-                     parsed.error.c_str());
+                     parsed.error().c_str());
         return 2;
     }
-    const Options& options = parsed.options;
+    const Options& options = parsed.value();
     if (options.help) {
         std::fputs(OptionsHelp().c_str(), stdout);
         return EXIT_SUCCESS;
@@ -59,11 +59,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<host::ScriptRunner> script;
     if (!options.script.empty()) {
         host::ScriptParse parsed = host::LoadScript(options.script);
-        if (!parsed.error.empty()) {
-            std::fprintf(stderr, "brumbix: script %s\n", parsed.error.c_str());
+        if (!parsed) {
+            std::fprintf(stderr, "brumbix: script %s\n", parsed.error().c_str());
             return 2;
         }
-        script = std::make_unique<host::ScriptRunner>(std::move(parsed.script), host->SceneWorld(),
+        script = std::make_unique<host::ScriptRunner>(std::move(parsed).value(), host->SceneWorld(),
                                                       host->Ui(), host->Time());
     }
 
@@ -96,15 +96,14 @@ int main(int argc, char** argv) {
     host::AppCallbacks callbacks;
     callbacks.awake = [&game, &host, &app, &failed, &seams, &audio] {
         game.Awake();
-        std::string error;
-        host::GameObject* startup = BootScene::Load(*host, error);
-        if (startup == nullptr) {
-            host::ConsolePrint(host::ConsoleLevel::Error, "Boot scene " + error);
+        const host::Result<host::GameObject*> startup = BootScene::Load(*host);
+        if (!startup) {
+            host::ConsolePrint(host::ConsoleLevel::Error, "Boot scene " + startup.error());
             failed = true;
             app.RequestQuit();
             return;
         }
-        game.AttachComponents(*startup);
+        game.AttachComponents(*startup.value());
         seams.Install();
         if (!audio.Failure().empty()) {
             GameEntry::Logger().Warning("{0}", audio.Failure());
@@ -142,8 +141,8 @@ int main(int argc, char** argv) {
     // The window opens on the first frame that draws something (the launch background), not blank.
     callbacks.ready = [&ui] { return !ui.LastDrawList().Empty(); };
     // Screenshots show what the window shows; headless, or before it shows, the software renderer draws.
-    ui.SetCapture([&app, &ui](const std::filesystem::path& file, std::string& error) {
-        return app.IsShown() ? app.SaveFrame(file, error) : ui.DrawScreenshot(file, error);
+    ui.SetCapture([&app, &ui](const std::filesystem::path& file) {
+        return app.IsShown() ? app.SaveFrame(file) : ui.DrawScreenshot(file);
     });
     callbacks.pause = [&windowPause](bool paused) { windowPause.OnHidden(paused); };
     callbacks.focus = [&game, &windowPause](bool focused) {
@@ -152,10 +151,11 @@ int main(int argc, char** argv) {
     };
     callbacks.quit = [&game, &ui, &options, &failed] {
         // The last frame, before the game takes anything down.
-        std::string error;
-        if (!options.screenshot.empty() && !ui.SaveScreenshot(options.screenshot, error)) {
-            host::ConsolePrint(host::ConsoleLevel::Error, "Screenshot: " + error);
-            failed = true;
+        if (!options.screenshot.empty()) {
+            if (const host::Result<void> saved = ui.SaveScreenshot(options.screenshot); !saved) {
+                host::ConsolePrint(host::ConsoleLevel::Error, "Screenshot: " + saved.error());
+                failed = true;
+            }
         }
         game.OnApplicationQuit();
     };

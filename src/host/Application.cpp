@@ -312,22 +312,20 @@ void Application::Render(const AppCallbacks& callbacks) {
     SDL_RenderPresent(m_Renderer);
 }
 
-bool Application::SaveFrame(const std::filesystem::path& file, std::string& error) {
+Result<void> Application::SaveFrame(const std::filesystem::path& file) {
     if (m_Renderer == nullptr || m_Callbacks == nullptr || !m_Shown) {
-        error = "no window is showing";
-        return false;
+        return Fail("no window is showing");
     }
     DrawFrame(*m_Callbacks);
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, m_Box.windowWidth, m_Box.windowHeight, 32,
                                                           SDL_PIXELFORMAT_ARGB8888);
     if (picture == nullptr) {
-        error = std::string("cannot make the picture: ") + SDL_GetError();
-        return false;
+        return Fail(std::string("cannot make the picture: ") + SDL_GetError());
     }
-    bool saved = SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels,
-                                      picture->pitch) == 0;
-    if (!saved) {
-        error = std::string("cannot read the window: ") + SDL_GetError();
+    Result<void> saved;
+    if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels,
+                             picture->pitch) != 0) {
+        saved = Fail(std::string("cannot read the window: ") + SDL_GetError());
     } else {
         // The window is opaque whatever its buffer keeps in alpha.
         for (int y = 0; y < picture->h; ++y) {
@@ -338,8 +336,7 @@ bool Application::SaveFrame(const std::filesystem::path& file, std::string& erro
         }
     }
     if (saved && IMG_SavePNG(picture, file.c_str()) != 0) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
-        saved = false;
+        saved = Fail("cannot write " + file.string() + ": " + IMG_GetError());
     }
     SDL_FreeSurface(picture);
     return saved;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Result.h"
 #include "host/render/Letterbox.h"
 
 #include <chrono>
@@ -61,8 +62,9 @@ public:
     // Ends the run after the current frame.
     void RequestQuit() { m_QuitRequested = true; }
     // Draws the frame as it is now with the window's renderer and writes the whole window as a PNG,
-    // bars included: what the window shows. False with the reason (no window, not shown yet, not running).
-    bool SaveFrame(const std::filesystem::path& file, std::string& error);
+    // bars included: what the window shows. Fails when there is no window, it is not shown yet or the
+    // run is not going.
+    [[nodiscard]] Result<void> SaveFrame(const std::filesystem::path& file);
     bool IsShown() const { return m_Shown; }
     const Letterbox& Box() const { return m_Box; }
 

@@ -25,18 +25,19 @@ Options With(void (*edit)(Options&)) {
 class GoodOptionsTest : public ::testing::TestWithParam<GoodCase> {};
 
 TEST_P(GoodOptionsTest, AreRead) {
-    const OptionsResult r = ParseOptions(GetParam().args);
-    ASSERT_EQ(r.error, "");
+    const OptionsResult parsed = ParseOptions(GetParam().args);
+    ASSERT_TRUE(parsed) << parsed.error();
+    const Options& r = parsed.value();
     const Options& e = GetParam().expected;
-    EXPECT_EQ(r.options.headless, e.headless);
-    EXPECT_EQ(r.options.frames, e.frames);
-    EXPECT_EQ(r.options.seconds, e.seconds);
-    EXPECT_EQ(r.options.dt, e.dt);
-    EXPECT_EQ(r.options.dataDir, e.dataDir);
-    EXPECT_EQ(r.options.clockOffset, e.clockOffset);
-    EXPECT_EQ(r.options.help, e.help);
-    EXPECT_EQ(r.options.windowWidth, e.windowWidth);
-    EXPECT_EQ(r.options.windowHeight, e.windowHeight);
+    EXPECT_EQ(r.headless, e.headless);
+    EXPECT_EQ(r.frames, e.frames);
+    EXPECT_EQ(r.seconds, e.seconds);
+    EXPECT_EQ(r.dt, e.dt);
+    EXPECT_EQ(r.dataDir, e.dataDir);
+    EXPECT_EQ(r.clockOffset, e.clockOffset);
+    EXPECT_EQ(r.help, e.help);
+    EXPECT_EQ(r.windowWidth, e.windowWidth);
+    EXPECT_EQ(r.windowHeight, e.windowHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +79,8 @@ class BadOptionsTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadOptionsTest, AreRefusedWithAClearMessage) {
     const OptionsResult r = ParseOptions(GetParam().args);
-    EXPECT_NE(r.error.find(GetParam().message), std::string::npos) << r.error;
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error().find(GetParam().message), std::string::npos) << r.error();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -116,23 +116,21 @@ TEST_F(WindowTest, AScreenshotShowsWhatTheWindowShows) {
     ASSERT_TRUE(app.Init());
     BuildScreen();
     UiSystem& ui = m_Host->Ui();
-    ui.SetCapture(
-        [&app](const std::filesystem::path& file, std::string& error) { return app.SaveFrame(file, error); });
+    ui.SetCapture([&app](const std::filesystem::path& file) { return app.SaveFrame(file); });
     Picture window;
     const auto shot = m_Folder.Path() / "window.png";
     const auto drawn = m_Folder.Path() / "software.png";
-    std::string error;
-    bool saved = false;
-    bool drew = false;
+    Result<void> saved = Fail("not saved");
+    Result<void> drew = Fail("not drawn");
     AppCallbacks c = Drawing();
     c.quit = [&] {
         window = Grab(app.Window());
-        saved = ui.SaveScreenshot(shot, error);
-        drew = ui.DrawScreenshot(drawn, error);
+        saved = ui.SaveScreenshot(shot);
+        drew = ui.DrawScreenshot(drawn);
     };
     ASSERT_EQ(app.Run(c), 0);
-    ASSERT_TRUE(saved) << error;
-    ASSERT_TRUE(drew) << error;
+    ASSERT_TRUE(saved) << saved.error();
+    ASSERT_TRUE(drew) << drew.error();
     ASSERT_EQ(window.width, 540);
     ASSERT_EQ(window.height, 960);
 
@@ -212,19 +210,17 @@ TEST_F(WindowTest, ALandscapeWindowShowsTheWholeCanvasBetweenBars) {
     EXPECT_EQ(m_Host->System().ScreenHeight(), 720);
     BuildScreen();
     UiSystem& ui = m_Host->Ui();
-    ui.SetCapture(
-        [&app](const std::filesystem::path& file, std::string& error) { return app.SaveFrame(file, error); });
+    ui.SetCapture([&app](const std::filesystem::path& file) { return app.SaveFrame(file); });
     const auto shot = m_Folder.Path() / "landscape.png";
-    std::string error;
-    bool saved = false;
+    Result<void> saved = Fail("not saved");
     Picture window;
     AppCallbacks c = Drawing();
     c.quit = [&] {
         window = Grab(app.Window());
-        saved = ui.SaveScreenshot(shot, error);
+        saved = ui.SaveScreenshot(shot);
     };
     ASSERT_EQ(app.Run(c), 0);
-    ASSERT_TRUE(saved) << error;
+    ASSERT_TRUE(saved) << saved.error();
     ASSERT_EQ(window.width, 1280);
     ASSERT_EQ(window.height, 720);
     const std::uint32_t clear = (static_cast<std::uint32_t>(kClearColour.r) << 16) |

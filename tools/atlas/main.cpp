@@ -14,7 +14,7 @@
 
 namespace {
 
-int Fail(const std::string& message) {
+int Quit(const std::string& message) {
     std::fprintf(stderr, "brumbix_atlas: %s\n", message.c_str());
     return 1;
 }
@@ -39,13 +39,13 @@ int main(int argc, char** argv) {
                 svgDir = value;
             }
         } else if (arg.rfind("--", 0) == 0) {
-            return Fail("unknown option " + arg);
+            return Quit("unknown option " + arg);
         } else {
             pictures.emplace_back(arg);
         }
     }
     if (name.empty() || out.empty() || svgDir.empty()) {
-        return Fail("usage: brumbix_atlas --name NAME --out FOLDER --svg-dir FOLDER PICTURE.png...");
+        return Quit("usage: brumbix_atlas --name NAME --out FOLDER --svg-dir FOLDER PICTURE.png...");
     }
     std::vector<AtlasPiece> pieces;
     auto release = [&pieces] {
@@ -59,37 +59,39 @@ int main(int argc, char** argv) {
         piece.pixels = IMG_Load(picture.c_str());
         if (piece.pixels == nullptr) {
             release();
-            return Fail("cannot read " + picture.string() + ": " + IMG_GetError());
+            return Quit("cannot read " + picture.string() + ": " + IMG_GetError());
         }
         const std::filesystem::path svg = svgDir / (piece.name + ".svg");
         std::ifstream in(svg, std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        std::string error;
-        if (!ReadSvgBorder(text, piece.border, error)) {
+        const Result<SpriteBorder> border = ReadSvgBorder(text);
+        if (!border) {
             SDL_FreeSurface(piece.pixels);
             release();
-            return Fail(svg.string() + ": " + error);
+            return Quit(svg.string() + ": " + border.error());
         }
+        piece.border = border.value();
         pieces.push_back(piece);
     }
     const std::string textureFile = name + ".png";
-    AtlasBuild build = BuildAtlas(pieces, textureFile);
+    AtlasBuild built = BuildAtlas(pieces, textureFile);
     release();
-    if (!build.error.empty()) {
-        return Fail(name + ": " + build.error);
+    if (!built) {
+        return Quit(name + ": " + built.error());
     }
+    const AtlasPage& build = built.value();
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     const std::filesystem::path png = out / textureFile;
     const bool saved = IMG_SavePNG(build.page, png.c_str()) == 0;
     SDL_FreeSurface(build.page);
     if (!saved) {
-        return Fail("cannot write " + png.string() + ": " + IMG_GetError());
+        return Quit("cannot write " + png.string() + ": " + IMG_GetError());
     }
     std::ofstream json(out / (name + ".spriteatlas"), std::ios::binary | std::ios::trunc);
     json << build.json;
     if (!json) {
-        return Fail("cannot write " + (out / (name + ".spriteatlas")).string());
+        return Quit("cannot write " + (out / (name + ".spriteatlas")).string());
     }
     return 0;
 }

@@ -32,12 +32,13 @@ int main(int argc, char** argv) {
         options.languages.emplace_back(brumbix::LanguageTypeName(static_cast<brumbix::LanguageType>(i)));
     }
     const brumbix::host::PackResult result = brumbix::host::PackContent(options);
-    for (const std::string& error : result.errors) {
-        std::fprintf(stderr, "brumbix_pack: %s\n", error.c_str());
-    }
-    if (!result.ok) {
+    if (!result) {
+        for (const std::string& error : result.error()) {
+            std::fprintf(stderr, "brumbix_pack: %s\n", error.c_str());
+        }
         return 1;
     }
-    std::printf("brumbix_pack: %zu assets in %zu archives\n", result.assetCount, result.archiveCount);
+    std::printf("brumbix_pack: %zu assets in %zu archives\n", result.value().assetCount,
+                result.value().archiveCount);
     return 0;
 }

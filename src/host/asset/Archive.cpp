@@ -40,14 +40,12 @@ private:
 
 } // namespace
 
-std::unique_ptr<Archive> Archive::Open(std::vector<std::uint8_t> bytes, std::string& error) {
+Result<std::unique_ptr<Archive>> Archive::Open(std::vector<std::uint8_t> bytes) {
     if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic, sizeof(kMagic)) != 0) {
-        error = "not an archive";
-        return nullptr;
+        return Fail("not an archive");
     }
     if (bytes.size() > UINT32_MAX) {
-        error = "the archive is too large";
-        return nullptr;
+        return Fail("the archive is too large");
     }
     Reader reader(bytes);
     std::uint64_t magic = 0;
@@ -61,13 +59,11 @@ std::unique_ptr<Archive> Archive::Open(std::vector<std::uint8_t> bytes, std::str
     reader.Read(count, 4);
     reader.Read(dataOffset, 4);
     if (version != kVersion) {
-        error = "archive version " + std::to_string(version) + " is not known";
-        return nullptr;
+        return Fail("archive version " + std::to_string(version) + " is not known");
     }
     // Every entry takes at least 13 bytes of table, which bounds the count before anything is reserved.
     if (count > (bytes.size() - kHeaderSize) / 13) {
-        error = "the entry table is truncated";
-        return nullptr;
+        return Fail("the entry table is truncated");
     }
     std::unique_ptr<Archive> archive(new Archive());
     archive->m_Entries.reserve(count);
@@ -80,51 +76,44 @@ std::unique_ptr<Archive> Archive::Open(std::vector<std::uint8_t> bytes, std::str
         ArchiveEntry entry;
         if (!reader.Read(offset, 4) || !reader.Read(size, 4) || !reader.Read(kind, 1) ||
             !reader.Read(pad, 1) || !reader.Read(nameLength, 2) || !reader.ReadText(entry.name, nameLength)) {
-            error = "the entry table is truncated";
-            return nullptr;
+            return Fail("the entry table is truncated");
         }
         const auto known = AssetKindFromNumber(static_cast<std::uint8_t>(kind));
         if (!known) {
-            error = "entry " + std::to_string(i) + " has an unknown kind " + std::to_string(kind);
-            return nullptr;
+            return Fail("entry " + std::to_string(i) + " has an unknown kind " + std::to_string(kind));
         }
         if (entry.name.empty()) {
-            error = "entry " + std::to_string(i) + " has no name";
-            return nullptr;
+            return Fail("entry " + std::to_string(i) + " has no name");
         }
         if (offset + size > bytes.size()) {
-            error = "the data of \"" + entry.name + "\" lies outside the archive";
-            return nullptr;
+            return Fail("the data of \"" + entry.name + "\" lies outside the archive");
         }
         entry.kind = *known;
         entry.offset = static_cast<std::uint32_t>(offset);
         entry.size = static_cast<std::uint32_t>(size);
         if (!archive->m_Index.emplace(entry.name, archive->m_Entries.size()).second) {
-            error = "two entries are named \"" + entry.name + "\"";
-            return nullptr;
+            return Fail("two entries are named \"" + entry.name + "\"");
         }
         archive->m_Entries.push_back(std::move(entry));
     }
     if (dataOffset != reader.Position()) {
-        error = "the entry table does not end where the data starts";
-        return nullptr;
+        return Fail("the entry table does not end where the data starts");
     }
     for (const ArchiveEntry& entry : archive->m_Entries) {
         if (entry.offset < dataOffset && entry.size > 0) {
-            error = "the data of \"" + entry.name + "\" overlaps the entry table";
-            return nullptr;
+            return Fail("the data of \"" + entry.name + "\" overlaps the entry table");
         }
     }
     archive->m_Bytes = std::move(bytes);
     return archive;
 }
 
-std::unique_ptr<Archive> Archive::OpenFile(const std::filesystem::path& file, std::string& error) {
-    std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(file, bytes, error)) {
-        return nullptr;
+Result<std::unique_ptr<Archive>> Archive::OpenFile(const std::filesystem::path& file) {
+    Result<std::vector<std::uint8_t>> bytes = ReadWholeFile(file);
+    if (!bytes) {
+        return Fail(bytes.error());
     }
-    return Open(std::move(bytes), error);
+    return Open(std::move(bytes).value());
 }
 
 const ArchiveEntry* Archive::Find(std::string_view name) const {
@@ -139,18 +128,18 @@ std::span<const std::uint8_t> Archive::BytesOf(const ArchiveEntry& entry) const 
 AssetResult Archive::LoadAsset(std::string_view name, AssetKind kind) {
     const ArchiveEntry* entry = Find(name);
     if (entry == nullptr) {
-        return {nullptr, "the archive holds no asset named \"" + std::string(name) + "\""};
+        return Fail("the archive holds no asset named \"" + std::string(name) + "\"");
     }
     if (kind != AssetKind::Any && kind != entry->kind) {
-        return {nullptr, "\"" + entry->name + "\" is a " + std::string(AssetKindName(entry->kind)) +
-                             ", not a " + std::string(AssetKindName(kind))};
+        return Fail("\"" + entry->name + "\" is a " + std::string(AssetKindName(entry->kind)) + ", not a " +
+                    std::string(AssetKindName(kind)));
     }
     if (auto it = m_Loaded.find(entry->name); it != m_Loaded.end()) {
-        return {it->second, {}};
+        return it->second;
     }
     AssetResult result = DecodeAsset(entry->kind, entry->name, BytesOf(*entry));
-    if (result.asset) {
-        m_Loaded.emplace(entry->name, result.asset);
+    if (result) {
+        m_Loaded.emplace(entry->name, result.value());
     }
     return result;
 }

@@ -30,19 +30,19 @@ public:
     static constexpr std::uint16_t kVersion = 1;
     static constexpr std::size_t kHeaderSize = 16;
 
-    // Opens plain (deciphered) archive bytes; none with the reason when they are not a sound archive.
-    static std::unique_ptr<Archive> Open(std::vector<std::uint8_t> bytes, std::string& error);
+    // Opens plain (deciphered) archive bytes; fails when they are not a sound archive.
+    [[nodiscard]] static Result<std::unique_ptr<Archive>> Open(std::vector<std::uint8_t> bytes);
     // Reads a plain archive file whole and opens it.
-    static std::unique_ptr<Archive> OpenFile(const std::filesystem::path& file, std::string& error);
+    [[nodiscard]] static Result<std::unique_ptr<Archive>> OpenFile(const std::filesystem::path& file);
 
     const std::vector<ArchiveEntry>& Entries() const { return m_Entries; }
     const ArchiveEntry* Find(std::string_view name) const;
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
     std::span<const std::uint8_t> BytesOf(const ArchiveEntry& entry) const;
 
-    // The asset of that name, of `kind` unless kind is Any; none with the reason when the archive holds no
-    // such asset or its bytes are damaged.
-    AssetResult LoadAsset(std::string_view name, AssetKind kind);
+    // The asset of that name, of `kind` unless kind is Any; fails when the archive holds no such asset or
+    // its bytes are damaged.
+    [[nodiscard]] AssetResult LoadAsset(std::string_view name, AssetKind kind);
 
     // Assets loaded so far; the archive holds them until it goes, their other holders as long as they like.
     std::size_t LoadedCount() const { return m_Loaded.size(); }

@@ -30,23 +30,23 @@ AssetResult ArchiveManifest::Decode(std::string name, std::span<const std::uint8
     const nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     auto archives = doc.is_object() ? doc.find("archives") : doc.end();
     if (!doc.is_object() || archives == doc.end() || !archives->is_object()) {
-        return {nullptr, "the manifest has no \"archives\" object"};
+        return Fail("the manifest has no \"archives\" object");
     }
     Map map;
     for (const auto& [archive, deps] : archives->items()) {
         if (!deps.is_array()) {
-            return {nullptr, "the dependencies of \"" + archive + "\" are not a list"};
+            return Fail("the dependencies of \"" + archive + "\" are not a list");
         }
         std::vector<std::string> names;
         for (const auto& dep : deps) {
             if (!dep.is_string()) {
-                return {nullptr, "a dependency of \"" + archive + "\" is not a text"};
+                return Fail("a dependency of \"" + archive + "\" is not a text");
             }
             names.push_back(dep.get<std::string>());
         }
         map.emplace(archive, std::move(names));
     }
-    return {std::make_shared<ArchiveManifest>(std::move(name), std::move(map)), {}};
+    return std::make_shared<ArchiveManifest>(std::move(name), std::move(map));
 }
 
 } // namespace brumbix::host

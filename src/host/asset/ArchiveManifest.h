@@ -29,7 +29,7 @@ public:
     std::vector<std::string> GetAllAssetBundles() const;
 
     static std::string ToJson(const Map& archives);
-    static AssetResult Decode(std::string name, std::span<const std::uint8_t> bytes);
+    [[nodiscard]] static AssetResult Decode(std::string name, std::span<const std::uint8_t> bytes);
 
 private:
     Map m_Archives;

@@ -16,30 +16,26 @@ void Put(std::vector<std::uint8_t>& out, std::uint64_t value, int width) {
 
 } // namespace
 
-std::vector<std::uint8_t> WriteArchive(const std::vector<ArchiveWriterEntry>& entries, std::string& error) {
+Result<std::vector<std::uint8_t>> WriteArchive(const std::vector<ArchiveWriterEntry>& entries) {
     std::set<std::string_view> names;
     std::uint64_t tableSize = 0;
     std::uint64_t dataSize = 0;
     for (const ArchiveWriterEntry& entry : entries) {
         if (entry.name.empty() || entry.name.size() > UINT16_MAX) {
-            error = "an archive entry name must be 1 to 65535 bytes long";
-            return {};
+            return Fail("an archive entry name must be 1 to 65535 bytes long");
         }
         if (entry.kind == AssetKind::Any) {
-            error = "the entry \"" + entry.name + "\" has no kind";
-            return {};
+            return Fail("the entry \"" + entry.name + "\" has no kind");
         }
         if (!names.insert(entry.name).second) {
-            error = "two entries are named \"" + entry.name + "\"";
-            return {};
+            return Fail("two entries are named \"" + entry.name + "\"");
         }
         tableSize += 12 + entry.name.size();
         dataSize += entry.bytes.size();
     }
     const std::uint64_t dataOffset = Archive::kHeaderSize + tableSize;
     if (dataOffset + dataSize > UINT32_MAX) {
-        error = "the archive would be larger than 4 GiB";
-        return {};
+        return Fail("the archive would be larger than 4 GiB");
     }
     std::vector<std::uint8_t> out;
     out.reserve(dataOffset + dataSize);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Result.h"
 #include "host/asset/AssetKind.h"
 
 #include <cstdint>
@@ -14,9 +15,8 @@ struct ArchiveWriterEntry {
     std::vector<std::uint8_t> bytes;
 };
 
-// Lays entries out as a plain archive (README.md beside this file), in the order given. Refuses (empty
-// result and the reason) an empty or duplicate name, a name over 65535 bytes, the kind Any, or an
-// archive over 4 GiB.
-std::vector<std::uint8_t> WriteArchive(const std::vector<ArchiveWriterEntry>& entries, std::string& error);
+// Lays entries out as a plain archive (README.md beside this file), in the order given. Refuses an empty
+// or duplicate name, a name over 65535 bytes, the kind Any, or an archive over 4 GiB.
+[[nodiscard]] Result<std::vector<std::uint8_t>> WriteArchive(const std::vector<ArchiveWriterEntry>& entries);
 
 } // namespace brumbix::host

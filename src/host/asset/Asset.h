@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Result.h"
 #include "host/asset/AssetKind.h"
 
 #include <memory>
@@ -34,10 +35,13 @@ std::shared_ptr<T> AssetAs(const std::shared_ptr<Asset>& asset) {
     return std::dynamic_pointer_cast<T>(asset);
 }
 
-// What a load gives: the asset, or none and the reason.
-struct AssetResult {
-    std::shared_ptr<Asset> asset;
-    std::string error;
-};
+// What a load gives: the asset, or the reason there is none.
+using AssetResult = Result<std::shared_ptr<Asset>>;
+
+// The loaded asset as T when the load gave one of that type, else null.
+template <class T>
+std::shared_ptr<T> LoadedAs(const AssetResult& result) {
+    return result ? AssetAs<T>(result.value()) : nullptr;
+}
 
 } // namespace brumbix::host

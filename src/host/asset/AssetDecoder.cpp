@@ -14,9 +14,8 @@ AssetResult DecodeAsset(AssetKind kind, std::string name, std::span<const std::u
                         const DecodeOptions& options) {
     switch (kind) {
     case AssetKind::Text:
-        return {std::make_shared<TextAsset>(
-                    std::move(name), std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size())),
-                {}};
+        return std::make_shared<TextAsset>(
+            std::move(name), std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     case AssetKind::Template:
     case AssetKind::Scene:
     case AssetKind::Mesh:
@@ -35,7 +34,7 @@ AssetResult DecodeAsset(AssetKind kind, std::string name, std::span<const std::u
     case AssetKind::Any:
         break;
     }
-    return {nullptr, "no asset kind given"};
+    return Fail("no asset kind given");
 }
 
 } // namespace brumbix::host

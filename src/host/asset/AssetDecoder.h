@@ -14,7 +14,7 @@ struct DecodeOptions {
 };
 
 // Turns stored bytes into an asset of the kind. Damaged bytes give none and the reason; nothing throws.
-AssetResult DecodeAsset(AssetKind kind, std::string name, std::span<const std::uint8_t> bytes,
-                        const DecodeOptions& options = {});
+[[nodiscard]] AssetResult DecodeAsset(AssetKind kind, std::string name, std::span<const std::uint8_t> bytes,
+                                      const DecodeOptions& options = {});
 
 } // namespace brumbix::host

@@ -14,36 +14,32 @@ bool StartsWith(std::span<const std::uint8_t> bytes, const char* magic) {
 }
 
 // Converts samples of any SDL format to interleaved float at the same rate and channel count.
-bool ToFloat(const std::uint8_t* data, std::size_t size, SDL_AudioFormat format, int channels, int frequency,
-             std::vector<float>& out, std::string& error) {
+Result<std::vector<float>> ToFloat(const std::uint8_t* data, std::size_t size, SDL_AudioFormat format,
+                                   int channels, int frequency) {
     if (channels <= 0 || frequency <= 0) {
-        error = "the sound has no channels or no rate";
-        return false;
+        return Fail("the sound has no channels or no rate");
     }
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), frequency, AUDIO_F32SYS,
                           static_cast<Uint8>(channels), frequency) < 0) {
-        error = std::string("the sound's format cannot be converted: ") + SDL_GetError();
-        return false;
+        return Fail(std::string("the sound's format cannot be converted: ") + SDL_GetError());
     }
     const std::size_t frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
     size -= size % frameBytes;
     if (size == 0) {
-        error = "the sound holds no samples";
-        return false;
+        return Fail("the sound holds no samples");
     }
     std::vector<std::uint8_t> buffer(size * static_cast<std::size_t>(cvt.len_mult));
     std::memcpy(buffer.data(), data, size);
     cvt.buf = buffer.data();
     cvt.len = static_cast<int>(size);
     if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) < 0) {
-        error = std::string("the sound cannot be converted: ") + SDL_GetError();
-        return false;
+        return Fail(std::string("the sound cannot be converted: ") + SDL_GetError());
     }
     const std::size_t converted = cvt.needed != 0 ? static_cast<std::size_t>(cvt.len_cvt) : size;
-    out.resize(converted / sizeof(float));
+    std::vector<float> out(converted / sizeof(float));
     std::memcpy(out.data(), buffer.data(), out.size() * sizeof(float));
-    return true;
+    return out;
 }
 
 // SDL's reader allocates what a chunk claims before it finds the bytes short, so a damaged length asks
@@ -79,24 +75,42 @@ std::string DamagedWavChunk(std::span<const std::uint8_t> bytes) {
 
 AssetResult DecodeWav(std::string name, std::span<const std::uint8_t> bytes) {
     if (std::string damaged = DamagedWavChunk(bytes); !damaged.empty()) {
-        return {nullptr, std::move(damaged)};
+        return Fail(std::move(damaged));
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec wave{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &wave, &buffer, &length) == nullptr) {
-        return {nullptr, std::string("the WAV sound cannot be decoded: ") + SDL_GetError()};
+        return Fail(std::string("the WAV sound cannot be decoded: ") + SDL_GetError());
     }
-    std::vector<float> samples;
-    std::string error;
-    const bool ok = ToFloat(buffer, length, wave.format, wave.channels, wave.freq, samples, error);
+    Result<std::vector<float>> samples = ToFloat(buffer, length, wave.format, wave.channels, wave.freq);
     SDL_FreeWAV(buffer);
-    if (!ok) {
-        return {nullptr, error};
+    if (!samples) {
+        return Fail(samples.error());
     }
-    return {std::make_shared<AudioClipAsset>(std::move(name), wave.freq, wave.channels, std::move(samples)),
-            {}};
+    return std::make_shared<AudioClipAsset>(std::move(name), wave.freq, wave.channels,
+                                            std::move(samples).value());
+}
+
+// Decodes while the mixer has a device open, in the device's format.
+AssetResult DecodeOggChunk(std::string name, std::span<const std::uint8_t> bytes, Uint16 format, int channels,
+                           int frequency) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // Closed here: the mixer leaves the source open when it does not recognise the format.
+    Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw != nullptr) {
+        SDL_RWclose(rw);
+    }
+    if (chunk == nullptr) {
+        return Fail(std::string("the Ogg sound cannot be decoded: ") + Mix_GetError());
+    }
+    Result<std::vector<float>> samples = ToFloat(chunk->abuf, chunk->alen, format, channels, frequency);
+    Mix_FreeChunk(chunk);
+    if (!samples) {
+        return Fail(samples.error());
+    }
+    return std::make_shared<AudioClipAsset>(std::move(name), frequency, channels, std::move(samples).value());
 }
 
 AssetResult DecodeOgg(std::string name, std::span<const std::uint8_t> bytes) {
@@ -109,7 +123,7 @@ AssetResult DecodeOgg(std::string name, std::span<const std::uint8_t> bytes) {
     if (Mix_QuerySpec(&frequency, &format, &channels) == 0) {
         if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-                return {nullptr, std::string("the Ogg decoder needs an audio driver: ") + SDL_GetError()};
+                return Fail(std::string("the Ogg decoder needs an audio driver: ") + SDL_GetError());
             }
             startedAudio = true;
         }
@@ -118,29 +132,13 @@ AssetResult DecodeOgg(std::string name, std::span<const std::uint8_t> bytes) {
             if (startedAudio) {
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
             }
-            return {nullptr, error};
+            return Fail(error);
         }
         opened = true;
         Mix_QuerySpec(&frequency, &format, &channels);
     }
     Mix_Init(MIX_INIT_OGG);
-    AssetResult result;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    // Closed here: the mixer leaves the source open when it does not recognise the format.
-    Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 0) : nullptr;
-    if (rw != nullptr) {
-        SDL_RWclose(rw);
-    }
-    if (chunk == nullptr) {
-        result.error = std::string("the Ogg sound cannot be decoded: ") + Mix_GetError();
-    } else {
-        std::vector<float> samples;
-        if (ToFloat(chunk->abuf, chunk->alen, format, channels, frequency, samples, result.error)) {
-            result.asset =
-                std::make_shared<AudioClipAsset>(std::move(name), frequency, channels, std::move(samples));
-        }
-        Mix_FreeChunk(chunk);
-    }
+    AssetResult result = DecodeOggChunk(std::move(name), bytes, format, channels, frequency);
     if (opened) {
         Mix_CloseAudio();
     }
@@ -154,7 +152,7 @@ AssetResult DecodeOgg(std::string name, std::span<const std::uint8_t> bytes) {
 
 AssetResult AudioClipAsset::Decode(std::string name, std::span<const std::uint8_t> bytes) {
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
-        return {nullptr, "the sound is too large"};
+        return Fail("the sound is too large");
     }
     if (StartsWith(bytes, "RIFF")) {
         return DecodeWav(std::move(name), bytes);
@@ -162,7 +160,7 @@ AssetResult AudioClipAsset::Decode(std::string name, std::span<const std::uint8_
     if (StartsWith(bytes, "OggS")) {
         return DecodeOgg(std::move(name), bytes);
     }
-    return {nullptr, "neither a WAV nor an Ogg sound"};
+    return Fail("neither a WAV nor an Ogg sound");
 }
 
 } // namespace brumbix::host

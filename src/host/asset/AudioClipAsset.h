@@ -24,7 +24,7 @@ public:
 
     // Decodes WAV (with SDL's own reader) or Ogg Vorbis (with SDL_mixer, which needs an audio device: with
     // SDL_AUDIODRIVER=dummy a silent one serves); anything else is damaged and gives none with the reason.
-    static AssetResult Decode(std::string name, std::span<const std::uint8_t> bytes);
+    [[nodiscard]] static AssetResult Decode(std::string name, std::span<const std::uint8_t> bytes);
 
 private:
     int m_Frequency;

@@ -7,47 +7,39 @@
 
 namespace brumbix::host {
 
-bool ReadWholeFile(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes, std::string& error) {
+Result<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        error = "no file " + file.string();
-        return false;
+        return Fail("no file " + file.string());
     }
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
-        error = "cannot open " + file.string();
-        return false;
+        return Fail("cannot open " + file.string());
     }
     const std::streamoff size = in.tellg();
     in.seekg(0);
-    bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
     if (size < 0 ||
         !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        bytes.clear();
-        error = "cannot read " + file.string();
-        return false;
+        return Fail("cannot read " + file.string());
     }
-    return true;
+    return bytes;
 }
 
-bool ReadContentAsset(const std::filesystem::path& file, AssetKind kind, std::vector<std::uint8_t>& bytes,
-                      std::string& error) {
-    if (!ReadWholeFile(file, bytes, error)) {
-        return false;
+Result<std::vector<std::uint8_t>> ReadContentAsset(const std::filesystem::path& file, AssetKind kind) {
+    Result<std::vector<std::uint8_t>> bytes = ReadWholeFile(file);
+    if (!bytes || kind != AssetKind::SpriteAtlas) {
+        return bytes;
     }
-    if (kind != AssetKind::SpriteAtlas) {
-        return true;
+    Result<std::string> textureFile = SpriteAtlasAsset::TextureFileOf(bytes.value());
+    if (!textureFile) {
+        return Fail(textureFile.error());
     }
-    const std::string textureFile = SpriteAtlasAsset::TextureFileOf(bytes, error);
-    if (textureFile.empty()) {
-        return false;
+    Result<std::vector<std::uint8_t>> png = ReadWholeFile(file.parent_path() / textureFile.value());
+    if (!png) {
+        return png;
     }
-    std::vector<std::uint8_t> png;
-    if (!ReadWholeFile(file.parent_path() / textureFile, png, error)) {
-        return false;
-    }
-    bytes = SpriteAtlasAsset::MakeBlob(bytes, png);
-    return true;
+    return SpriteAtlasAsset::MakeBlob(bytes.value(), png.value());
 }
 
 } // namespace brumbix::host

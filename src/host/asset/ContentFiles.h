@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Result.h"
 #include "host/asset/AssetKind.h"
 
 #include <cstdint>
@@ -10,10 +11,10 @@
 namespace brumbix::host {
 
 // The stored bytes of one content file: the file itself, except for a sprite atlas, whose JSON and PNG
-// are joined into one blob. False with the reason when a file cannot be read.
-bool ReadContentAsset(const std::filesystem::path& file, AssetKind kind, std::vector<std::uint8_t>& bytes,
-                      std::string& error);
+// are joined into one blob.
+[[nodiscard]] Result<std::vector<std::uint8_t>> ReadContentAsset(const std::filesystem::path& file,
+                                                                 AssetKind kind);
 
-bool ReadWholeFile(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes, std::string& error);
+[[nodiscard]] Result<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& file);
 
 } // namespace brumbix::host

@@ -84,12 +84,11 @@ const ContentFolder::Entry* ContentFolder::FindByStem(std::string_view lowerStem
 }
 
 AssetResult ContentFolder::Load(const Entry& entry) const {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!ReadContentAsset(m_Root / entry.relativePath, entry.kind, bytes, error)) {
-        return {nullptr, error};
+    const Result<std::vector<std::uint8_t>> bytes = ReadContentAsset(m_Root / entry.relativePath, entry.kind);
+    if (!bytes) {
+        return Fail(bytes.error());
     }
-    return DecodeAsset(entry.kind, FileNameWithoutExtension(entry.relativePath), bytes);
+    return DecodeAsset(entry.kind, FileNameWithoutExtension(entry.relativePath), bytes.value());
 }
 
 } // namespace brumbix::host

@@ -33,7 +33,7 @@ public:
     const Entry* FindByStem(std::string_view lowerStem, AssetKind kind) const;
 
     // Reads and decodes an entry; its asset is named by its file name without extension.
-    AssetResult Load(const Entry& entry) const;
+    [[nodiscard]] AssetResult Load(const Entry& entry) const;
 
 private:
     std::filesystem::path m_Root;

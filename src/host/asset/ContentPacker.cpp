@@ -46,16 +46,15 @@ public:
         AddPathLists();
         CheckNames();
         std::map<std::string, std::set<std::string>> deps = FindDependencies();
-        PackResult result;
-        result.assetCount = m_Assets.size();
-        if (!m_Errors.empty()) {
-            result.errors = std::move(m_Errors);
-            return result;
+        PackCounts counts;
+        counts.assetCount = m_Assets.size();
+        if (m_Errors.empty()) {
+            counts.archiveCount = Write(deps);
         }
-        Write(deps, result);
-        result.ok = m_Errors.empty();
-        result.errors = std::move(m_Errors);
-        return result;
+        if (!m_Errors.empty()) {
+            return host::Fail(std::move(m_Errors));
+        }
+        return counts;
     }
 
 private:
@@ -67,13 +66,13 @@ private:
         if (!std::filesystem::exists(file, ec)) {
             return;
         }
-        std::vector<std::uint8_t> bytes;
-        std::string error;
-        if (!ReadWholeFile(file, bytes, error)) {
-            Fail(std::string(kArchiveRulesFile) + ": " + error);
+        const Result<std::vector<std::uint8_t>> bytes = ReadWholeFile(file);
+        if (!bytes) {
+            Fail(std::string(kArchiveRulesFile) + ": " + bytes.error());
             return;
         }
-        const nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        const nlohmann::json doc =
+            nlohmann::json::parse(bytes.value().begin(), bytes.value().end(), nullptr, false);
         auto list = doc.is_object() ? doc.find("archives") : doc.end();
         if (!doc.is_object() || list == doc.end() || !list->is_array()) {
             Fail(std::string(kArchiveRulesFile) +
@@ -166,22 +165,28 @@ private:
             PackedAsset asset;
             asset.path = path;
             asset.kind = *kind;
-            std::string error;
-            if (!ReadContentAsset(m_Options.contentFolder / relative, *kind, asset.bytes, error)) {
-                Fail("\"" + path + "\": " + error);
+            Result<std::vector<std::uint8_t>> bytes =
+                ReadContentAsset(m_Options.contentFolder / relative, *kind);
+            if (!bytes) {
+                Fail("\"" + path + "\": " + bytes.error());
                 continue;
             }
+            asset.bytes = std::move(bytes).value();
             const AssetResult decoded = DecodeAsset(*kind, FileNameWithoutExtension(path), asset.bytes,
                                                     DecodeOptions{.resolveFonts = false});
-            if (!decoded.asset) {
-                Fail("\"" + path + "\" is damaged: " + decoded.error);
+            if (!decoded) {
+                Fail("\"" + path + "\" is damaged: " + decoded.error());
                 continue;
             }
             if (*kind == AssetKind::SpriteAtlas) {
-                std::vector<std::uint8_t> json;
-                ReadWholeFile(m_Options.contentFolder / relative, json, error);
+                // Read and checked by ReadContentAsset above.
+                const Result<std::vector<std::uint8_t>> json =
+                    ReadWholeFile(m_Options.contentFolder / relative);
                 const std::string folder = path.substr(0, path.size() - relative.filename().string().size());
-                atlasTextures.insert(folder + SpriteAtlasAsset::TextureFileOf(json, error));
+                if (json) {
+                    const Result<std::string> texture = SpriteAtlasAsset::TextureFileOf(json.value());
+                    atlasTextures.insert(folder + (texture ? texture.value() : std::string()));
+                }
             }
             assets.push_back(std::move(asset));
         }
@@ -321,19 +326,19 @@ private:
     }
 
     bool WriteArchiveFile(const std::filesystem::path& file, const std::vector<ArchiveWriterEntry>& entries) {
-        std::string error;
-        std::vector<std::uint8_t> bytes = WriteArchive(entries, error);
-        if (bytes.empty()) {
-            Fail(file.filename().string() + ": " + error);
+        Result<std::vector<std::uint8_t>> bytes = WriteArchive(entries);
+        if (!bytes) {
+            Fail(file.filename().string() + ": " + bytes.error());
             return false;
         }
         if (m_Options.encipher) {
-            m_Options.encipher(bytes);
+            m_Options.encipher(bytes.value());
         }
-        return WriteFile(file, bytes);
+        return WriteFile(file, bytes.value());
     }
 
-    void Write(const std::map<std::string, std::set<std::string>>& deps, PackResult& result) {
+    // The number of archives written, the manifest's not counted.
+    std::size_t Write(const std::map<std::string, std::set<std::string>>& deps) {
         const auto bundleFolder = m_Options.outputFolder / "bundle";
         const auto configFolder = m_Options.outputFolder / "Config";
         std::error_code ec;
@@ -347,7 +352,7 @@ private:
         ArchiveManifest::Map manifest;
         for (const auto& [archive, entries] : archives) {
             if (!WriteArchiveFile(bundleFolder / (archive + kArchiveSuffix), entries)) {
-                return;
+                return 0;
             }
             auto& list = manifest[archive + kArchiveSuffix];
             for (const std::string& dep : deps.at(archive)) {
@@ -367,7 +372,7 @@ private:
                                            std::filesystem::copy_options::overwrite_existing, ec);
                 if (ec) {
                     Fail("Config/" + entry.path().filename().string() + ": " + ec.message());
-                    return;
+                    return 0;
                 }
             }
         }
@@ -378,7 +383,7 @@ private:
             {std::string(ArchiveManifest::kManifestAssetName), AssetKind::Manifest,
              std::vector<std::uint8_t>(text.begin(), text.end())}};
         WriteArchiveFile(bundleFolder / (std::string(kManifestArchive) + kArchiveSuffix), manifestEntry);
-        result.archiveCount = archives.size();
+        return archives.size();
     }
 
     const PackOptions& m_Options;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,17 +20,18 @@ struct PackOptions {
     std::vector<std::string> languages;
 };
 
-struct PackResult {
-    bool ok = false;
-    std::vector<std::string> errors;
+struct PackCounts {
     std::size_t assetCount = 0;
     std::size_t archiveCount = 0; // the manifest archive not included
 };
 
+// Fails with every problem found, one line each.
+using PackResult = Result<PackCounts, std::vector<std::string>>;
+
 // Packs a content tree into the package's asset folder (README.md beside this file): archives under
 // "bundle/", the manifest archive "bundle/bundle.assetbundle", and the two path lists, both as archives
 // and as plain files under "Config/". Every problem found is reported; on any, nothing is written.
-PackResult PackContent(const PackOptions& options);
+[[nodiscard]] PackResult PackContent(const PackOptions& options);
 
 // The name of the optional file at the content root that groups folders into archives.
 inline constexpr const char* kArchiveRulesFile = "archives.json";

@@ -37,12 +37,11 @@ bool IsRegularStyle(std::string_view style) {
 
 } // namespace
 
-std::string FontAsset::FamilyOf(std::span<const std::uint8_t> bytes, std::string& error) {
+Result<std::string> FontAsset::FamilyOf(std::span<const std::uint8_t> bytes) {
     const nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (!doc.is_object() || !doc.contains("family") || !doc["family"].is_string() ||
         doc["family"].get<std::string>().empty()) {
-        error = "the font names no \"family\"";
-        return {};
+        return Fail("the font names no \"family\"");
     }
     return doc["family"].get<std::string>();
 }
@@ -90,19 +89,19 @@ std::filesystem::path FontAsset::FindSystemFont(std::string_view family) {
 }
 
 AssetResult FontAsset::Decode(std::string name, std::span<const std::uint8_t> bytes, bool resolve) {
-    std::string error;
-    std::string family = FamilyOf(bytes, error);
-    if (family.empty()) {
-        return {nullptr, error};
+    Result<std::string> read = FamilyOf(bytes);
+    if (!read) {
+        return Fail(read.error());
     }
+    std::string family = std::move(read).value();
     std::filesystem::path file;
     if (resolve) {
         file = FindSystemFont(family);
         if (file.empty()) {
-            return {nullptr, "no system font of family \"" + family + "\""};
+            return Fail("no system font of family \"" + family + "\"");
         }
     }
-    return {std::make_shared<FontAsset>(std::move(name), std::move(family), std::move(file)), {}};
+    return std::make_shared<FontAsset>(std::move(name), std::move(family), std::move(file));
 }
 
 } // namespace brumbix::host

@@ -21,9 +21,10 @@ public:
 
     // Reads the family and finds its file among the system's fonts (the regular face when the family has
     // several); with `resolve` false only the family is read (the packer checks fonts it cannot see).
-    static AssetResult Decode(std::string name, std::span<const std::uint8_t> bytes, bool resolve = true);
-    // The family named by a ".font" file's bytes; empty with the reason when it names none.
-    static std::string FamilyOf(std::span<const std::uint8_t> bytes, std::string& error);
+    [[nodiscard]] static AssetResult Decode(std::string name, std::span<const std::uint8_t> bytes,
+                                            bool resolve = true);
+    // The family named by a ".font" file's bytes; fails when it names none.
+    [[nodiscard]] static Result<std::string> FamilyOf(std::span<const std::uint8_t> bytes);
     // The system font file of a family, empty when there is none.
     static std::filesystem::path FindSystemFont(std::string_view family);
 

@@ -18,7 +18,8 @@ public:
     const std::string& Source() const { return m_Source; }
 
     // Reads a JSON object; anything else is damaged and gives none with the reason.
-    static AssetResult Decode(AssetKind kind, std::string name, std::span<const std::uint8_t> bytes);
+    [[nodiscard]] static AssetResult Decode(AssetKind kind, std::string name,
+                                            std::span<const std::uint8_t> bytes);
 
 protected:
     JsonAsset(AssetKind kind, std::string name, nlohmann::json json, std::string source)

@@ -7,11 +7,7 @@
 namespace brumbix::host {
 
 FileReadRequest::FileReadRequest(std::filesystem::path file)
-    : m_Future(std::async(std::launch::async, [file = std::move(file)]() {
-          Outcome outcome;
-          ReadWholeFile(file, outcome.bytes, outcome.error);
-          return outcome;
-      })) {}
+    : m_Future(std::async(std::launch::async, [file = std::move(file)]() { return ReadWholeFile(file); })) {}
 
 FileReadRequest::~FileReadRequest() {
     if (m_Future.valid()) {
@@ -21,9 +17,12 @@ FileReadRequest::~FileReadRequest() {
 
 bool FileReadRequest::IsDone() {
     if (!m_Done && m_Future.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        Outcome outcome = m_Future.get();
-        m_Bytes = std::move(outcome.bytes);
-        m_Error = std::move(outcome.error);
+        Result<std::vector<std::uint8_t>> outcome = m_Future.get();
+        if (outcome) {
+            m_Bytes = std::move(outcome).value();
+        } else {
+            m_Error = outcome.error();
+        }
         m_Done = true;
     }
     return m_Done;

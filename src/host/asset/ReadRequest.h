@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -43,12 +45,7 @@ public:
     static std::unique_ptr<ReadRequest> StartAndWait(const std::string& path);
 
 private:
-    struct Outcome {
-        std::vector<std::uint8_t> bytes;
-        std::string error;
-    };
-
-    std::future<Outcome> m_Future;
+    std::future<Result<std::vector<std::uint8_t>>> m_Future;
     bool m_Done = false;
     std::vector<std::uint8_t> m_Bytes;
     std::string m_Error;

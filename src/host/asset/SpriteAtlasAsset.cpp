@@ -29,46 +29,44 @@ std::vector<std::uint8_t> SpriteAtlasAsset::MakeBlob(std::span<const std::uint8_
     return blob;
 }
 
-std::string SpriteAtlasAsset::TextureFileOf(std::span<const std::uint8_t> json, std::string& error) {
+Result<std::string> SpriteAtlasAsset::TextureFileOf(std::span<const std::uint8_t> json) {
     const nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     if (!doc.is_object() || !doc.contains("texture") || !doc["texture"].is_string()) {
-        error = "the atlas names no \"texture\"";
-        return {};
+        return Fail("the atlas names no \"texture\"");
     }
     std::string file = doc["texture"].get<std::string>();
     if (!IsSafeRelativePath(file) || file.find('/') != std::string::npos) {
-        error = "the atlas's texture \"" + file + "\" is not a file name in the atlas's folder";
-        return {};
+        return Fail("the atlas's texture \"" + file + "\" is not a file name in the atlas's folder");
     }
     return file;
 }
 
 AssetResult SpriteAtlasAsset::Decode(std::string name, std::span<const std::uint8_t> blob) {
     if (blob.size() < 4) {
-        return {nullptr, "the atlas is truncated"};
+        return Fail("the atlas is truncated");
     }
     std::uint32_t length = 0;
     for (int i = 0; i < 4; ++i) {
         length |= static_cast<std::uint32_t>(blob[static_cast<std::size_t>(i)]) << (8 * i);
     }
     if (length > blob.size() - 4) {
-        return {nullptr, "the atlas is truncated"};
+        return Fail("the atlas is truncated");
     }
     const auto json = blob.subspan(4, length);
     const auto png = blob.subspan(4 + length);
     const nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     if (!doc.is_object()) {
-        return {nullptr, "the atlas is not a JSON object"};
+        return Fail("the atlas is not a JSON object");
     }
     auto sprites = doc.find("sprites");
     if (sprites == doc.end() || !sprites->is_object()) {
-        return {nullptr, "the atlas has no \"sprites\" object"};
+        return Fail("the atlas has no \"sprites\" object");
     }
     AssetResult image = TextureAsset::Decode(name, png);
-    if (!image.asset) {
-        return {nullptr, "the atlas's texture: " + image.error};
+    if (!image) {
+        return Fail("the atlas's texture: " + image.error());
     }
-    auto texture = std::static_pointer_cast<const TextureAsset>(image.asset);
+    auto texture = std::static_pointer_cast<const TextureAsset>(image.value());
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> cut;
     for (const auto& [spriteName, r] : sprites->items()) {
         // A named copy: clang before 16 cannot capture a structured binding.
@@ -88,15 +86,15 @@ AssetResult SpriteAtlasAsset::Decode(std::string name, std::span<const std::uint
         SDL_Rect rect{};
         if (!r.is_object() || !field("x", rect.x) || !field("y", rect.y) || !field("w", rect.w) ||
             !field("h", rect.h) || rect.w == 0 || rect.h == 0) {
-            return {nullptr, "sprite \"" + spriteName + "\" has no valid x, y, w and h"};
+            return Fail("sprite \"" + spriteName + "\" has no valid x, y, w and h");
         }
         if (static_cast<std::int64_t>(rect.x) + rect.w > texture->Width() ||
             static_cast<std::int64_t>(rect.y) + rect.h > texture->Height()) {
-            return {nullptr, "sprite \"" + spriteName + "\" lies outside the texture"};
+            return Fail("sprite \"" + spriteName + "\" lies outside the texture");
         }
         cut.emplace(spriteName, std::make_shared<const Sprite>(Sprite{spriteName, rect, texture}));
     }
-    return {std::make_shared<SpriteAtlasAsset>(std::move(name), std::move(texture), std::move(cut)), {}};
+    return std::make_shared<SpriteAtlasAsset>(std::move(name), std::move(texture), std::move(cut));
 }
 
 } // namespace brumbix::host

@@ -40,11 +40,11 @@ public:
     // Joins an atlas's JSON and its PNG into the stored blob.
     static std::vector<std::uint8_t> MakeBlob(std::span<const std::uint8_t> json,
                                               std::span<const std::uint8_t> png);
-    // The file name of the texture that an atlas's JSON names; empty with the reason when it names none
-    // or a path outside the atlas's folder.
-    static std::string TextureFileOf(std::span<const std::uint8_t> json, std::string& error);
+    // The file name of the texture that an atlas's JSON names; fails when it names none or a path outside
+    // the atlas's folder.
+    [[nodiscard]] static Result<std::string> TextureFileOf(std::span<const std::uint8_t> json);
 
-    static AssetResult Decode(std::string name, std::span<const std::uint8_t> blob);
+    [[nodiscard]] static AssetResult Decode(std::string name, std::span<const std::uint8_t> blob);
 
 private:
     std::shared_ptr<const TextureAsset> m_Texture;

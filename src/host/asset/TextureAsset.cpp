@@ -36,35 +36,35 @@ std::uint32_t BigEndian32(const std::uint8_t* p) {
 
 AssetResult TextureAsset::Decode(std::string name, std::span<const std::uint8_t> bytes) {
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
-        return {nullptr, "the image is too large"};
+        return Fail("the image is too large");
     }
     // The signature, then the IHDR chunk's length and type, then its width and height.
     if (bytes.size() >= 24 && std::memcmp(bytes.data() + 12, "IHDR", 4) == 0) {
         const std::uint32_t width = BigEndian32(bytes.data() + 16);
         const std::uint32_t height = BigEndian32(bytes.data() + 20);
         if (width > kMaxSide || height > kMaxSide) {
-            return {nullptr, "the PNG image claims " + std::to_string(width) + "x" + std::to_string(height) +
-                                 " pixels, more than " + std::to_string(kMaxSide) + " on a side"};
+            return Fail("the PNG image claims " + std::to_string(width) + "x" + std::to_string(height) +
+                        " pixels, more than " + std::to_string(kMaxSide) + " on a side");
         }
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) {
-        return {nullptr, std::string("cannot read the bytes: ") + SDL_GetError()};
+        return Fail(std::string("cannot read the bytes: ") + SDL_GetError());
     }
     if (IMG_isPNG(rw) == 0) {
         SDL_RWclose(rw);
-        return {nullptr, "not a PNG image"};
+        return Fail("not a PNG image");
     }
     SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, "PNG");
     if (loaded == nullptr) {
-        return {nullptr, std::string("the PNG image cannot be decoded: ") + IMG_GetError()};
+        return Fail(std::string("the PNG image cannot be decoded: ") + IMG_GetError());
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (converted == nullptr) {
-        return {nullptr, std::string("the image cannot be converted: ") + SDL_GetError()};
+        return Fail(std::string("the image cannot be converted: ") + SDL_GetError());
     }
-    return {std::make_shared<TextureAsset>(std::move(name), converted), {}};
+    return std::make_shared<TextureAsset>(std::move(name), converted);
 }
 
 } // namespace brumbix::host

@@ -21,7 +21,7 @@ public:
     std::uint32_t PixelAt(int x, int y) const;
 
     // Decodes PNG bytes; anything else is damaged and gives none with the reason.
-    static AssetResult Decode(std::string name, std::span<const std::uint8_t> bytes);
+    [[nodiscard]] static AssetResult Decode(std::string name, std::span<const std::uint8_t> bytes);
 
 private:
     SDL_Surface* m_Surface;

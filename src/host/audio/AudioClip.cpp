@@ -20,69 +20,60 @@ bool StartsWith(std::span<const std::uint8_t> bytes, const char (&magic)[5]) {
 }
 
 // Converts raw PCM of any SDL format to float in at most two channels, at the same rate: the mixer
-// resamples as it plays. False, with the reason, when SDL cannot.
-bool Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length, std::vector<float>& r_samples,
-             std::string& r_error) {
+// resamples as it plays. Fails when SDL cannot.
+Result<std::vector<float>> Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length) {
     SDL_AudioCVT cvt;
     const Uint8 channels = std::min<Uint8>(from.channels, kAudioChannels);
     if (from.channels == 0 || from.freq <= 0 ||
         SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, AUDIO_F32SYS, channels, from.freq) <
             0) {
-        r_error = std::string("unsupported sample format: ") + SDL_GetError();
-        return false;
+        return Fail(std::string("unsupported sample format: ") + SDL_GetError());
     }
     const Uint32 frameSize = SDL_AUDIO_BITSIZE(from.format) / 8 * from.channels;
     cvt.len = static_cast<int>(frameSize > 0 ? length / frameSize * frameSize : 0);
     if (cvt.len == 0) {
-        r_samples.clear();
-        return true;
+        return std::vector<float>();
     }
     // SDL converts in place, in a buffer large enough for every step of the conversion.
     std::vector<Uint8> buffer(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult));
     std::memcpy(buffer.data(), data, static_cast<std::size_t>(cvt.len));
     cvt.buf = buffer.data();
     if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) != 0) {
-        r_error = std::string("cannot convert the samples: ") + SDL_GetError();
-        return false;
+        return Fail(std::string("cannot convert the samples: ") + SDL_GetError());
     }
     const int converted = cvt.needed != 0 ? cvt.len_cvt : cvt.len;
-    r_samples.resize(static_cast<std::size_t>(converted) / sizeof(float));
-    std::memcpy(r_samples.data(), buffer.data(), r_samples.size() * sizeof(float));
-    return true;
+    std::vector<float> samples(static_cast<std::size_t>(converted) / sizeof(float));
+    std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
+    return samples;
 }
 
-bool DecodeWav(std::span<const std::uint8_t> bytes, SDL_AudioSpec& r_spec, std::vector<float>& r_samples,
-               std::string& r_error) {
+Result<std::vector<float>> DecodeWav(std::span<const std::uint8_t> bytes, SDL_AudioSpec& r_spec) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Uint8* data = nullptr;
     Uint32 length = 0;
     if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &r_spec, &data, &length) == nullptr) {
-        r_error = std::string("not a readable WAV file: ") + SDL_GetError();
-        return false;
+        return Fail(std::string("not a readable WAV file: ") + SDL_GetError());
     }
-    const bool ok = Convert(r_spec, data, length, r_samples, r_error);
+    Result<std::vector<float>> samples = Convert(r_spec, data, length);
     SDL_FreeWAV(data);
-    return ok;
+    return samples;
 }
 
 // SDL_mixer decodes into the open device's format only, so Ogg needs the device.
-bool DecodeOgg(std::span<const std::uint8_t> bytes, SDL_AudioSpec& r_spec, std::vector<float>& r_samples,
-               std::string& r_error) {
+Result<std::vector<float>> DecodeOgg(std::span<const std::uint8_t> bytes, SDL_AudioSpec& r_spec) {
     int channels = 0;
     if (Mix_QuerySpec(&r_spec.freq, &r_spec.format, &channels) == 0) {
-        r_error = "an Ogg clip can only be decoded while a sound device is open; store it as WAV";
-        return false;
+        return Fail("an Ogg clip can only be decoded while a sound device is open; store it as WAV");
     }
     r_spec.channels = static_cast<Uint8>(channels);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (chunk == nullptr) {
-        r_error = std::string("not a readable Ogg file: ") + Mix_GetError();
-        return false;
+        return Fail(std::string("not a readable Ogg file: ") + Mix_GetError());
     }
-    const bool ok = Convert(r_spec, chunk->abuf, chunk->alen, r_samples, r_error);
+    Result<std::vector<float>> samples = Convert(r_spec, chunk->abuf, chunk->alen);
     Mix_FreeChunk(chunk);
-    return ok;
+    return samples;
 }
 
 } // namespace
@@ -102,27 +93,22 @@ float AudioClip::Length() const {
     return static_cast<float>(static_cast<double>(FrameCount()) / m_Frequency);
 }
 
-std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, std::span<const std::uint8_t> bytes,
-                                             std::string& r_error) {
+Result<std::shared_ptr<AudioClip>> AudioClip::Decode(const std::string& name,
+                                                     std::span<const std::uint8_t> bytes) {
     SDL_AudioSpec spec{};
-    std::vector<float> samples;
-    std::string reason;
-    bool ok = false;
+    Result<std::vector<float>> samples = Fail("neither a WAV nor an Ogg file");
     if (bytes.size() > static_cast<std::size_t>(SDL_MAX_SINT32)) {
-        reason = "the file is too large";
+        samples = Fail("the file is too large");
     } else if (StartsWith(bytes, "RIFF")) {
-        ok = DecodeWav(bytes, spec, samples, reason);
+        samples = DecodeWav(bytes, spec);
     } else if (StartsWith(bytes, "OggS")) {
-        ok = DecodeOgg(bytes, spec, samples, reason);
-    } else {
-        reason = "neither a WAV nor an Ogg file";
+        samples = DecodeOgg(bytes, spec);
     }
-    if (!ok) {
-        r_error = "Cannot decode the audio clip '" + name + "': " + reason;
-        return nullptr;
+    if (!samples) {
+        return Fail("Cannot decode the audio clip '" + name + "': " + samples.error());
     }
     return std::make_shared<AudioClip>(spec.freq, std::min<int>(spec.channels, kAudioChannels),
-                                       std::move(samples));
+                                       std::move(samples).value());
 }
 
 } // namespace brumbix::host

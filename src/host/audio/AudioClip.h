@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -21,10 +23,10 @@ public:
     AudioClip& operator=(const AudioClip&) = delete;
 
     // Decodes a WAV file (any rate, width and channel count SDL reads), or an Ogg Vorbis file while a
-    // sound device is open, keeping its rate and up to two channels. None, with the reason in `r_error`
-    // (naming the clip by `name`), when the bytes cannot be decoded.
-    static std::shared_ptr<AudioClip> Decode(const std::string& name, std::span<const std::uint8_t> bytes,
-                                             std::string& r_error);
+    // sound device is open, keeping its rate and up to two channels. Fails (naming the clip by `name`)
+    // when the bytes cannot be decoded.
+    [[nodiscard]] static Result<std::shared_ptr<AudioClip>> Decode(const std::string& name,
+                                                                   std::span<const std::uint8_t> bytes);
 
     int Frequency() const { return m_Frequency; }
     int Channels() const { return m_Channels; }

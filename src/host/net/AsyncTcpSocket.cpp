@@ -57,92 +57,81 @@ void AsyncTcpSocket::Wake() {
     }
 }
 
-bool AsyncTcpSocket::BeginLookup(const std::string& hostName, int port, LookupHandler done,
-                                 std::string& error) {
+Result<void> AsyncTcpSocket::BeginLookup(const std::string& hostName, int port, LookupHandler done) {
     std::lock_guard lock(m_Mutex);
     EnsureWorker();
     if (!m_Thread.joinable()) {
-        error = "The socket's worker could not start.";
-        return false;
+        return Fail("The socket's worker could not start.");
     }
     m_Lookups.push_back(Lookup{hostName, port, std::move(done), m_Generation});
     Wake();
-    return true;
+    return {};
 }
 
-bool AsyncTcpSocket::Open(int family, std::string& error) {
+Result<void> AsyncTcpSocket::Open(int family) {
     std::lock_guard lock(m_Mutex);
     if (m_Fd >= 0) {
-        error = "The socket is already open.";
-        return false;
+        return Fail("The socket is already open.");
     }
     const int fd = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
     if (fd < 0) {
-        error = ErrnoText(errno);
-        return false;
+        return Fail(ErrnoText(errno));
     }
     const int on = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     m_Fd = fd;
     m_Connected = false;
-    return true;
+    return {};
 }
 
-bool AsyncTcpSocket::BeginConnect(const TcpEndpoint& endpoint, ConnectHandler done, std::string& error) {
+Result<void> AsyncTcpSocket::BeginConnect(const TcpEndpoint& endpoint, ConnectHandler done) {
     std::lock_guard lock(m_Mutex);
     EnsureWorker();
     if (m_Fd < 0 || !m_Thread.joinable()) {
-        error = "The socket is closed.";
-        return false;
+        return Fail("The socket is closed.");
     }
     if (m_Connect.active) {
-        error = "A connect is already pending.";
-        return false;
+        return Fail("A connect is already pending.");
     }
     if (::connect(m_Fd, reinterpret_cast<const sockaddr*>(&endpoint.address), endpoint.length) != 0 &&
         errno != EINPROGRESS) {
-        error = ErrnoText(errno);
-        return false;
+        return Fail(ErrnoText(errno));
     }
     m_Connect.active = true;
     m_Connect.connectDone = std::move(done);
     Wake();
-    return true;
+    return {};
 }
 
-bool AsyncTcpSocket::BeginReceive(std::span<std::uint8_t> buffer, ReceiveHandler done, std::string& error) {
+Result<void> AsyncTcpSocket::BeginReceive(std::span<std::uint8_t> buffer, ReceiveHandler done) {
     std::lock_guard lock(m_Mutex);
     if (m_Fd < 0 || !m_Thread.joinable()) {
-        error = "The socket is closed.";
-        return false;
+        return Fail("The socket is closed.");
     }
     if (m_Receive.active) {
-        error = "A receive is already pending.";
-        return false;
+        return Fail("A receive is already pending.");
     }
     m_Receive.active = true;
     m_Receive.receive = buffer;
     m_Receive.receiveDone = std::move(done);
     Wake();
-    return true;
+    return {};
 }
 
-bool AsyncTcpSocket::BeginSend(std::span<const std::uint8_t> data, SendHandler done, std::string& error) {
+Result<void> AsyncTcpSocket::BeginSend(std::span<const std::uint8_t> data, SendHandler done) {
     std::lock_guard lock(m_Mutex);
     if (m_Fd < 0 || !m_Thread.joinable()) {
-        error = "The socket is closed.";
-        return false;
+        return Fail("The socket is closed.");
     }
     if (m_Send.active) {
-        error = "A send is already pending.";
-        return false;
+        return Fail("A send is already pending.");
     }
     m_Send.active = true;
     m_Send.send = data;
     m_Send.sent = 0;
     m_Send.sendDone = std::move(done);
     Wake();
-    return true;
+    return {};
 }
 
 bool AsyncTcpSocket::IsOpen() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.h"
+
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -37,15 +39,15 @@ public:
     AsyncTcpSocket(const AsyncTcpSocket&) = delete;
     AsyncTcpSocket& operator=(const AsyncTcpSocket&) = delete;
 
-    // Each returns false with the reason in `error` when the operation cannot start.
-    bool BeginLookup(const std::string& hostName, int port, LookupHandler done, std::string& error);
+    // Each fails when the operation cannot start; once started, its handler tells how it ended.
+    [[nodiscard]] Result<void> BeginLookup(const std::string& hostName, int port, LookupHandler done);
     // A non-blocking stream socket of the family with Nagle's delay off; replaces no open socket.
-    bool Open(int family, std::string& error);
-    bool BeginConnect(const TcpEndpoint& endpoint, ConnectHandler done, std::string& error);
+    [[nodiscard]] Result<void> Open(int family);
+    [[nodiscard]] Result<void> BeginConnect(const TcpEndpoint& endpoint, ConnectHandler done);
     // Fills `buffer`, which must outlive the receive.
-    bool BeginReceive(std::span<std::uint8_t> buffer, ReceiveHandler done, std::string& error);
+    [[nodiscard]] Result<void> BeginReceive(std::span<std::uint8_t> buffer, ReceiveHandler done);
     // Sends all of `data`, which must outlive the send.
-    bool BeginSend(std::span<const std::uint8_t> data, SendHandler done, std::string& error);
+    [[nodiscard]] Result<void> BeginSend(std::span<const std::uint8_t> data, SendHandler done);
 
     bool IsOpen() const;
     // Connected and neither closed by the peer nor failed.

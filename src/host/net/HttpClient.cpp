@@ -245,7 +245,7 @@ struct HttpClient::Worker {
 HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;
 
-bool HttpClient::CheckUrl(const std::string& url, std::string& error) {
+Result<void> HttpClient::CheckUrl(const std::string& url) {
     GlobalInit();
     CURLU* parsed = curl_url();
     bool ok = curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
@@ -261,9 +261,9 @@ bool HttpClient::CheckUrl(const std::string& url, std::string& error) {
     }
     curl_url_cleanup(parsed);
     if (!ok) {
-        error = "Invalid URI: \"" + url + "\" is not an http or https address.";
+        return Fail("Invalid URI: \"" + url + "\" is not an http or https address.");
     }
-    return ok;
+    return {};
 }
 
 void HttpClient::EnsureWorker() {
@@ -288,20 +288,17 @@ void HttpClient::SetMaxConnectionsPerHost(int count) {
     }
 }
 
-std::shared_ptr<HttpTransfer> HttpClient::Begin(HttpRequestOptions options, Completion done,
-                                                std::string& error) {
-    if (!CheckUrl(options.url, error)) {
-        return nullptr;
+Result<std::shared_ptr<HttpTransfer>> HttpClient::Begin(HttpRequestOptions options, Completion done) {
+    if (Result<void> url = CheckUrl(options.url); !url) {
+        return Fail(url.error());
     }
     if (options.method != "GET" && options.method != "POST") {
-        error = "The method \"" + options.method + "\" is not supported.";
-        return nullptr;
+        return Fail("The method \"" + options.method + "\" is not supported.");
     }
     auto t = std::make_shared<HttpTransfer>();
     t->easy = curl_easy_init();
     if (t->easy == nullptr) {
-        error = "The request could not be created.";
-        return nullptr;
+        return Fail("The request could not be created.");
     }
     t->options = std::move(options);
     t->completion = std::move(done);

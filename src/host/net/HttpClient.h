@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -53,11 +55,11 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // Whether a request can be made for the address: an absolute http:// or https:// URL.
-    static bool CheckUrl(const std::string& url, std::string& error);
+    [[nodiscard]] static Result<void> CheckUrl(const std::string& url);
 
-    // Starts a request; `done` runs once on the worker thread unless the transfer is aborted first. A
-    // request that cannot start returns null with the reason in `error`.
-    std::shared_ptr<HttpTransfer> Begin(HttpRequestOptions options, Completion done, std::string& error);
+    // Starts a request; `done` runs once on the worker thread unless the transfer is aborted first. Fails
+    // when the request cannot start.
+    [[nodiscard]] Result<std::shared_ptr<HttpTransfer>> Begin(HttpRequestOptions options, Completion done);
 
     // Stops a transfer. Once this returns, its completion will not run (and is not running).
     void Abort(const std::shared_ptr<HttpTransfer>& transfer);

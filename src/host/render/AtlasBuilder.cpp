@@ -16,22 +16,19 @@ constexpr int kGap = 2;
 } // namespace
 
 AtlasBuild BuildAtlas(const std::vector<AtlasPiece>& pieces, std::string_view textureFile, int maxSide) {
-    AtlasBuild build;
+    AtlasPage build;
     std::set<std::string> names;
     for (const AtlasPiece& piece : pieces) {
         if (piece.pixels == nullptr) {
-            build.error = "\"" + piece.name + "\" has no pixels";
-            return build;
+            return Fail("\"" + piece.name + "\" has no pixels");
         }
         if (!names.insert(piece.name).second) {
-            build.error = "two pieces are named \"" + piece.name + "\"";
-            return build;
+            return Fail("two pieces are named \"" + piece.name + "\"");
         }
         const SpriteBorder& b = piece.border;
         if (b.left < 0 || b.right < 0 || b.top < 0 || b.bottom < 0 || b.left + b.right > piece.pixels->w ||
             b.bottom + b.top > piece.pixels->h) {
-            build.error = "the border of \"" + piece.name + "\" does not fit its picture";
-            return build;
+            return Fail("the border of \"" + piece.name + "\" does not fit its picture");
         }
     }
     std::vector<std::size_t> order(pieces.size());
@@ -57,8 +54,7 @@ AtlasBuild BuildAtlas(const std::vector<AtlasPiece>& pieces, std::string_view te
         }
         build.page = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
         if (build.page == nullptr) {
-            build.error = std::string("cannot make the page: ") + SDL_GetError();
-            return build;
+            return Fail(std::string("cannot make the page: ") + SDL_GetError());
         }
         SDL_FillRect(build.page, nullptr, 0);
         std::string lines;
@@ -81,29 +77,25 @@ AtlasBuild BuildAtlas(const std::vector<AtlasPiece>& pieces, std::string_view te
                      ",\n\t\"sprites\": {\n" + lines + "\n\t}\n}\n";
         return build;
     }
-    build.error = "the pieces do not fit a page of " + std::to_string(maxSide) + " pixels";
-    return build;
+    return Fail("the pieces do not fit a page of " + std::to_string(maxSide) + " pixels");
 }
 
-bool ReadSvgBorder(std::string_view svg, SpriteBorder& border, std::string& error) {
-    border = {};
+Result<SpriteBorder> ReadSvgBorder(std::string_view svg) {
     const std::size_t root = svg.find("<svg");
     if (root == std::string_view::npos) {
-        error = "not an SVG picture";
-        return false;
+        return Fail("not an SVG picture");
     }
     const std::size_t rootEnd = svg.find('>', root);
     const std::string_view element =
         svg.substr(root, rootEnd == std::string_view::npos ? svg.npos : rootEnd - root);
     const std::size_t at = element.find("data-border=\"");
     if (at == std::string_view::npos) {
-        return true;
+        return SpriteBorder{};
     }
     const std::size_t start = at + 13;
     const std::size_t end = element.find('"', start);
     if (end == std::string_view::npos) {
-        error = "data-border is not closed";
-        return false;
+        return Fail("data-border is not closed");
     }
     std::string_view values = element.substr(start, end - start);
     int parts[4] = {0, 0, 0, 0};
@@ -128,11 +120,9 @@ bool ReadSvgBorder(std::string_view svg, SpriteBorder& border, std::string& erro
         ++count;
     }
     if (count != 4) {
-        error = "data-border must be four whole numbers: left bottom right top";
-        return false;
+        return Fail("data-border must be four whole numbers: left bottom right top");
     }
-    border = {parts[0], parts[1], parts[2], parts[3]};
-    return true;
+    return SpriteBorder{parts[0], parts[1], parts[2], parts[3]};
 }
 
 } // namespace brumbix::host

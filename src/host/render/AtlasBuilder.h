@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Result.h"
 #include "host/render/UiSprite.h"
 
 #include <SDL.h>
@@ -16,21 +17,20 @@ struct AtlasPiece {
     SpriteBorder border;
 };
 
-struct AtlasBuild {
-    SDL_Surface* page = nullptr; // ARGB8888, owned by the caller once built
+struct AtlasPage {
+    SDL_Surface* page = nullptr; // ARGB8888, owned by the caller
     std::string json;            // the atlas file (see AtlasFolder), naming textureFile
-    std::string error;           // empty on success
 };
+using AtlasBuild = Result<AtlasPage>;
 
 // Packs the pieces (tallest first) onto the smallest square page of a power-of-two side, up to maxSide,
 // with two pixels between pieces; refuses two pieces of one name, borders wider than their piece, and
 // pieces that do not fit.
-AtlasBuild BuildAtlas(const std::vector<AtlasPiece>& pieces, std::string_view textureFile,
-                      int maxSide = 4096);
+[[nodiscard]] AtlasBuild BuildAtlas(const std::vector<AtlasPiece>& pieces, std::string_view textureFile,
+                                    int maxSide = 4096);
 
 // The nine-slice border an SVG declares on its root element as data-border="LEFT BOTTOM RIGHT TOP"
-// (pixels); all zero when it declares none. False, with the reason, for one that is not four whole
-// numbers of at least 0.
-bool ReadSvgBorder(std::string_view svg, SpriteBorder& border, std::string& error);
+// (pixels); all zero when it declares none. Fails for one that is not four whole numbers of at least 0.
+[[nodiscard]] Result<SpriteBorder> ReadSvgBorder(std::string_view svg);
 
 } // namespace brumbix::host

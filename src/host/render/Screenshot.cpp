@@ -7,18 +7,17 @@
 
 namespace brumbix::host {
 
-SDL_Surface* RenderToSurface(const DrawList& list, std::string& error, const Underlay& underlay) {
+Result<SDL_Surface*> RenderToSurface(const DrawList& list, const Underlay& underlay) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
         0, std::max(1, list.Width()), std::max(1, list.Height()), 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
-        error = std::string("cannot make the picture: ") + SDL_GetError();
-        return nullptr;
+        return Fail(std::string("cannot make the picture: ") + SDL_GetError());
     }
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (renderer == nullptr) {
-        error = std::string("cannot draw the picture: ") + SDL_GetError();
+        std::string error = std::string("cannot draw the picture: ") + SDL_GetError();
         SDL_FreeSurface(surface);
-        return nullptr;
+        return Fail(std::move(error));
     }
     SDL_SetRenderDrawColor(renderer, kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
     SDL_RenderClear(renderer);
@@ -34,17 +33,17 @@ SDL_Surface* RenderToSurface(const DrawList& list, std::string& error, const Und
     return surface;
 }
 
-bool SaveScreenshot(const DrawList& list, const std::filesystem::path& file, std::string& error,
-                    const Underlay& underlay) {
-    SDL_Surface* surface = RenderToSurface(list, error, underlay);
-    if (surface == nullptr) {
-        return false;
+Result<void> SaveScreenshot(const DrawList& list, const std::filesystem::path& file,
+                            const Underlay& underlay) {
+    const Result<SDL_Surface*> surface = RenderToSurface(list, underlay);
+    if (!surface) {
+        return Fail(surface.error());
     }
-    const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!saved) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
+    Result<void> saved;
+    if (IMG_SavePNG(surface.value(), file.c_str()) != 0) {
+        saved = Fail("cannot write " + file.string() + ": " + IMG_GetError());
     }
-    SDL_FreeSurface(surface);
+    SDL_FreeSurface(surface.value());
     return saved;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.h"
+
 #include <SDL.h>
 #include <filesystem>
 #include <functional>
@@ -16,12 +18,12 @@ constexpr SDL_Color kClearColour{24, 28, 38, 255};
 using Underlay = std::function<void(SDL_Renderer& renderer, int width, int height)>;
 
 // Draws the list with SDL's software renderer on an ARGB8888 surface of the list's size, cleared to
-// kClearColour and then the underlay; no window needed. Null (with the reason) when SDL cannot make the
-// surface or renderer.
-SDL_Surface* RenderToSurface(const DrawList& list, std::string& error, const Underlay& underlay = {});
+// kClearColour and then the underlay; no window needed. Fails when SDL cannot make the surface or
+// renderer.
+[[nodiscard]] Result<SDL_Surface*> RenderToSurface(const DrawList& list, const Underlay& underlay = {});
 
-// The same, written as a PNG; false with the reason when it cannot be drawn or written.
-bool SaveScreenshot(const DrawList& list, const std::filesystem::path& file, std::string& error,
-                    const Underlay& underlay = {});
+// The same, written as a PNG; fails when it cannot be drawn or written.
+[[nodiscard]] Result<void> SaveScreenshot(const DrawList& list, const std::filesystem::path& file,
+                                          const Underlay& underlay = {});
 
 } // namespace brumbix::host

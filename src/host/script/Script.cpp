@@ -23,8 +23,9 @@ struct Token {
     bool quoted = false;
 };
 
-// Splits a line into words; false, with the reason, for an unclosed quote.
-bool Split(std::string_view line, std::vector<Token>& out, std::string& error) {
+// Splits a line into words; fails for an unclosed quote.
+Result<std::vector<Token>> Split(std::string_view line) {
+    std::vector<Token> out;
     std::size_t i = 0;
     while (i < line.size()) {
         if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
@@ -50,8 +51,7 @@ bool Split(std::string_view line, std::vector<Token>& out, std::string& error) {
                 }
             }
             if (!closed) {
-                error = "a quote is not closed";
-                return false;
+                return Fail("a quote is not closed");
             }
         } else {
             while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
@@ -60,7 +60,7 @@ bool Split(std::string_view line, std::vector<Token>& out, std::string& error) {
         }
         out.push_back(std::move(token));
     }
-    return true;
+    return out;
 }
 
 bool Number(const Token& token, double& out) {
@@ -86,41 +86,37 @@ bool Count(const Token& token, std::int64_t& out) {
 }
 
 // A target: a path, or two numbers. Consumes one or two tokens from `at`.
-bool Target(const std::vector<Token>& tokens, std::size_t& at, ScriptCommand& command, std::string& error) {
+Result<void> Target(const std::vector<Token>& tokens, std::size_t& at, ScriptCommand& command) {
     if (at >= tokens.size()) {
-        error = "needs an object path or a point X Y";
-        return false;
+        return Fail("needs an object path or a point X Y");
     }
     double x = 0.0;
     if (Number(tokens[at], x)) {
         double y = 0.0;
         if (at + 1 >= tokens.size() || !Number(tokens[at + 1], y)) {
-            error = "a point needs two numbers, X and Y";
-            return false;
+            return Fail("a point needs two numbers, X and Y");
         }
         if (std::abs(x) > kMaxCoordinate || std::abs(y) > kMaxCoordinate) {
-            error = "a point lies within a million canvas units of the corner";
-            return false;
+            return Fail("a point lies within a million canvas units of the corner");
         }
         command.point = {static_cast<float>(x), static_cast<float>(y)};
         at += 2;
-        return true;
+        return {};
     }
     command.path = tokens[at].text;
     if (command.path.empty()) {
-        error = "the object path is empty";
-        return false;
+        return Fail("the object path is empty");
     }
     ++at;
-    return true;
+    return {};
 }
 
-std::string ParseLine(std::string_view line, ScriptCommand& command) {
-    std::vector<Token> tokens;
-    std::string error;
-    if (!Split(line, tokens, error)) {
-        return error;
+Result<void> ParseLine(std::string_view line, ScriptCommand& command) {
+    const Result<std::vector<Token>> split = Split(line);
+    if (!split) {
+        return Fail(split.error());
     }
+    const std::vector<Token>& tokens = split.value();
     const std::string& verb = tokens[0].text;
     std::size_t at = 1;
     if (verb == "wait") {
@@ -137,24 +133,27 @@ std::string ParseLine(std::string_view line, ScriptCommand& command) {
             command.seconds = seconds;
             return {};
         }
-        return "wait takes SECONDS (0 to a day) or N frames (1 to 86400000)";
+        return Fail("wait takes SECONDS (0 to a day) or N frames (1 to 86400000)");
     }
     if (verb == "tap") {
         command.kind = ScriptCommand::Kind::Tap;
-        if (!Target(tokens, at, command, error)) {
-            return "tap " + error;
+        if (const Result<void> target = Target(tokens, at, command); !target) {
+            return Fail("tap " + target.error());
         }
-        return at == tokens.size() ? std::string() : "tap takes an object path or a point X Y, nothing more";
+        if (at != tokens.size()) {
+            return Fail("tap takes an object path or a point X Y, nothing more");
+        }
+        return {};
     }
     if (verb == "drag") {
         command.kind = ScriptCommand::Kind::Drag;
-        if (!Target(tokens, at, command, error)) {
-            return "drag " + error;
+        if (const Result<void> target = Target(tokens, at, command); !target) {
+            return Fail("drag " + target.error());
         }
         double dx = 0.0;
         double dy = 0.0;
         if (at + 1 >= tokens.size() || !Coordinate(tokens[at], dx) || !Coordinate(tokens[at + 1], dy)) {
-            return "drag needs the distance DX DY (within a million canvas units) after its start";
+            return Fail("drag needs the distance DX DY (within a million canvas units) after its start");
         }
         at += 2;
         command.delta = {static_cast<float>(dx), static_cast<float>(dy)};
@@ -162,16 +161,19 @@ std::string ParseLine(std::string_view line, ScriptCommand& command) {
         if (at < tokens.size()) {
             if (!Number(tokens[at], command.seconds) || command.seconds < 0.0 ||
                 command.seconds > kMaxSeconds) {
-                return "drag takes its time in SECONDS last";
+                return Fail("drag takes its time in SECONDS last");
             }
             ++at;
         }
-        return at == tokens.size() ? std::string() : "drag has more than START DX DY [SECONDS]";
+        if (at != tokens.size()) {
+            return Fail("drag has more than START DX DY [SECONDS]");
+        }
+        return {};
     }
     if (verb == "expect") {
         command.kind = ScriptCommand::Kind::Expect;
         if (tokens.size() < 2 || tokens[1].text.empty()) {
-            return "expect needs an object path and a text";
+            return Fail("expect needs an object path and a text");
         }
         command.path = tokens[1].text;
         if (tokens.size() == 3 && tokens[2].quoted) {
@@ -179,11 +181,11 @@ std::string ParseLine(std::string_view line, ScriptCommand& command) {
             return {};
         }
         if (tokens.size() < 3) {
-            return "expect needs the text the object shows";
+            return Fail("expect needs the text the object shows");
         }
         for (std::size_t i = 2; i < tokens.size(); ++i) {
             if (tokens[i].quoted) {
-                return "expect takes its text quoted as one word, or unquoted";
+                return Fail("expect takes its text quoted as one word, or unquoted");
             }
         }
         std::string_view rest = line.substr(tokens[2].start);
@@ -197,7 +199,7 @@ std::string ParseLine(std::string_view line, ScriptCommand& command) {
         command.kind = ScriptCommand::Kind::ExpectBuild;
         if (tokens.size() != 3 || tokens[1].text.empty() || !Number(tokens[2], command.value) ||
             command.value < 0.0 || command.value > 1.0) {
-            return "expect-build takes an object path and its build-up VALUE (0 to 1)";
+            return Fail("expect-build takes an object path and its build-up VALUE (0 to 1)");
         }
         command.path = tokens[1].text;
         return {};
@@ -205,19 +207,19 @@ std::string ParseLine(std::string_view line, ScriptCommand& command) {
     if (verb == "screenshot") {
         command.kind = ScriptCommand::Kind::Screenshot;
         if (tokens.size() != 2 || tokens[1].text.empty()) {
-            return "screenshot takes one FILE";
+            return Fail("screenshot takes one FILE");
         }
         command.file = tokens[1].text;
         return {};
     }
-    return "unknown command \"" + verb + "\" (wait, tap, drag, expect, expect-build, screenshot)";
+    return Fail("unknown command \"" + verb + "\" (wait, tap, drag, expect, expect-build, screenshot)");
 }
 
 } // namespace
 
 ScriptParse ParseScript(std::string_view name, std::string_view text) {
-    ScriptParse parse;
-    parse.script.name = std::string(name);
+    Script script;
+    script.name = std::string(name);
     int number = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -237,33 +239,26 @@ ScriptParse ParseScript(std::string_view name, std::string_view text) {
         }
         ScriptCommand command;
         command.line = number;
-        const std::string error = ParseLine(line, command);
-        if (!error.empty()) {
-            parse.error = std::string(name) + ":" + std::to_string(number) + ": " + error;
-            parse.script.commands.clear();
-            return parse;
+        if (const Result<void> parsed = ParseLine(line, command); !parsed) {
+            return Fail(std::string(name) + ":" + std::to_string(number) + ": " + parsed.error());
         }
-        parse.script.commands.push_back(std::move(command));
+        script.commands.push_back(std::move(command));
         if (end == text.size()) {
             break;
         }
     }
-    return parse;
+    return script;
 }
 
 ScriptParse LoadScript(const std::filesystem::path& file) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {
         // Reading a folder fails inside the stream, past any check of the opened file.
-        ScriptParse parse;
-        parse.error = file.string() + ": is a folder, not a script file";
-        return parse;
+        return Fail(file.string() + ": is a folder, not a script file");
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        ScriptParse parse;
-        parse.error = file.string() + ": cannot be read";
-        return parse;
+        return Fail(file.string() + ": cannot be read");
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return ParseScript(file.string(), text);

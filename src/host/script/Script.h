@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Result.h"
 #include "host/scene/Vector2.h"
 
 #include <cstdint>
@@ -31,11 +32,8 @@ struct Script {
     std::vector<ScriptCommand> commands;
 };
 
-struct ScriptParse {
-    Script script;
-    // Empty on success; otherwise "NAME:LINE: what is wrong".
-    std::string error;
-};
+// The error is "NAME:LINE: what is wrong".
+using ScriptParse = Result<Script>;
 
 // The script format, one command per line ('#' starts a comment line; blank lines are skipped; a word
 // with spaces goes in double quotes, with \" and \\ inside):
@@ -52,7 +50,7 @@ struct ScriptParse {
 //
 // PATH is a '/'-separated path of object names from a top-level object (or from the first active object
 // of its first name).
-ScriptParse ParseScript(std::string_view name, std::string_view text);
-ScriptParse LoadScript(const std::filesystem::path& file);
+[[nodiscard]] ScriptParse ParseScript(std::string_view name, std::string_view text);
+[[nodiscard]] ScriptParse LoadScript(const std::filesystem::path& file);
 
 } // namespace brumbix::host

@@ -158,9 +158,8 @@ bool ScriptRunner::Begin(const ScriptCommand& command) {
         return true;
     }
     case ScriptCommand::Kind::Screenshot: {
-        std::string error;
-        if (!m_Ui.SaveScreenshot(command.file, error)) {
-            Fail(command, "screenshot: " + error);
+        if (const Result<void> saved = m_Ui.SaveScreenshot(command.file); !saved) {
+            Fail(command, "screenshot: " + saved.error());
             return false;
         }
         return true;

@@ -120,15 +120,15 @@ void UiSystem::Render(SDL_Renderer& renderer) {
     m_Backend->Draw(m_DrawList);
 }
 
-bool UiSystem::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+Result<void> UiSystem::SaveScreenshot(const std::filesystem::path& file) {
     if (m_Capture) {
-        return m_Capture(file, error);
+        return m_Capture(file);
     }
-    return DrawScreenshot(file, error);
+    return DrawScreenshot(file);
 }
 
-bool UiSystem::DrawScreenshot(const std::filesystem::path& file, std::string& error) {
-    return host::SaveScreenshot(BuildDrawList(), file, error, m_Underlay);
+Result<void> UiSystem::DrawScreenshot(const std::filesystem::path& file) {
+    return host::SaveScreenshot(BuildDrawList(), file, m_Underlay);
 }
 
 } // namespace brumbix::host

@@ -41,11 +41,11 @@ public:
     void Render(SDL_Renderer& renderer);
     // What lies under the widgets, on screen and in screenshots alike.
     void SetUnderlay(Underlay underlay) { m_Underlay = std::move(underlay); }
-    // Writes the current state of the screen as a PNG; false with the reason. With a capture set (the
-    // window's), that writes it; else it is drawn with the software renderer (DrawScreenshot).
-    bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
-    bool DrawScreenshot(const std::filesystem::path& file, std::string& error);
-    using Capture = std::function<bool(const std::filesystem::path& file, std::string& error)>;
+    // Writes the current state of the screen as a PNG. With a capture set (the window's), that writes it;
+    // else it is drawn with the software renderer (DrawScreenshot).
+    [[nodiscard]] Result<void> SaveScreenshot(const std::filesystem::path& file);
+    [[nodiscard]] Result<void> DrawScreenshot(const std::filesystem::path& file);
+    using Capture = std::function<Result<void>(const std::filesystem::path& file)>;
     void SetCapture(Capture capture) { m_Capture = std::move(capture); }
 
     // Lays out now for the screen's present size.

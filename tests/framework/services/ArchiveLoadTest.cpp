@@ -82,7 +82,7 @@ protected:
         for (int i = 1; i <= 12; ++i) {
             test::WriteFileText(m_Content / Name(i), "text " + std::to_string(i));
         }
-        ASSERT_TRUE(Pack().ok);
+        ASSERT_TRUE(Pack().ok());
         GameEntry::Localization().SetResourceMode(EResourceMode::StreamingAssets);
         m_Archives =
             std::make_unique<BundleResourceManager>(GameEntry::Resource().Scenes(), m_Reads.Factory());
@@ -358,7 +358,7 @@ using ArchiveFailureTest = test::ResourceTestFixture;
 
 TEST_F(ArchiveFailureTest, MissingAndDamagedArchivesAreLoggedAndAnsweredWithNone) {
     WriteSampleContent();
-    ASSERT_TRUE(Pack().ok);
+    ASSERT_TRUE(Pack().ok());
     test::WriteFileText(m_Package / "bundle/sound/beep.assetbundle", "not an archive at all");
     UseMode(EResourceMode::StreamingAssets);
     InitResources();
@@ -371,7 +371,7 @@ TEST_F(ArchiveFailureTest, MissingAndDamagedArchivesAreLoggedAndAnsweredWithNone
 
 TEST_F(ArchiveFailureTest, AMissingManifestIsLoggedAndTheLaunchIsNotCalledBack) {
     WriteSampleContent();
-    ASSERT_TRUE(Pack().ok);
+    ASSERT_TRUE(Pack().ok());
     std::filesystem::remove(m_Package / "bundle/bundle.assetbundle");
     UseMode(EResourceMode::StreamingAssets);
     bool ready = false;

@@ -11,7 +11,7 @@ using DamagedSoundTest = test::ResourceTestFixture;
 // A packed WAV whose data chunk claims 4 GB once made the decoder ask for all of it.
 TEST_F(DamagedSoundTest, AWavChunkClaimingFourGigabytesIsRefusedWithTheAssetNamed) {
     WriteSampleContent();
-    ASSERT_TRUE(Pack().ok);
+    ASSERT_TRUE(Pack().ok());
     const auto file = m_Package / "bundle/sound/beep.assetbundle";
     std::vector<std::uint8_t> bytes = test::ReadFileBytes(file);
     DataCipher::Apply(bytes, DataCipher::QuickEncryptLength);

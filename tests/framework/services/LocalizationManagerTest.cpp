@@ -152,7 +152,7 @@ TEST_F(LocalizationManagerTest, ListLoadsCallBackLoadedOrNot) {
 
 TEST_F(LocalizationManagerTest, PackedListsArriveThroughTheArchives) {
     WriteSampleContent();
-    ASSERT_TRUE(Pack().ok);
+    ASSERT_TRUE(Pack().ok());
     UseMode(EResourceMode::StreamingAssets);
     InitResources();
     EXPECT_TRUE(Paths().LocalizationList().Contains("Text/Title.txt"));

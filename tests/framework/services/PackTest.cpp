@@ -15,18 +15,17 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
 }
 
 std::unique_ptr<host::Archive> OpenPacked(const std::filesystem::path& file) {
-    std::string error;
     std::vector<std::uint8_t> bytes = test::ReadFileBytes(file);
     DataCipher::Apply(bytes, DataCipher::QuickEncryptLength);
-    auto archive = host::Archive::Open(std::move(bytes), error);
-    EXPECT_NE(archive, nullptr) << file << ": " << error;
-    return archive;
+    auto archive = host::Archive::Open(std::move(bytes));
+    EXPECT_TRUE(archive) << file << ": " << archive.error();
+    return archive ? std::move(archive).value() : nullptr;
 }
 
 TEST_F(PackTest, WritesEncipheredArchivesTheManifestAndBothLists) {
     WriteSampleContent();
     const host::PackResult result = Pack();
-    ASSERT_TRUE(result.ok) << (result.errors.empty() ? "" : result.errors.front());
+    ASSERT_TRUE(result) << (result.error().empty() ? "" : result.error().front());
     const auto bundle = m_Package / "bundle";
 
     // Enciphered on disk, plain once deciphered; the atlas carries its image.
@@ -40,16 +39,15 @@ TEST_F(PackTest, WritesEncipheredArchivesTheManifestAndBothLists) {
     EXPECT_EQ(OpenPacked(bundle / "prefab/ui.assetbundle")->Entries().size(), 2u);
 
     auto manifestArchive = OpenPacked(bundle / "bundle.assetbundle");
-    auto manifest = host::AssetAs<host::ArchiveManifest>(
-        manifestArchive->LoadAsset(host::ArchiveManifest::kManifestAssetName, host::AssetKind::Manifest)
-            .asset);
+    auto manifest = host::LoadedAs<host::ArchiveManifest>(
+        manifestArchive->LoadAsset(host::ArchiveManifest::kManifestAssetName, host::AssetKind::Manifest));
     ASSERT_NE(manifest, nullptr);
     EXPECT_EQ(manifest->GetDirectDependencies("prefab/ui.assetbundle"),
               (std::vector<std::string>{"atlas/icons.assetbundle", "font/latin.assetbundle"}));
     EXPECT_EQ(manifest->GetDirectDependencies("scene/level.assetbundle"),
               std::vector<std::string>{"entity/mesh/cube.assetbundle"});
     EXPECT_TRUE(manifest->GetDirectDependencies("text/hello.assetbundle").empty());
-    EXPECT_EQ(manifest->GetAllAssetBundles().size(), result.archiveCount);
+    EXPECT_EQ(manifest->GetAllAssetBundles().size(), result.value().archiveCount);
 
     const nlohmann::json list = ReadJson(m_Package / "Config/assethash.json");
     std::map<std::string, std::string> archiveOf;
@@ -68,10 +66,10 @@ TEST_F(PackTest, WritesEncipheredArchivesTheManifestAndBothLists) {
 
 TEST_F(PackTest, RepackingDropsArchivesOfRemovedFiles) {
     WriteSampleContent();
-    ASSERT_TRUE(Pack().ok);
+    ASSERT_TRUE(Pack().ok());
     ASSERT_TRUE(std::filesystem::exists(m_Package / "bundle/sound/beep.assetbundle"));
     std::filesystem::remove(m_Content / "Sound/Beep.wav");
-    ASSERT_TRUE(Pack().ok);
+    ASSERT_TRUE(Pack().ok());
     EXPECT_FALSE(std::filesystem::exists(m_Package / "bundle/sound/beep.assetbundle"));
 }
 
@@ -149,9 +147,9 @@ TEST_F(PackTest, RefusesBadNamesAndDamagedContentAndWritesNothing) {
         test::WriteFileText(content / "Text/Fine.txt", "fine");
         cases[i].make(content);
         const host::PackResult result = host::PackContent(PackOptionsFor(content, out));
-        EXPECT_FALSE(result.ok) << cases[i].label;
-        EXPECT_TRUE(Logged(result.errors, cases[i].error))
-            << cases[i].label << ": " << (result.errors.empty() ? "no error" : result.errors.front());
+        EXPECT_FALSE(result) << cases[i].label;
+        EXPECT_TRUE(Logged(result.error(), cases[i].error))
+            << cases[i].label << ": " << (result.error().empty() ? "no error" : result.error().front());
         EXPECT_FALSE(std::filesystem::exists(out / "bundle")) << cases[i].label;
     }
 }

@@ -54,7 +54,7 @@ const std::vector<std::string> kSamplePaths = {
 
 TEST_F(ResourceModesTest, ThePackedTreeGivesTheSameAssetsInModes123) {
     WriteSampleContent();
-    ASSERT_TRUE(Pack().ok);
+    ASSERT_TRUE(Pack().ok());
     std::map<EResourceMode, std::vector<std::string>> seen;
     for (EResourceMode mode :
          {EResourceMode::AssetBundle, EResourceMode::StreamingAssets, EResourceMode::Resources}) {
@@ -79,10 +79,10 @@ TEST_F(ResourceModesTest, ThePackedTreeGivesTheSameAssetsInModes123) {
 
 TEST_F(ResourceModesTest, ADownloadedArchiveWinsInMode1Only) {
     WriteSampleContent();
-    ASSERT_TRUE(Pack().ok);
+    ASSERT_TRUE(Pack().ok());
     const auto newer = m_Folder.Path() / "newer";
     test::WriteFileText(newer / "Text/Hello.txt", "hello again");
-    ASSERT_TRUE(host::PackContent(PackOptionsFor(newer, newer / "out")).ok);
+    ASSERT_TRUE(host::PackContent(PackOptionsFor(newer, newer / "out")).ok());
     std::filesystem::create_directories(m_Folder.Path() / "data/Bundle/text");
     std::filesystem::copy_file(newer / "out/bundle/text/hello.assetbundle",
                                m_Folder.Path() / "data/Bundle/text/hello.assetbundle");
@@ -96,7 +96,7 @@ TEST_F(ResourceModesTest, ADownloadedArchiveWinsInMode1Only) {
 
 TEST_F(ResourceModesTest, ALocalizedPathResolvesPerLanguage) {
     WriteSampleContent();
-    ASSERT_TRUE(Pack().ok);
+    ASSERT_TRUE(Pack().ok());
     UseMode(EResourceMode::StreamingAssets);
     InitResources();
     GameEntry::Localization().SetLanguageType(LanguageType::French);
@@ -114,7 +114,7 @@ TEST_F(ResourceModesTest, ALocalizedPathResolvesPerLanguage) {
 
 TEST_F(ResourceModesTest, ScenesLoadByNameAndUnloadWhereTheirPathAllows) {
     WriteSampleContent();
-    ASSERT_TRUE(Pack().ok);
+    ASSERT_TRUE(Pack().ok());
     for (EResourceMode mode :
          {EResourceMode::StreamingAssets, EResourceMode::Resources, EResourceMode::Editor}) {
         UseMode(mode);

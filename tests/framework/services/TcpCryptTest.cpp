@@ -67,7 +67,6 @@ TEST(TcpCryptTest, TheWorkingKeyIsBuiltFromTheTwoTextsAndRoundTrips) {
     EXPECT_EQ(Crypt::crypt_make(data, static_cast<int>(data.size()), 1, true), 1);
     EXPECT_EQ(data, body);
 
-    std::string error;
     struct Bad {
         std::string protocolKey;
         std::string keySource;
@@ -79,11 +78,12 @@ TEST(TcpCryptTest, TheWorkingKeyIsBuiltFromTheTwoTextsAndRoundTrips) {
         {kProtocolKey, ""},
     };
     for (const Bad& b : bad) {
-        EXPECT_FALSE(Crypt::SetKeyTexts(b.protocolKey, b.keySource, error));
-        EXPECT_FALSE(error.empty());
-        EXPECT_EQ(error.find(b.protocolKey), std::string::npos);
+        const host::Result<void> set = Crypt::SetKeyTexts(b.protocolKey, b.keySource);
+        EXPECT_FALSE(set);
+        EXPECT_FALSE(set.error().empty());
+        EXPECT_EQ(set.error().find(b.protocolKey), std::string::npos);
     }
-    ASSERT_TRUE(Crypt::SetKeyTexts(kProtocolKey, kKeySource, error));
+    ASSERT_TRUE(Crypt::SetKeyTexts(kProtocolKey, kKeySource));
 
     std::array<char, 8> shortKey{'k', 'k', 'k', 'k', 'k', 'k', 'k', 'k'};
     EXPECT_EQ(Crypt::CryptProtocolKey(shortKey, 8, std::string_view(kKeySource), 16), -1);
@@ -115,28 +115,28 @@ TEST(TcpCryptTest, KeyTextsComeFromTheConfigurationFileOrTheEnvironment) {
     const auto file = TcpKeyFile(folder.Path());
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << R"({"ProtocolKey": "abcdefghijklmnopqr", "KeySource": "0123456789ABCDEF"})";
-    std::string error;
-    auto texts = LoadTcpKeyTexts(file, error);
-    ASSERT_TRUE(texts.has_value()) << error;
-    EXPECT_EQ(texts->protocolKey, kProtocolKey);
-    EXPECT_EQ(texts->keySource, kKeySource);
+    auto texts = LoadTcpKeyTexts(file);
+    ASSERT_TRUE(texts) << texts.error();
+    EXPECT_EQ(texts.value().protocolKey, kProtocolKey);
+    EXPECT_EQ(texts.value().keySource, kKeySource);
 
     ::setenv("BRUMBIX_TCP_KEY_SOURCE", "FEDCBA9876543210", 1);
-    texts = LoadTcpKeyTexts(file, error);
+    texts = LoadTcpKeyTexts(file);
     ::unsetenv("BRUMBIX_TCP_KEY_SOURCE");
-    ASSERT_TRUE(texts.has_value());
-    EXPECT_EQ(texts->keySource, "FEDCBA9876543210");
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts.value().keySource, "FEDCBA9876543210");
 
     std::ofstream(file) << "not json";
-    EXPECT_FALSE(LoadTcpKeyTexts(file, error).has_value());
-    EXPECT_FALSE(LoadTcpKeyTexts(folder.Path() / "none.json", error).has_value());
+    EXPECT_FALSE(LoadTcpKeyTexts(file));
+    EXPECT_FALSE(LoadTcpKeyTexts(folder.Path() / "none.json"));
 
     // The texts that ship with the game are well formed.
     const char* source = std::getenv("BRUMBIX_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
-    texts = LoadTcpKeyTexts(TcpKeyFile(std::filesystem::path(source) / "content"), error);
-    ASSERT_TRUE(texts.has_value()) << error;
-    EXPECT_TRUE(Crypt::SetKeyTexts(texts->protocolKey, texts->keySource, error)) << error;
+    texts = LoadTcpKeyTexts(TcpKeyFile(std::filesystem::path(source) / "content"));
+    ASSERT_TRUE(texts) << texts.error();
+    const host::Result<void> set = Crypt::SetKeyTexts(texts.value().protocolKey, texts.value().keySource);
+    EXPECT_TRUE(set) << set.error();
 }
 
 } // namespace

@@ -16,10 +16,9 @@ namespace {
 using test::Bytes;
 
 std::vector<std::uint8_t> Write(const std::vector<ArchiveWriterEntry>& entries) {
-    std::string error;
-    std::vector<std::uint8_t> bytes = WriteArchive(entries, error);
-    EXPECT_TRUE(error.empty()) << error;
-    return bytes;
+    Result<std::vector<std::uint8_t>> bytes = WriteArchive(entries);
+    EXPECT_TRUE(bytes) << bytes.error();
+    return bytes ? std::move(bytes).value() : std::vector<std::uint8_t>();
 }
 
 std::vector<ArchiveWriterEntry> SampleEntries() {
@@ -28,45 +27,49 @@ std::vector<ArchiveWriterEntry> SampleEntries() {
             {"Empty", AssetKind::Text, {}}};
 }
 
-TEST(ArchiveTest, OpensWhatTheWriterWroteAndFindsAssetsByName) {
-    std::string error;
-    auto archive = Archive::Open(Write(SampleEntries()), error);
-    ASSERT_NE(archive, nullptr) << error;
-    ASSERT_EQ(archive->Entries().size(), 3u);
-    EXPECT_TRUE(archive->Contains("Logo"));
-    EXPECT_FALSE(archive->Contains("logo"));
+template <class T>
+std::shared_ptr<T> Loaded(Archive& archive, std::string_view name, AssetKind kind) {
+    return LoadedAs<T>(archive.LoadAsset(name, kind));
+}
 
-    auto text = AssetAs<TextAsset>(archive->LoadAsset("Hello", AssetKind::Text).asset);
+TEST(ArchiveTest, OpensWhatTheWriterWroteAndFindsAssetsByName) {
+    auto opened = Archive::Open(Write(SampleEntries()));
+    ASSERT_TRUE(opened) << opened.error();
+    Archive& archive = *opened.value();
+    ASSERT_EQ(archive.Entries().size(), 3u);
+    EXPECT_TRUE(archive.Contains("Logo"));
+    EXPECT_FALSE(archive.Contains("logo"));
+
+    auto text = Loaded<TextAsset>(archive, "Hello", AssetKind::Text);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->Text(), "hello world");
-    auto texture = AssetAs<TextureAsset>(archive->LoadAsset("Logo", AssetKind::Any).asset);
+    auto texture = Loaded<TextureAsset>(archive, "Logo", AssetKind::Any);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->PixelAt(0, 0), 0xFF00FF00u);
-    EXPECT_EQ(archive->LoadAsset("Logo", AssetKind::Texture).asset, texture);
-    EXPECT_EQ(AssetAs<TextAsset>(archive->LoadAsset("Empty", AssetKind::Text).asset)->Text(), "");
-    EXPECT_EQ(archive->LoadedCount(), 3u);
+    EXPECT_EQ(Loaded<TextureAsset>(archive, "Logo", AssetKind::Texture), texture);
+    auto empty = Loaded<TextAsset>(archive, "Empty", AssetKind::Text);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->Text(), "");
+    EXPECT_EQ(archive.LoadedCount(), 3u);
 }
 
 TEST(ArchiveTest, AMissingNameOrAnotherKindGivesNoneWithAReason) {
-    std::string error;
-    auto archive = Archive::Open(Write(SampleEntries()), error);
-    ASSERT_NE(archive, nullptr);
-    AssetResult missing = archive->LoadAsset("Nope", AssetKind::Any);
-    EXPECT_EQ(missing.asset, nullptr);
-    EXPECT_NE(missing.error.find("no asset named \"Nope\""), std::string::npos);
-    AssetResult wrongKind = archive->LoadAsset("Hello", AssetKind::Texture);
-    EXPECT_EQ(wrongKind.asset, nullptr);
-    EXPECT_NE(wrongKind.error.find("is a text, not a texture"), std::string::npos);
+    auto archive = Archive::Open(Write(SampleEntries()));
+    ASSERT_TRUE(archive);
+    AssetResult missing = archive.value()->LoadAsset("Nope", AssetKind::Any);
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.error().find("no asset named \"Nope\""), std::string::npos);
+    AssetResult wrongKind = archive.value()->LoadAsset("Hello", AssetKind::Texture);
+    EXPECT_FALSE(wrongKind);
+    EXPECT_NE(wrongKind.error().find("is a text, not a texture"), std::string::npos);
 }
 
 TEST(ArchiveTest, ADamagedAssetLoadsAsNoneAndLeavesTheOthers) {
-    std::string error;
     auto archive = Archive::Open(
-        Write({{"Bad", AssetKind::Texture, Bytes("not a png")}, {"Good", AssetKind::Text, Bytes("ok")}}),
-        error);
-    ASSERT_NE(archive, nullptr);
-    EXPECT_EQ(archive->LoadAsset("Bad", AssetKind::Texture).asset, nullptr);
-    EXPECT_NE(archive->LoadAsset("Good", AssetKind::Text).asset, nullptr);
+        Write({{"Bad", AssetKind::Texture, Bytes("not a png")}, {"Good", AssetKind::Text, Bytes("ok")}}));
+    ASSERT_TRUE(archive);
+    EXPECT_FALSE(archive.value()->LoadAsset("Bad", AssetKind::Texture));
+    EXPECT_NE(Loaded<TextAsset>(*archive.value(), "Good", AssetKind::Text), nullptr);
 }
 
 void PutU32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
@@ -103,27 +106,27 @@ TEST(ArchiveTest, DamagedArchivesDoNotOpen) {
     for (const DamagedArchive& c : cases) {
         auto bytes = good;
         c.damage(bytes);
-        std::string error;
-        EXPECT_EQ(Archive::Open(bytes, error), nullptr) << c.label;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << c.label << ": " << error;
+        const auto opened = Archive::Open(bytes);
+        EXPECT_FALSE(opened) << c.label;
+        EXPECT_NE(opened.error().find(c.reason), std::string::npos) << c.label << ": " << opened.error();
     }
 }
 
 TEST(ArchiveTest, WriterRefusesDuplicateNamesAndUnkindedEntries) {
-    std::string error;
-    EXPECT_TRUE(WriteArchive({{"A", AssetKind::Text, {}}, {"A", AssetKind::Scene, {}}}, error).empty());
-    EXPECT_NE(error.find("two entries are named \"A\""), std::string::npos);
-    EXPECT_TRUE(WriteArchive({{"A", AssetKind::Any, {}}}, error).empty());
-    EXPECT_TRUE(WriteArchive({{"", AssetKind::Text, {}}}, error).empty());
+    const auto duplicate = WriteArchive({{"A", AssetKind::Text, {}}, {"A", AssetKind::Scene, {}}});
+    EXPECT_FALSE(duplicate);
+    EXPECT_NE(duplicate.error().find("two entries are named \"A\""), std::string::npos);
+    EXPECT_FALSE(WriteArchive({{"A", AssetKind::Any, {}}}));
+    EXPECT_FALSE(WriteArchive({{"", AssetKind::Text, {}}}));
 }
 
 TEST(ArchiveTest, OpensAFileAndReportsAMissingOne) {
     test::TempFolder folder;
     test::WriteFileBytes(folder.Path() / "a.assetbundle", Write(SampleEntries()));
-    std::string error;
-    EXPECT_NE(Archive::OpenFile(folder.Path() / "a.assetbundle", error), nullptr);
-    EXPECT_EQ(Archive::OpenFile(folder.Path() / "missing.assetbundle", error), nullptr);
-    EXPECT_NE(error.find("no file"), std::string::npos);
+    EXPECT_TRUE(Archive::OpenFile(folder.Path() / "a.assetbundle"));
+    const auto missing = Archive::OpenFile(folder.Path() / "missing.assetbundle");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.error().find("no file"), std::string::npos);
 }
 
 } // namespace

@@ -24,8 +24,8 @@ std::vector<std::uint8_t> Atlas(std::string_view json, const std::vector<std::ui
 TEST(AssetDecoderTest, JsonKindsKeepTheirObjectAndName) {
     for (AssetKind kind : {AssetKind::Template, AssetKind::Scene, AssetKind::Mesh, AssetKind::Animation}) {
         AssetResult result = DecodeAsset(kind, "Thing", Bytes(R"({"name": "Thing", "children": [1, 2]})"));
-        auto json = AssetAs<JsonAsset>(result.asset);
-        ASSERT_NE(json, nullptr) << AssetKindName(kind) << ": " << result.error;
+        auto json = LoadedAs<JsonAsset>(result);
+        ASSERT_NE(json, nullptr) << AssetKindName(kind) << ": " << result.error();
         EXPECT_EQ(json->Kind(), kind);
         EXPECT_EQ(json->Name(), "Thing");
         EXPECT_EQ(json->Json()["children"].size(), 2u);
@@ -34,7 +34,7 @@ TEST(AssetDecoderTest, JsonKindsKeepTheirObjectAndName) {
 }
 
 TEST(AssetDecoderTest, TemplateKeepsWhatIsBuiltFromIt) {
-    auto asset = AssetAs<TemplateAsset>(DecodeAsset(AssetKind::Template, "W", Bytes("{}")).asset);
+    auto asset = LoadedAs<TemplateAsset>(DecodeAsset(AssetKind::Template, "W", Bytes("{}")));
     ASSERT_NE(asset, nullptr);
     EXPECT_EQ(asset->Built<int>(), nullptr);
     asset->SetBuilt(std::make_shared<int>(7));
@@ -44,8 +44,8 @@ TEST(AssetDecoderTest, TemplateKeepsWhatIsBuiltFromIt) {
 }
 
 TEST(AssetDecoderTest, TextureDecodesPngPixels) {
-    auto texture = AssetAs<TextureAsset>(
-        DecodeAsset(AssetKind::Texture, "T", test::MakePng(5, 3, 0xFF102030u, 0x80FFFFFFu)).asset);
+    auto texture = LoadedAs<TextureAsset>(
+        DecodeAsset(AssetKind::Texture, "T", test::MakePng(5, 3, 0xFF102030u, 0x80FFFFFFu)));
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->Width(), 5);
     EXPECT_EQ(texture->Height(), 3);
@@ -79,11 +79,11 @@ TEST(AssetDecoderTest, APngClaimingSidesBeyondAnyRendererIsRefusedBeforeDecoding
          {std::tuple{30000u, 30000u, "claims 30000x30000 pixels"},
           std::tuple{8193u, 1u, "claims 8193x1 pixels"}, std::tuple{1u, 8193u, "claims 1x8193 pixels"}}) {
         const AssetResult result = DecodeAsset(AssetKind::Texture, "T", claiming(width, height));
-        EXPECT_EQ(result.asset, nullptr) << reason;
-        EXPECT_NE(result.error.find(reason), std::string::npos) << result.error;
+        EXPECT_FALSE(result) << reason;
+        EXPECT_NE(result.error().find(reason), std::string::npos) << result.error();
     }
-    auto wide = AssetAs<TextureAsset>(
-        DecodeAsset(AssetKind::Texture, "T", test::MakePng(8192, 1, 0xFF000000u, 0xFF000000u)).asset);
+    auto wide = LoadedAs<TextureAsset>(
+        DecodeAsset(AssetKind::Texture, "T", test::MakePng(8192, 1, 0xFF000000u, 0xFF000000u)));
     ASSERT_NE(wide, nullptr);
     EXPECT_EQ(wide->Width(), 8192);
 }
@@ -91,7 +91,7 @@ TEST(AssetDecoderTest, APngClaimingSidesBeyondAnyRendererIsRefusedBeforeDecoding
 TEST(AssetDecoderTest, AtlasCutsNamedSpritesFromItsTexture) {
     const auto blob = Atlas(R"({"texture": "A.png", "sprites": {"coin": {"x": 2, "y": 1, "w": 4, "h": 2}}})",
                             test::MakePng(8, 4, 0xFF00FF00u, 0xFF000000u));
-    auto atlas = AssetAs<SpriteAtlasAsset>(DecodeAsset(AssetKind::SpriteAtlas, "A", blob).asset);
+    auto atlas = LoadedAs<SpriteAtlasAsset>(DecodeAsset(AssetKind::SpriteAtlas, "A", blob));
     ASSERT_NE(atlas, nullptr);
     auto coin = atlas->GetSprite("coin");
     ASSERT_NE(coin, nullptr);
@@ -103,7 +103,7 @@ TEST(AssetDecoderTest, AtlasCutsNamedSpritesFromItsTexture) {
 
 TEST(AssetDecoderTest, WavBecomesFloatSamples) {
     const auto wav = test::MakeWav(8000, 2, {16384, -16384, 0, 32767});
-    auto clip = AssetAs<AudioClipAsset>(DecodeAsset(AssetKind::AudioClip, "Beep", wav).asset);
+    auto clip = LoadedAs<AudioClipAsset>(DecodeAsset(AssetKind::AudioClip, "Beep", wav));
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Frequency(), 8000);
     EXPECT_EQ(clip->Channels(), 2);
@@ -134,8 +134,8 @@ TEST(AssetDecoderTest, AWavChunkLongerThanTheBytesIsRefusedBeforeDecoding) {
     };
     for (const auto& c : cases) {
         const AssetResult result = DecodeAsset(AssetKind::AudioClip, "Beep", c.bytes);
-        EXPECT_EQ(result.asset, nullptr) << c.reason;
-        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_FALSE(result) << c.reason;
+        EXPECT_NE(result.error().find(c.reason), std::string::npos) << result.error();
     }
 }
 
@@ -148,7 +148,7 @@ TEST(AssetDecoderTest, AWavWithAnOddChunkStillDecodes) {
     wav.insert(wav.end(), plain.begin() + 36, plain.end());
     const auto note = Bytes(std::string_view("note\x01\0\0\0x", 9));
     wav.insert(wav.end(), note.begin(), note.end());
-    auto clip = AssetAs<AudioClipAsset>(DecodeAsset(AssetKind::AudioClip, "Beep", wav).asset);
+    auto clip = LoadedAs<AudioClipAsset>(DecodeAsset(AssetKind::AudioClip, "Beep", wav));
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->FrameCount(), 4u);
 }
@@ -157,23 +157,22 @@ TEST(AssetDecoderTest, OggDecodesWithTheDummyAudioDriver) {
     const auto ogg = test::ReadFileBytes(test::TestDataFile("tone.ogg"));
     ASSERT_FALSE(ogg.empty());
     AssetResult result = DecodeAsset(AssetKind::AudioClip, "Tone", ogg);
-    auto clip = AssetAs<AudioClipAsset>(result.asset);
-    ASSERT_NE(clip, nullptr) << result.error;
+    auto clip = LoadedAs<AudioClipAsset>(result);
+    ASSERT_NE(clip, nullptr) << result.error();
     EXPECT_NEAR(clip->Length(), 0.2f, 0.05f);
 }
 
 TEST(AssetDecoderTest, FontFindsTheSystemFileOfItsFamily) {
-    auto font = AssetAs<FontAsset>(
-        DecodeAsset(AssetKind::Font, "Latin", Bytes(R"({"family": "DejaVu Sans"})")).asset);
+    auto font =
+        LoadedAs<FontAsset>(DecodeAsset(AssetKind::Font, "Latin", Bytes(R"({"family": "DejaVu Sans"})")));
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->Family(), "DejaVu Sans");
     EXPECT_EQ(font->File().filename(), "DejaVuSans.ttf");
 }
 
 TEST(AssetDecoderTest, ManifestListsDirectDependencies) {
-    auto manifest = AssetAs<ArchiveManifest>(
-        DecodeAsset(AssetKind::Manifest, "M", Bytes(R"({"archives": {"a.assetbundle": ["b.assetbundle"]}})"))
-            .asset);
+    auto manifest = LoadedAs<ArchiveManifest>(DecodeAsset(
+        AssetKind::Manifest, "M", Bytes(R"({"archives": {"a.assetbundle": ["b.assetbundle"]}})")));
     ASSERT_NE(manifest, nullptr);
     EXPECT_EQ(manifest->GetDirectDependencies("a.assetbundle"), std::vector<std::string>{"b.assetbundle"});
     EXPECT_TRUE(manifest->GetDirectDependencies("c.assetbundle").empty());
@@ -217,8 +216,8 @@ TEST(AssetDecoderTest, DamagedBytesGiveNoAssetAndAReason) {
     };
     for (const DamagedCase& c : cases) {
         AssetResult result = DecodeAsset(c.kind, "Broken", c.bytes);
-        EXPECT_EQ(result.asset, nullptr) << c.label;
-        EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.label << ": " << result.error;
+        EXPECT_FALSE(result) << c.label;
+        EXPECT_NE(result.error().find(c.reason), std::string::npos) << c.label << ": " << result.error();
     }
 }
 

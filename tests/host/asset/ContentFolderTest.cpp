@@ -41,16 +41,16 @@ TEST_F(ContentFolderTest, AnyKindPrefersTheAtlasOverItsImage) {
     EXPECT_EQ(content.FindByStem("atlas/main", AssetKind::Any)->kind, AssetKind::SpriteAtlas);
     EXPECT_EQ(content.FindByStem("atlas/main", AssetKind::Texture)->kind, AssetKind::Texture);
     AssetResult atlas = content.Load(*content.FindByStem("atlas/main", AssetKind::Any));
-    ASSERT_NE(AssetAs<SpriteAtlasAsset>(atlas.asset), nullptr) << atlas.error;
-    EXPECT_EQ(atlas.asset->Name(), "Main");
+    ASSERT_NE(LoadedAs<SpriteAtlasAsset>(atlas), nullptr) << atlas.error();
+    EXPECT_EQ(atlas.value()->Name(), "Main");
 }
 
 TEST_F(ContentFolderTest, AnAtlasWithoutItsImageDoesNotLoad) {
     std::filesystem::remove(m_Folder.Path() / "Atlas/Main.png");
     ContentFolder content(m_Folder.Path());
     AssetResult atlas = content.Load(*content.FindByPath("atlas/main.spriteatlas"));
-    EXPECT_EQ(atlas.asset, nullptr);
-    EXPECT_NE(atlas.error.find("no file"), std::string::npos) << atlas.error;
+    EXPECT_FALSE(atlas);
+    EXPECT_NE(atlas.error().find("no file"), std::string::npos) << atlas.error();
 }
 
 } // namespace

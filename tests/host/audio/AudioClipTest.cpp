@@ -57,10 +57,10 @@ TEST(AudioClipTest, DecodesWavOfAnyRateAndWidthToFloatInUpToTwoChannels) {
     for (const auto& c : cases) {
         const std::string what = std::to_string(c.rate) + " Hz, " + std::to_string(c.channels) + " ch, " +
                                  std::to_string(c.bits) + " bit";
-        std::string error;
-        const auto clip =
-            AudioClip::Decode("Sound/click", Wav(c.rate, c.channels, c.bits, c.frames, 0.5), error);
-        ASSERT_NE(clip, nullptr) << what << ": " << error;
+        const auto decoded = AudioClip::Decode("Sound/click", Wav(c.rate, c.channels, c.bits, c.frames, 0.5));
+        ASSERT_TRUE(decoded) << what << ": " << decoded.error();
+        const auto& clip = decoded.value();
+        ASSERT_NE(clip, nullptr) << what;
         EXPECT_EQ(clip->Frequency(), c.rate) << what;
         EXPECT_EQ(clip->Channels(), std::min(c.channels, 2)) << what;
         EXPECT_EQ(clip->FrameCount(), c.frames) << what;
@@ -85,11 +85,12 @@ TEST(AudioClipTest, RefusesWhatItCannotDecodeWithTheClipsName) {
         {"ogg", {'O', 'g', 'g', 'S', 0, 2}, "an Ogg clip can only be decoded while a sound device is open"},
     };
     for (const auto& c : cases) {
-        std::string error;
-        EXPECT_EQ(AudioClip::Decode(c.name, c.bytes, error), nullptr) << c.name;
-        EXPECT_NE(error.find(std::string("Cannot decode the audio clip '") + c.name + "': " + c.reason),
-                  std::string::npos)
-            << error;
+        const auto decoded = AudioClip::Decode(c.name, c.bytes);
+        EXPECT_FALSE(decoded) << c.name;
+        EXPECT_NE(
+            decoded.error().find(std::string("Cannot decode the audio clip '") + c.name + "': " + c.reason),
+            std::string::npos)
+            << decoded.error();
     }
 }
 

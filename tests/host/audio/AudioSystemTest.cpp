@@ -68,14 +68,12 @@ TEST_F(AudioSystemTest, AnOggClipDecodesWhileTheDeviceIsOpen) {
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                           std::istreambuf_iterator<char>());
     ASSERT_FALSE(bytes.empty());
-    std::string error;
-    EXPECT_EQ(AudioClip::Decode("tone", bytes, error), nullptr) << "no device yet";
+    EXPECT_FALSE(AudioClip::Decode("tone", bytes)) << "no device yet";
     AudioSystem audio(m_Mixer);
     ASSERT_TRUE(audio.Open(false));
-    error.clear();
-    const auto clip = AudioClip::Decode("tone", bytes, error);
-    ASSERT_NE(clip, nullptr) << error;
-    EXPECT_NEAR(clip->Length(), 0.5f, 1e-3);
+    const auto clip = AudioClip::Decode("tone", bytes);
+    ASSERT_TRUE(clip) << clip.error();
+    EXPECT_NEAR(clip.value()->Length(), 0.5f, 1e-3);
 }
 
 TEST_F(AudioSystemTest, ADeviceThatDoesNotOpenLeavesTheSilentBackEnd) {

@@ -21,13 +21,12 @@ class SvgBorderTest : public ::testing::TestWithParam<BorderCase> {};
 
 TEST_P(SvgBorderTest, ReadsTheBorderOfTheRootElement) {
     const BorderCase& c = GetParam();
-    SpriteBorder border{9, 9, 9, 9};
-    std::string error;
-    EXPECT_EQ(ReadSvgBorder(c.svg, border, error), c.ok) << c.svg;
-    if (c.ok) {
-        EXPECT_EQ(border, c.border) << c.svg;
-    } else {
-        EXPECT_FALSE(error.empty());
+    const Result<SpriteBorder> border = ReadSvgBorder(c.svg);
+    EXPECT_EQ(border.ok(), c.ok) << c.svg;
+    if (c.ok && border) {
+        EXPECT_EQ(border.value(), c.border) << c.svg;
+    } else if (!c.ok) {
+        EXPECT_FALSE(border.error().empty());
     }
 }
 
@@ -51,8 +50,9 @@ TEST(AtlasBuilderTest, PacksPiecesWithoutOverlapAndListsThem) {
     std::vector<AtlasPiece> pieces{{"wide", Solid(200, 20, 0xFFFF0000), {}},
                                    {"tall", Solid(20, 150, 0xFF00FF00), {4, 5, 6, 7}},
                                    {"dot", Solid(4, 4, 0xFF0000FF), {}}};
-    AtlasBuild build = BuildAtlas(pieces, "Set.png");
-    ASSERT_TRUE(build.error.empty()) << build.error;
+    AtlasBuild built = BuildAtlas(pieces, "Set.png");
+    ASSERT_TRUE(built) << built.error();
+    const AtlasPage& build = built.value();
     EXPECT_EQ(build.page->w, 256);
     const nlohmann::json doc = nlohmann::json::parse(build.json);
     EXPECT_EQ(doc["texture"], "Set.png");
@@ -80,12 +80,12 @@ TEST(AtlasBuilderTest, PacksPiecesWithoutOverlapAndListsThem) {
     SDL_FreeSurface(build.page);
     // Refused: two pieces of one name, a border wider than its piece, pieces larger than a page.
     pieces.push_back({"dot", pieces[2].pixels, {}});
-    EXPECT_NE(BuildAtlas(pieces, "Set.png").error.find("two pieces"), std::string::npos);
+    EXPECT_NE(BuildAtlas(pieces, "Set.png").error().find("two pieces"), std::string::npos);
     pieces.pop_back();
     pieces[2].border = {3, 0, 3, 0};
-    EXPECT_NE(BuildAtlas(pieces, "Set.png").error.find("border"), std::string::npos);
+    EXPECT_NE(BuildAtlas(pieces, "Set.png").error().find("border"), std::string::npos);
     pieces[2].border = {};
-    EXPECT_NE(BuildAtlas(pieces, "Set.png", 128).error.find("do not fit"), std::string::npos);
+    EXPECT_NE(BuildAtlas(pieces, "Set.png", 128).error().find("do not fit"), std::string::npos);
     for (auto& piece : pieces) {
         SDL_FreeSurface(piece.pixels);
     }

@@ -81,8 +81,8 @@ TEST_F(ScreenshotTest, ASampleWindowDrawsWhereItsLayoutSays) {
     m_Ui.EndFrame();
 
     const auto file = m_Folder.Path() / "shot.png";
-    std::string error;
-    ASSERT_TRUE(m_Ui.SaveScreenshot(file, error)) << error;
+    const Result<void> saved = m_Ui.SaveScreenshot(file);
+    ASSERT_TRUE(saved) << saved.error();
     SDL_Surface* loaded = IMG_Load(file.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -127,9 +127,9 @@ TEST_F(ScreenshotTest, ASampleWindowDrawsWhereItsLayoutSays) {
 
 TEST_F(ScreenshotTest, AFileThatCannotBeWrittenIsReported) {
     MakeCanvas();
-    std::string error;
-    EXPECT_FALSE(m_Ui.SaveScreenshot(m_Folder.Path() / "missing" / "shot.png", error));
-    EXPECT_NE(error.find("shot.png"), std::string::npos) << error;
+    const Result<void> saved = m_Ui.SaveScreenshot(m_Folder.Path() / "missing" / "shot.png");
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.error().find("shot.png"), std::string::npos) << saved.error();
 }
 
 } // namespace

@@ -22,8 +22,8 @@ class ScriptParseErrorTest : public ::testing::TestWithParam<ParseErrorCase> {};
 
 TEST_P(ScriptParseErrorTest, NamesTheLineAndWhatIsWrong) {
     const ScriptParse parse = ParseScript("play.txt", GetParam().text);
-    EXPECT_EQ(parse.error, GetParam().error);
-    EXPECT_TRUE(parse.script.commands.empty());
+    EXPECT_FALSE(parse);
+    EXPECT_EQ(parse.error(), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,8 +74,8 @@ TEST(ScriptParseTest, ReadsEveryCommand) {
                                                       "expect Title Coins: 1,200  \n"
                                                       "expect Title \"say \\\"hi\\\"\"\n"
                                                       "screenshot out.png\n");
-    ASSERT_TRUE(parse.error.empty()) << parse.error;
-    const auto& c = parse.script.commands;
+    ASSERT_TRUE(parse) << parse.error();
+    const auto& c = parse.value().commands;
     ASSERT_EQ(c.size(), 9u);
     EXPECT_EQ(c[0].kind, ScriptCommand::Kind::WaitSeconds);
     EXPECT_EQ(c[0].seconds, 0.5);
@@ -121,8 +121,8 @@ protected:
     // Runs the script a frame at a time until it ends (at most `frames`).
     ScriptRunner Run(const std::string& text, int frames = 400) {
         ScriptParse parse = ParseScript("play.txt", text);
-        EXPECT_TRUE(parse.error.empty()) << parse.error;
-        ScriptRunner runner(std::move(parse.script), m_World, m_Ui, m_Time);
+        EXPECT_TRUE(parse) << parse.error();
+        ScriptRunner runner(parse ? std::move(parse).value() : Script{}, m_World, m_Ui, m_Time);
         for (int i = 0; i < frames && !runner.Finished(); ++i) {
             m_Time.BeginFrame();
             runner.Step();

@@ -14,7 +14,7 @@ namespace {
 constexpr int kTimeOutMs = 20000;
 
 // Writes through a side file so that a cut-off write never leaves a partial file under the real name.
-bool WriteWhole(const std::filesystem::path& path, const std::string& bytes, std::string& error) {
+host::Result<void> WriteWhole(const std::filesystem::path& path, const std::string& bytes) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
     std::filesystem::path part = path;
@@ -25,17 +25,15 @@ bool WriteWhole(const std::filesystem::path& path, const std::string& bytes, std
         out.close();
         if (!out) {
             std::filesystem::remove(part, ec);
-            error = "The file could not be written: " + path.string();
-            return false;
+            return host::Fail("The file could not be written: " + path.string());
         }
     }
     std::filesystem::rename(part, path, ec);
     if (ec) {
         std::filesystem::remove(part, ec);
-        error = "The file could not be written: " + path.string();
-        return false;
+        return host::Fail("The file could not be written: " + path.string());
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -68,9 +66,8 @@ void DownloadTask::Fail(std::string message, const char* where) {
 
 void DownloadTask::BeginRequest(host::HttpClient& client, std::size_t maxBodyBytes) {
     m_Client = &client;
-    std::string error;
-    if (!host::HttpClient::CheckUrl(DownloadData->WebUrl, error)) {
-        Fail(std::move(error), "at DownloadTask.BeginRequest");
+    if (const host::Result<void> url = host::HttpClient::CheckUrl(DownloadData->WebUrl); !url) {
+        Fail(url.error(), "at DownloadTask.BeginRequest");
         return;
     }
     host::HttpRequestOptions options;
@@ -97,17 +94,20 @@ void DownloadTask::BeginRequest(host::HttpClient& client, std::size_t maxBodyByt
             return;
         }
         if (!IsClose.load(std::memory_order_relaxed)) {
-            std::string writeError;
-            if (!WriteWhole(savePath, response.body, writeError)) {
-                Fail(std::move(writeError), "at DownloadTask.EndGetResponse");
+            if (const host::Result<void> written = WriteWhole(savePath, response.body); !written) {
+                Fail(written.error(), "at DownloadTask.EndGetResponse");
                 return;
             }
         }
         IsFinish.store(true, std::memory_order_release);
     };
-    httpRequest = client.Begin(std::move(options), std::move(done), error);
-    if (!httpRequest) {
-        Fail(std::move(error), "at DownloadTask.BeginRequest");
+    host::Result<std::shared_ptr<host::HttpTransfer>> begun =
+        client.Begin(std::move(options), std::move(done));
+    if (begun) {
+        httpRequest = std::move(begun).value();
+    } else {
+        httpRequest = nullptr;
+        Fail(begun.error(), "at DownloadTask.BeginRequest");
     }
 }
 

@@ -23,10 +23,11 @@ void BundleLoadTask::Poll() {
             // The quick form is its own inverse; deciphering the bytes we own saves a copy of the archive.
             DataCipher::Apply(bytes, DataCipher::QuickEncryptLength);
         }
-        std::string error;
-        BundleData = host::Archive::Open(std::move(bytes), error);
-        if (!BundleData) {
-            GameEntry::Logger().Error("Archive '{0}' is damaged: {1}", BundlePath, error);
+        host::Result<std::unique_ptr<host::Archive>> opened = host::Archive::Open(std::move(bytes));
+        if (opened) {
+            BundleData = std::move(opened).value();
+        } else {
+            GameEntry::Logger().Error("Archive '{0}' is damaged: {1}", BundlePath, opened.error());
         }
     }
     m_Request.reset();

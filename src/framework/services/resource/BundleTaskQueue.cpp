@@ -140,30 +140,30 @@ void BundleResourceManager::ParseAssetBundle(BundleParseTask& task) {
     const std::string name = host::FileNameWithoutExtension(task.AssetPath);
     if (task.AssetType == host::AssetKind::Scene) {
         host::AssetResult scene = bundle->AssetBundle->LoadAsset(name, host::AssetKind::Scene);
-        if (!scene.asset) {
+        if (!scene) {
             GameEntry::Logger().Error("Scene '{0}' cannot be loaded from archive '{1}': {2}", task.AssetPath,
-                                      task.BundlePath, scene.error);
+                                      task.BundlePath, scene.error());
             return;
         }
-        auto asset = host::AssetAs<host::SceneAsset>(scene.asset);
+        auto asset = host::AssetAs<host::SceneAsset>(scene.value());
         if (m_Scenes.LoadAsync(name, asset, host::LoadSceneMode::Additive)) {
-            task.BundleData = scene.asset;
+            task.BundleData = scene.value();
         }
         return;
     }
     host::AssetResult loaded = bundle->AssetBundle->LoadAsset(name, task.AssetType);
-    if (!loaded.asset) {
+    if (!loaded) {
         GameEntry::Logger().Error("Asset '{0}' cannot be loaded from archive '{1}': {2}", task.AssetPath,
-                                  task.BundlePath, loaded.error);
+                                  task.BundlePath, loaded.error());
     }
-    task.BundleData = loaded.asset;
+    task.BundleData = loaded ? loaded.value() : nullptr;
     AssetInfo* entry = m_AssetCache.GetAssetInfo(task.AssetPath);
     if (entry == nullptr) {
         GameEntry::Logger().Error("AssetInfo is empty !");
     } else if (entry->Asset) {
         GameEntry::Logger().Error("AssetPath {0} is load finish ", task.AssetPath);
     } else {
-        m_AssetCache.SetAsset(task.AssetPath, loaded.asset);
+        m_AssetCache.SetAsset(task.AssetPath, task.BundleData);
     }
 }
 

@@ -108,11 +108,12 @@ void EditorRescouceManager::Update(float, float) {
         std::shared_ptr<host::Asset> asset;
         if (const host::ContentFolder::Entry* entry = Find(info->AssetPath, info->AssetType)) {
             host::AssetResult result = m_Content->Load(*entry);
-            if (!result.asset) {
+            if (result) {
+                asset = std::move(result).value();
+            } else {
                 GameEntry::Logger().Error("Asset '{0}' cannot be loaded: {1}", entry->relativePath,
-                                          result.error);
+                                          result.error());
             }
-            asset = std::move(result.asset);
         }
         info->Callback(asset, info->UserData);
         ReferencePool::Release(info);

@@ -113,10 +113,13 @@ void ResourceLoadManager::LoadAsync(LoadResourceAssetInfo& info) {
         m_Content ? m_Content->FindByStem(info.AssetPath, info.AssetType) : nullptr;
     if (entry != nullptr) {
         host::AssetResult result = m_Content->Load(*entry);
-        if (!result.asset) {
-            GameEntry::Logger().Error("Asset '{0}' cannot be loaded: {1}", entry->relativePath, result.error);
+        if (result) {
+            info.Asset = std::move(result).value();
+        } else {
+            GameEntry::Logger().Error("Asset '{0}' cannot be loaded: {1}", entry->relativePath,
+                                      result.error());
+            info.Asset = nullptr;
         }
-        info.Asset = std::move(result.asset);
     }
     info.IsFinish = true;
 }

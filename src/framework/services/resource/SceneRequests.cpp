@@ -121,10 +121,11 @@ void SceneRequests::Clear() {
 std::shared_ptr<const host::SceneAsset>
 SceneRequests::LoadContentScene(host::ContentFolder& content, const host::ContentFolder::Entry& entry) {
     host::AssetResult result = content.Load(entry);
-    if (!result.asset) {
-        GameEntry::Logger().Error("Scene '{0}' cannot be loaded: {1}", entry.relativePath, result.error);
+    if (!result) {
+        GameEntry::Logger().Error("Scene '{0}' cannot be loaded: {1}", entry.relativePath, result.error());
+        return nullptr;
     }
-    return host::AssetAs<host::SceneAsset>(result.asset);
+    return host::AssetAs<host::SceneAsset>(result.value());
 }
 
 } // namespace brumbix

@@ -28,21 +28,19 @@ bool Printable(std::string_view text) {
 
 } // namespace
 
-bool Crypt::SetKeyTexts(std::string_view protocolKey, std::string_view keySource, std::string& error) {
+host::Result<void> Crypt::SetKeyTexts(std::string_view protocolKey, std::string_view keySource) {
     if (protocolKey.size() != PROTOCOL_KEY_TEXT_LENGTH || !Printable(protocolKey)) {
-        error = "The TCP protocol key must be 18 printable ASCII characters.";
-        return false;
+        return host::Fail("The TCP protocol key must be 18 printable ASCII characters.");
     }
     if (keySource.size() != KEY_SOURCE_TEXT_LENGTH || !Printable(keySource)) {
-        error = "The TCP key source must be 16 printable ASCII characters.";
-        return false;
+        return host::Fail("The TCP key source must be 16 printable ASCII characters.");
     }
     std::lock_guard lock(s_Mutex);
     std::copy(protocolKey.begin(), protocolKey.end(), s_ProtocolKeyText.begin());
     s_ProtocolKeyTextLen = PROTOCOL_KEY_TEXT_LENGTH;
     std::copy(keySource.begin(), keySource.end(), s_KeySrc.begin());
     s_OrigKeyLength = KEY_SOURCE_TEXT_LENGTH;
-    return true;
+    return {};
 }
 
 int Crypt::WorkingKeyLength() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.h"
+
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -20,9 +22,10 @@ public:
 
     Crypt() = delete;
 
-    // Takes the two texts (printable ASCII of the lengths above); refuses others with the reason in
-    // `error`, keeping the texts it had. The texts are never logged.
-    static bool SetKeyTexts(std::string_view protocolKey, std::string_view keySource, std::string& error);
+    // Takes the two texts (printable ASCII of the lengths above); refuses others, keeping the texts it
+    // had. The texts are never logged.
+    [[nodiscard]] static host::Result<void> SetKeyTexts(std::string_view protocolKey,
+                                                        std::string_view keySource);
 
     // Builds the working key from the texts and resets the switch indices and the packet counters.
     static void initData();

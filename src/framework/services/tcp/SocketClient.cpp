@@ -101,29 +101,30 @@ void SocketClient::SendPacket(std::unique_ptr<Packet> packet) {
 }
 
 void SocketClient::Update() {
-    std::string error;
     switch (GetNetStatus()) {
     case NetStatus::DNSQuery:
         SetNetStatus(NetStatus::Wait);
         GameEntry::Logger().Debug("查询与主机名相关联的IP {0}!", m_HostIP);
-        if (!m_Socket.BeginLookup(
-                m_HostIP, m_HostPort,
-                [this](const std::vector<host::TcpEndpoint>& found, const std::string& e) {
-                    OnLookup(found, e);
-                },
-                error)) {
-            SetError(ErrorCode::BeginGetHostAddressError, error);
+        if (const host::Result<void> begun =
+                m_Socket.BeginLookup(m_HostIP, m_HostPort,
+                                     [this](const std::vector<host::TcpEndpoint>& found,
+                                            const std::string& e) { OnLookup(found, e); });
+            !begun) {
+            SetError(ErrorCode::BeginGetHostAddressError, begun.error());
         }
         break;
-    case NetStatus::Connect:
+    case NetStatus::Connect: {
         SetNetStatus(NetStatus::Wait);
         GameEntry::Logger().Debug("连接游戏服务器!");
-        if (!m_Socket.Open(m_RemoteEP.Family(), error) ||
-            !m_Socket.BeginConnect(
-                m_RemoteEP, [this](const std::string& e) { OnConnect(e); }, error)) {
-            SetError(ErrorCode::BeginConnectError, error);
+        host::Result<void> begun = m_Socket.Open(m_RemoteEP.Family());
+        if (begun) {
+            begun = m_Socket.BeginConnect(m_RemoteEP, [this](const std::string& e) { OnConnect(e); });
+        }
+        if (!begun) {
+            SetError(ErrorCode::BeginConnectError, begun.error());
         }
         break;
+    }
     case NetStatus::Connected:
         m_CurConnect = 0;
         SetNetStatus(NetStatus::Network);
@@ -180,10 +181,10 @@ void SocketClient::OnConnect(const std::string& error) {
 }
 
 void SocketClient::BeginRecevice() {
-    std::string error;
-    if (!m_Socket.BeginReceive(
-            m_RecvBuffer, [this](long count, const std::string& e) { OnReceive(count, e); }, error)) {
-        SetError(ErrorCode::BeginReceiveError, error);
+    if (const host::Result<void> begun = m_Socket.BeginReceive(
+            m_RecvBuffer, [this](long count, const std::string& e) { OnReceive(count, e); });
+        !begun) {
+        SetError(ErrorCode::BeginReceiveError, begun.error());
     }
 }
 
@@ -236,12 +237,12 @@ void SocketClient::BeginSend() {
         m_SendBuffer.resize(static_cast<std::size_t>(m_Sending));
     }
     m_SendStream.Read(m_SendBuffer, m_Sending);
-    std::string error;
-    if (!m_Socket.BeginSend(
+    if (const host::Result<void> begun = m_Socket.BeginSend(
             std::span<const std::uint8_t>(m_SendBuffer.data(), static_cast<std::size_t>(m_Sending)),
-            [this](const std::string& e) { OnSend(e); }, error)) {
+            [this](const std::string& e) { OnSend(e); });
+        !begun) {
         if (!m_Socket.Connected()) {
-            SetError(ErrorCode::BeginSendError, error);
+            SetError(ErrorCode::BeginSendError, begun.error());
         } else {
             std::lock_guard lock(m_SendLock);
             IsSendPacket = false;

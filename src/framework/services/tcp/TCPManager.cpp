@@ -22,14 +22,15 @@ void TCPManager::Initialize(ITCPManager* instance) {
 }
 
 void TCPManager::LoadKeyTexts() {
-    std::string error;
     const auto file = tcp::TcpKeyFile(GameEntry::Host().Paths().package);
-    if (const auto texts = tcp::LoadTcpKeyTexts(file, error)) {
-        if (!tcp::Crypt::SetKeyTexts(texts->protocolKey, texts->keySource, error)) {
-            GameEntry::Logger().Warning(error);
+    if (const host::Result<tcp::TcpKeyTexts> texts = tcp::LoadTcpKeyTexts(file)) {
+        const host::Result<void> set =
+            tcp::Crypt::SetKeyTexts(texts.value().protocolKey, texts.value().keySource);
+        if (!set) {
+            GameEntry::Logger().Warning(set.error());
         }
     } else {
-        GameEntry::Logger().Debug(error);
+        GameEntry::Logger().Debug(texts.error());
     }
 }
 

@@ -10,15 +10,14 @@ std::filesystem::path TcpKeyFile(const std::filesystem::path& packageFolder) {
     return packageFolder.empty() ? std::filesystem::path() : packageFolder / "Config" / "tcp.json";
 }
 
-std::optional<TcpKeyTexts> LoadTcpKeyTexts(const std::filesystem::path& file, std::string& error) {
+host::Result<TcpKeyTexts> LoadTcpKeyTexts(const std::filesystem::path& file) {
     TcpKeyTexts texts;
     std::error_code ec;
     if (!file.empty() && std::filesystem::is_regular_file(file, ec)) {
         std::ifstream in(file, std::ios::binary);
         const nlohmann::json config = nlohmann::json::parse(in, nullptr, false);
         if (!config.is_object()) {
-            error = "The TCP key file " + file.string() + " is not a JSON object.";
-            return std::nullopt;
+            return host::Fail("The TCP key file " + file.string() + " is not a JSON object.");
         }
         if (const auto it = config.find("ProtocolKey"); it != config.end() && it->is_string()) {
             texts.protocolKey = it->get<std::string>();
@@ -34,8 +33,7 @@ std::optional<TcpKeyTexts> LoadTcpKeyTexts(const std::filesystem::path& file, st
         texts.keySource = value;
     }
     if (texts.protocolKey.empty() || texts.keySource.empty()) {
-        error = "The TCP key texts are not configured (" + file.string() + ").";
-        return std::nullopt;
+        return host::Fail("The TCP key texts are not configured (" + file.string() + ").");
     }
     return texts;
 }

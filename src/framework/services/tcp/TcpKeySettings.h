@@ -1,7 +1,8 @@
 #pragma once
 
+#include "host/Result.h"
+
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace brumbix::tcp {
@@ -16,8 +17,8 @@ struct TcpKeyTexts {
 // The file under the package folder that holds the texts; none without a package folder.
 std::filesystem::path TcpKeyFile(const std::filesystem::path& packageFolder);
 
-// The texts from the file and the environment; none when neither gives both, with the reason in `error`
-// (which never holds a key).
-std::optional<TcpKeyTexts> LoadTcpKeyTexts(const std::filesystem::path& file, std::string& error);
+// The texts from the file and the environment; fails when neither gives both (the reason never holds a
+// key).
+[[nodiscard]] host::Result<TcpKeyTexts> LoadTcpKeyTexts(const std::filesystem::path& file);
 
 } // namespace brumbix::tcp

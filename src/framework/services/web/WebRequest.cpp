@@ -43,9 +43,8 @@ void WebRequest::Send(web::Packet* packet, host::HttpClient& client, std::size_t
     m_Client = &client;
     StatusCode.store(EErrorCode::Wait, std::memory_order_relaxed);
 
-    std::string error;
-    if (!host::HttpClient::CheckUrl(packet->WebUrl, error)) {
-        Fail(EErrorCode::UriError, std::move(error), "at WebRequest.Create");
+    if (const host::Result<void> url = host::HttpClient::CheckUrl(packet->WebUrl); !url) {
+        Fail(EErrorCode::UriError, url.error(), "at WebRequest.Create");
         return;
     }
     host::HttpRequestOptions options;
@@ -87,9 +86,13 @@ void WebRequest::Send(web::Packet* packet, host::HttpClient& client, std::size_t
         }
         StatusCode.store(EErrorCode::Success, std::memory_order_release);
     };
-    httpRequest = client.Begin(std::move(options), std::move(done), error);
-    if (!httpRequest) {
-        Fail(hasBody ? EErrorCode::BeginGetRequestStream : EErrorCode::BeginGetResponse, std::move(error),
+    host::Result<std::shared_ptr<host::HttpTransfer>> begun =
+        client.Begin(std::move(options), std::move(done));
+    if (begun) {
+        httpRequest = std::move(begun).value();
+    } else {
+        httpRequest = nullptr;
+        Fail(hasBody ? EErrorCode::BeginGetRequestStream : EErrorCode::BeginGetResponse, begun.error(),
              hasBody ? "at WebRequest.BeginGetRequestStream" : "at WebRequest.BeginGetResponse");
     }
 }

@@ -15,34 +15,32 @@
 
 namespace brumbix {
 
-host::GameObject* BootScene::Load(host::HostServices& host, std::string& error) {
+host::Result<host::GameObject*> BootScene::Load(host::HostServices& host) {
     const std::filesystem::path file = host.Paths().package / kArchive;
-    std::vector<std::uint8_t> bytes;
-    if (!host::ReadWholeFile(file, bytes, error)) {
-        error = file.string() + ": " + error;
-        return nullptr;
+    host::Result<std::vector<std::uint8_t>> bytes = host::ReadWholeFile(file);
+    if (!bytes) {
+        return host::Fail(file.string() + ": " + bytes.error());
     }
-    DataCipher::Apply(bytes, DataCipher::QuickEncryptLength);
-    std::unique_ptr<host::Archive> archive = host::Archive::Open(std::move(bytes), error);
+    DataCipher::Apply(bytes.value(), DataCipher::QuickEncryptLength);
+    host::Result<std::unique_ptr<host::Archive>> archive = host::Archive::Open(std::move(bytes).value());
     if (!archive) {
-        error = file.string() + ": " + error;
-        return nullptr;
+        return host::Fail(file.string() + ": " + archive.error());
     }
-    const host::AssetResult loaded = archive->LoadAsset("Boot", host::AssetKind::Scene);
-    const auto scene = std::dynamic_pointer_cast<host::SceneAsset>(loaded.asset);
+    const host::AssetResult loaded = archive.value()->LoadAsset("Boot", host::AssetKind::Scene);
+    if (!loaded) {
+        return host::Fail(file.string() + ": " + loaded.error());
+    }
+    const auto scene = std::dynamic_pointer_cast<host::SceneAsset>(loaded.value());
     if (!scene) {
-        error = file.string() + ": " + (loaded.error.empty() ? "no scene \"Boot\"" : loaded.error);
-        return nullptr;
+        return host::Fail(file.string() + ": no scene \"Boot\"");
     }
     const host::TemplateLoad built = host::SceneTemplate(scene->Name(), scene->Json());
     if (!built.value) {
-        error = built.error;
-        return nullptr;
+        return host::Fail(built.error);
     }
     const host::GameObject& root = built.value->Root();
     if (root.ChildCount() == 0) {
-        error = file.string() + ": the boot scene has no start-up object";
-        return nullptr;
+        return host::Fail(file.string() + ": the boot scene has no start-up object");
     }
     host::World& world = host.SceneWorld();
     host::GameObject* startup = nullptr;
@@ -53,7 +51,7 @@ host::GameObject* BootScene::Load(host::HostServices& host, std::string& error) 
         }
     }
     if (startup == nullptr) {
-        error = "the boot scene's objects could not be made";
+        return host::Fail("the boot scene's objects could not be made");
     }
     return startup;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.h"
+
 #include <filesystem>
 #include <string>
 
@@ -20,8 +22,8 @@ public:
     // The packed archive that holds the scene "Boot", relative to the package folder.
     static inline const std::filesystem::path kArchive = "bundle/scene/boot.assetbundle";
 
-    // The start-up object (the scene's first object); null with the reason when the scene cannot be read.
-    static host::GameObject* Load(host::HostServices& host, std::string& error);
+    // The start-up object (the scene's first object); fails when the scene cannot be read.
+    [[nodiscard]] static host::Result<host::GameObject*> Load(host::HostServices& host);
 };
 
 } // namespace brumbix

@@ -43,7 +43,7 @@ void LocalizationComponent::ReadSettings(host::ComponentSettings& settings) {
             const std::string bytes = nlohmann::json{{"family", family}}.dump();
             host::AssetResult font = host::FontAsset::Decode(
                 family, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-            tip.mFont = std::dynamic_pointer_cast<host::FontAsset>(font.asset);
+            tip.mFont = font ? std::dynamic_pointer_cast<host::FontAsset>(font.value()) : nullptr;
         }
         m_UpdateTips.push_back(std::move(tip));
     }

@@ -33,9 +33,9 @@ TEST(BootSceneTest, ThePackedBootSceneSetsTheModulesUp) {
                             host::FrameTime::Mode::Fixed);
     GameManager game(host);
     game.Awake();
-    std::string error;
-    host::GameObject* startup = BootScene::Load(host, error);
-    ASSERT_NE(startup, nullptr) << error;
+    const host::Result<host::GameObject*> loaded = BootScene::Load(host);
+    ASSERT_TRUE(loaded) << loaded.error();
+    host::GameObject* startup = loaded.value();
     EXPECT_EQ(startup->Name(), "GameManager");
     EXPECT_NE(startup->GetComponentInChildren<ResourceComponent>(true), nullptr);
     EXPECT_NE(startup->GetComponentInChildren<LocalizationComponent>(true), nullptr);
@@ -58,9 +58,9 @@ TEST(BootSceneTest, WithoutThePackageTheReasonNamesTheFile) {
                             host::FrameTime::Mode::Fixed);
     GameManager game(host);
     game.Awake();
-    std::string error;
-    EXPECT_EQ(BootScene::Load(host, error), nullptr);
-    EXPECT_NE(error.find("boot.assetbundle"), std::string::npos) << error;
+    const host::Result<host::GameObject*> loaded = BootScene::Load(host);
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.error().find("boot.assetbundle"), std::string::npos) << loaded.error();
 }
 
 } // namespace

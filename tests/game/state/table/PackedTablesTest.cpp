@@ -17,7 +17,7 @@ TEST_F(PackedTablesTest, TheShippedTablesLoadFromThePackedArchives) {
     ASSERT_NE(source, nullptr);
     const host::PackResult packed =
         host::PackContent(PackOptionsFor(std::filesystem::path(source) / "content", m_Package));
-    ASSERT_TRUE(packed.errors.empty()) << packed.errors.front();
+    ASSERT_TRUE(packed) << packed.error().front();
     UseMode(EResourceMode::StreamingAssets);
     InitResources();
     int calls = 0;
@@ -33,8 +33,7 @@ TEST_F(PackedTablesTest, TheShippedTablesLoadFromThePackedArchives) {
 TEST_F(PackedTablesTest, ATableThatFailsGivesItsArchiveBack) {
     const char* source = std::getenv("BRUMBIX_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
-    ASSERT_TRUE(host::PackContent(PackOptionsFor(std::filesystem::path(source) / "content", m_Package))
-                    .errors.empty());
+    ASSERT_TRUE(host::PackContent(PackOptionsFor(std::filesystem::path(source) / "content", m_Package)));
     std::filesystem::remove(m_Package / "bundle/tables/define.assetbundle");
     UseMode(EResourceMode::StreamingAssets);
     InitResources();
