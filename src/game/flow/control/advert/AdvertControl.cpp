@@ -133,7 +133,7 @@ void AdvertControl::OnAdvertCallback(std::uint64_t serial, eADRewardResult resul
         break;
     case eADRewardResult::eADR_LoadFailure:
         GameEntry::Logger().Info("kkkk-----OnAdvertCallback------------eADR_LoadFailure");
-        if (IStateServices* services = GameModel::CurrentServices()) {
+        if (IStateServices* services = IStateServices::Current()) {
             services->ShowToast(GameEntry::Table().Language().GetString(kLoadFailureText));
         }
         break;
