@@ -75,13 +75,16 @@ TEST_F(ItemControlTest, TwoGrantsOfOneFrameBothCount) {
 TEST_F(ItemControlTest, UnknownIdsAndOtherPayloadsChangeNothing) {
     const double coins = Account().GetCurrentCoin();
     const std::size_t records = Records();
-    m_Errors.clear();
+    m_Log.Clear();
     Grant(777, 5);
     GameEntry::Event().Fire(this, EventID::AddItem, 1, 5);
     GameEntry::Event().Fire(this, EventID::AddItem);
     Drain();
     EXPECT_EQ(Records(), records);
     EXPECT_EQ(Account().GetCurrentCoin(), coins);
+    // The unknown id is named in the log.
+    EXPECT_TRUE(m_Log.Contains(host::ConsoleLevel::Warning, "777"))
+        << ::testing::PrintToString(m_Log.Marked());
 }
 
 TEST_F(ItemControlTest, NothingIsAppliedAfterExit) {
