@@ -11,9 +11,8 @@
 #include "game/flow/control/advert/AdvertSourceLabel.h"
 #include "game/state/event/EventArgs.h"
 #include "game/state/event/EventID.h"
-#include "game/state/game/GameModel.h"
-#include "game/state/services/IStateServices.h"
 #include "game/state/offline/OffLineModel.h"
+#include "game/state/services/IStateServices.h"
 #include "game/state/table/LanguageTable.h"
 #include "platform/advert/AD.h"
 
@@ -133,7 +132,7 @@ void AdvertControl::OnAdvertCallback(std::uint64_t serial, eADRewardResult resul
         break;
     case eADRewardResult::eADR_LoadFailure:
         GameEntry::Logger().Info("kkkk-----OnAdvertCallback------------eADR_LoadFailure");
-        if (IStateServices* services = GameModel::CurrentServices()) {
+        if (IStateServices* services = IStateServices::Current()) {
             services->ShowToast(GameEntry::Table().Language().GetString(kLoadFailureText));
         }
         break;
