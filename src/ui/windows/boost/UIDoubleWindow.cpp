@@ -33,7 +33,7 @@ namespace {
 constexpr std::uint32_t kFirstRefreshMs = 10;
 
 template <class T>
-bool Is(const host::Handle<T>& widget, const host::GameObject* object) {
+bool Is(const BoundWidget<T>& widget, const host::GameObject* object) {
     return widget && &widget->GetGameObject() == object;
 }
 
@@ -43,37 +43,31 @@ GuideModel* Guide() {
 
 } // namespace
 
+const WidgetTable<UIDoubleWindow>& UIDoubleWindow::Widgets() {
+    using W = WidgetTable<UIDoubleWindow>;
+    static const W table{
+        W::Bind<BridgeList::Texts, &UIDoubleWindow::m_DiamondText>(0),
+        W::Bind<BridgeList::Texts, &UIDoubleWindow::m_TimeText>(1),
+        W::Bind<BridgeList::Texts, &UIDoubleWindow::m_TitleText>(2),
+        W::Bind<BridgeList::Texts, &UIDoubleWindow::m_DescText>(3),
+        W::Bind<BridgeList::Images, &UIDoubleWindow::m_VideoImage>(0),
+        W::Bind<BridgeList::Images, &UIDoubleWindow::m_DiamondImage>(1),
+        W::Bind<BridgeList::Buttons, &UIDoubleWindow::m_BackBtn>(0),
+        W::Bind<BridgeList::Buttons, &UIDoubleWindow::m_CloseBtn>(1),
+        W::Bind<BridgeList::Buttons, &UIDoubleWindow::m_VideoBtn>(2),
+        W::Bind<BridgeList::Buttons, &UIDoubleWindow::m_DiamondBtn>(3),
+        W::Bind<BridgeList::Sliders, &UIDoubleWindow::m_BarSliders>(0),
+        W::Bind<BridgeList::ChildObjects, &UIDoubleWindow::m_BottomObj>(0),
+    };
+    return table;
+}
+
 void UIDoubleWindow::InitWidget() {
-    const VexelBridge& bridge = *BaseBridge();
-    m_DiamondText = BridgeAt(bridge.Texts, 0);
-    m_TimeText = BridgeAt(bridge.Texts, 1);
-    m_TitleText = BridgeAt(bridge.Texts, 2);
-    m_DescText = BridgeAt(bridge.Texts, 3);
-    m_VideoImage = BridgeAt(bridge.Images, 0);
-    m_DiamondImage = BridgeAt(bridge.Images, 1);
-    m_BackBtn = BridgeAt(bridge.Buttons, 0);
-    m_CloseBtn = BridgeAt(bridge.Buttons, 1);
-    m_VideoBtn = BridgeAt(bridge.Buttons, 2);
-    m_DiamondBtn = BridgeAt(bridge.Buttons, 3);
-    for (std::size_t i = 0; i < m_BarSliders.size(); ++i) {
-        m_BarSliders[i] = BridgeAt(bridge.Sliders, i);
-    }
-    m_BottomObj = BridgeAt(bridge.ChildObjects, 0);
+    Widgets().BindAll(*this, BaseBridge());
 }
 
 void UIDoubleWindow::DestroyWidget() {
-    for (host::Handle<host::Text>* text : {&m_DiamondText, &m_TimeText, &m_TitleText, &m_DescText}) {
-        text->Reset();
-    }
-    m_VideoImage.Reset();
-    m_DiamondImage.Reset();
-    for (host::Handle<host::Button>* button : {&m_BackBtn, &m_CloseBtn, &m_VideoBtn, &m_DiamondBtn}) {
-        button->Reset();
-    }
-    for (host::Handle<host::Slider>& bar : m_BarSliders) {
-        bar.Reset();
-    }
-    m_BottomObj.Reset();
+    Widgets().ResetAll(*this);
 }
 
 void UIDoubleWindow::OnInit() {
@@ -81,7 +75,7 @@ void UIDoubleWindow::OnInit() {
     costDiamond = define.GetInt(DoubleSpeedControl::kDefineCost);
     doubleSpeedTime = define.GetInt(DoubleSpeedControl::kDefineBlock);
     if (GuideModel* guide = Guide()) {
-        for (const host::Handle<host::Button>* button : {&m_DiamondBtn, &m_CloseBtn}) {
+        for (const BoundWidget<host::Button>* button : {&m_DiamondBtn, &m_CloseBtn}) {
             if (host::Button* target = button->Get()) {
                 guide->RegisterGuide(kClassName, &target->GetGameObject());
             }

@@ -3,7 +3,7 @@
 #include "framework/core/event/ObjectRef.h"
 #include "framework/services/ui/IPointClick.h"
 #include "framework/services/ui/UIWindow.h"
-#include "host/scene/Handle.h"
+#include "framework/services/ui/WidgetTable.h"
 
 #include <array>
 #include <climits>
@@ -35,6 +35,9 @@ public:
     static constexpr std::int32_t kPriceText = 14;
     static constexpr std::int32_t kFreeText = 406200;
 
+    // The widgets it binds from its bridge.
+    static const WidgetTable<UIDoubleWindow>& Widgets();
+
     void InitWidget() override;
     void DestroyWidget() override;
     void OnInit() override;
@@ -58,18 +61,18 @@ private:
     int m_ClickCost = 0;
     int m_RefreshTimer = kNoTimer;
 
-    host::Handle<host::Text> m_DiamondText;
-    host::Handle<host::Text> m_TimeText;
-    host::Handle<host::Text> m_TitleText;
-    host::Handle<host::Text> m_DescText;
-    host::Handle<host::Image> m_VideoImage;
-    host::Handle<host::Image> m_DiamondImage;
-    host::Handle<host::Button> m_BackBtn;
-    host::Handle<host::Button> m_CloseBtn;
-    host::Handle<host::Button> m_VideoBtn;
-    host::Handle<host::Button> m_DiamondBtn;
-    std::array<host::Handle<host::Slider>, 5> m_BarSliders;
-    host::Handle<host::GameObject> m_BottomObj;
+    BoundWidget<host::Text> m_DiamondText;
+    BoundWidget<host::Text> m_TimeText;
+    BoundWidget<host::Text> m_TitleText;
+    BoundWidget<host::Text> m_DescText;
+    BoundWidget<host::Image> m_VideoImage;
+    BoundWidget<host::Image> m_DiamondImage;
+    BoundWidget<host::Button> m_BackBtn;
+    BoundWidget<host::Button> m_CloseBtn;
+    BoundWidget<host::Button> m_VideoBtn;
+    BoundWidget<host::Button> m_DiamondBtn;
+    std::array<BoundWidget<host::Slider>, 5> m_BarSliders;
+    BoundWidget<host::GameObject> m_BottomObj;
 };
 
 } // namespace brumbix

@@ -6,6 +6,7 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/core/utility/Common.h"
+#include "framework/core/utility/Saturate.h"
 #include "framework/services/ui/UIManager.h"
 #include "framework/services/ui/VexelBridge.h"
 #include "framework/services/ui/shortcuts/VexelAPI.h"
@@ -13,7 +14,6 @@
 #include "game/state/account/AccountModel.h"
 #include "game/state/event/UIEvent.h"
 #include "game/state/game/GameModel.h"
-#include "framework/core/utility/Saturate.h"
 #include "game/state/table/DefineTable.h"
 #include "game/state/table/LanguageTable.h"
 #include "host/scene/GameObject.h"
@@ -27,11 +27,11 @@ BRUMBIX_REGISTER_UI(UIEnergyWindow);
 namespace {
 
 template <class T>
-bool Is(const host::Handle<T>& widget, const host::GameObject* object) {
+bool Is(const BoundWidget<T>& widget, const host::GameObject* object) {
     return widget && &widget->GetGameObject() == object;
 }
 
-void SetShown(const host::Handle<host::GameObject>& object, bool shown) {
+void SetShown(const BoundWidget<host::GameObject>& object, bool shown) {
     if (host::GameObject* panel = object.Get()) {
         panel->SetActive(shown);
     }
@@ -43,26 +43,27 @@ const AccountModel* Account() {
 
 } // namespace
 
+const WidgetTable<UIEnergyWindow>& UIEnergyWindow::Widgets() {
+    using W = WidgetTable<UIEnergyWindow>;
+    static const W table{
+        W::Bind<BridgeList::Texts, &UIEnergyWindow::m_CountText>(0),
+        W::Bind<BridgeList::Texts, &UIEnergyWindow::m_TimeCountText>(1),
+        W::Bind<BridgeList::Buttons, &UIEnergyWindow::m_MaskBtn>(0),
+        W::Bind<BridgeList::Buttons, &UIEnergyWindow::m_CloseBtn>(1),
+        W::Bind<BridgeList::Buttons, &UIEnergyWindow::m_OkBtn>(2),
+        W::Bind<BridgeList::Buttons, &UIEnergyWindow::m_VideoBtn>(3),
+        W::Bind<BridgeList::ChildObjects, &UIEnergyWindow::m_EnergyObj>(0),
+        W::Bind<BridgeList::ChildObjects, &UIEnergyWindow::m_SpeedObj>(1),
+    };
+    return table;
+}
+
 void UIEnergyWindow::InitWidget() {
-    const VexelBridge& bridge = *BaseBridge();
-    m_CountText = BridgeAt(bridge.Texts, 0);
-    m_TimeCountText = BridgeAt(bridge.Texts, 1);
-    m_MaskBtn = BridgeAt(bridge.Buttons, 0);
-    m_CloseBtn = BridgeAt(bridge.Buttons, 1);
-    m_OkBtn = BridgeAt(bridge.Buttons, 2);
-    m_VideoBtn = BridgeAt(bridge.Buttons, 3);
-    m_EnergyObj = BridgeAt(bridge.ChildObjects, 0);
-    m_SpeedObj = BridgeAt(bridge.ChildObjects, 1);
+    Widgets().BindAll(*this, BaseBridge());
 }
 
 void UIEnergyWindow::DestroyWidget() {
-    m_CountText.Reset();
-    m_TimeCountText.Reset();
-    for (host::Handle<host::Button>* button : {&m_MaskBtn, &m_CloseBtn, &m_OkBtn, &m_VideoBtn}) {
-        button->Reset();
-    }
-    m_EnergyObj.Reset();
-    m_SpeedObj.Reset();
+    Widgets().ResetAll(*this);
 }
 
 void UIEnergyWindow::OnOpen(ObjectRef userData) {

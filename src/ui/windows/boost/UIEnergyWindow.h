@@ -3,7 +3,7 @@
 #include "framework/core/event/ObjectRef.h"
 #include "framework/services/ui/IPointClick.h"
 #include "framework/services/ui/UIWindow.h"
-#include "host/scene/Handle.h"
+#include "framework/services/ui/WidgetTable.h"
 #include "ui/main/mainwindow/EnergyType.h"
 
 namespace brumbix {
@@ -25,6 +25,9 @@ class UIEnergyWindow final : public UIWindow, public IPointClick {
 public:
     static constexpr std::int32_t kCoinsText = 409011;
 
+    // The widgets it binds from its bridge.
+    static const WidgetTable<UIEnergyWindow>& Widgets();
+
     void InitWidget() override;
     void DestroyWidget() override;
     void OnOpen(ObjectRef userData) override;
@@ -42,14 +45,14 @@ public:
 private:
     EnergyType eShowType = EnergyType::Type_Energy;
 
-    host::Handle<host::Text> m_CountText;
-    host::Handle<host::Text> m_TimeCountText;
-    host::Handle<host::Button> m_MaskBtn;
-    host::Handle<host::Button> m_CloseBtn;
-    host::Handle<host::Button> m_OkBtn;
-    host::Handle<host::Button> m_VideoBtn;
-    host::Handle<host::GameObject> m_EnergyObj;
-    host::Handle<host::GameObject> m_SpeedObj;
+    BoundWidget<host::Text> m_CountText;
+    BoundWidget<host::Text> m_TimeCountText;
+    BoundWidget<host::Button> m_MaskBtn;
+    BoundWidget<host::Button> m_CloseBtn;
+    BoundWidget<host::Button> m_OkBtn;
+    BoundWidget<host::Button> m_VideoBtn;
+    BoundWidget<host::GameObject> m_EnergyObj;
+    BoundWidget<host::GameObject> m_SpeedObj;
 };
 
 } // namespace brumbix

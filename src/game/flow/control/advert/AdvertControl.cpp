@@ -11,9 +11,8 @@
 #include "game/flow/control/advert/AdvertSourceLabel.h"
 #include "game/state/event/EventArgs.h"
 #include "game/state/event/EventID.h"
-#include "game/state/game/GameModel.h"
-#include "game/state/services/IStateServices.h"
 #include "game/state/offline/OffLineModel.h"
+#include "game/state/services/IStateServices.h"
 #include "game/state/table/LanguageTable.h"
 #include "platform/advert/AD.h"
 
