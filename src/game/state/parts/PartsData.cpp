@@ -10,8 +10,8 @@
 #include "framework/core/utility/Saturate.h"
 #include "game/state/event/EventID.h"
 #include "game/state/event/UIEvent.h"
+#include "game/state/parts/IPartSkillBuffer.h"
 #include "game/state/parts/PartsModel.h"
-#include "game/state/skill/SkillModel.h"
 #include "game/state/table/CultureCostTable.h"
 #include "game/state/table/CultureTable.h"
 
@@ -146,7 +146,7 @@ void PartsData::AddLevel(std::int32_t n) {
 }
 
 void PartsData::CalculateSkillBuffer() {
-    SkillModel* skills = GameEntry::Model().GetModel<SkillModel>();
+    const IPartSkillBuffer* skills = IPartSkillBuffer::Current();
     m_SkillBuffer = skills != nullptr ? skills->GetPartSkillBuffer(m_RoleId, Id()) : 1.0;
 }
 

@@ -15,6 +15,10 @@ namespace brumbix {
 
 BRUMBIX_REGISTER_TYPE(ModelBase, SkillModel);
 
+const IPartSkillBuffer* IPartSkillBuffer::Current() {
+    return GameEntry::Model().GetModel<SkillModel>();
+}
+
 void SkillModel::OnInit() {
     ModelBaseInt<SkillData>::OnInit();
     if (IStateServices* services = IStateServices::Current()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/model/RecordModel.h"
+#include "game/state/parts/IPartSkillBuffer.h"
 #include "game/state/skill/SkillData.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 namespace brumbix {
 
 // The skill records (module Skill) and the production multiplier they give a part.
-class SkillModel final : public ModelBaseInt<SkillData> {
+class SkillModel final : public ModelBaseInt<SkillData>, public IPartSkillBuffer {
 public:
     EModuleType ModuleType() const override { return EModuleType::Skill; }
 
@@ -27,7 +28,7 @@ public:
     // The first skill of that type, or none.
     SkillData* GetSkillData(ESkillType type) const;
     // The product of the factors of every skill of the role and part, locked or not; 1 without any.
-    double GetPartSkillBuffer(std::int32_t role, std::int32_t part) const;
+    double GetPartSkillBuffer(std::int32_t role, std::int32_t part) const override;
 
 private:
     void ReleaseTrackers();
