@@ -75,7 +75,7 @@ TEST_F(ItemControlTest, TwoGrantsOfOneFrameBothCount) {
 TEST_F(ItemControlTest, UnknownIdsAndOtherPayloadsChangeNothing) {
     const double coins = Account().GetCurrentCoin();
     const std::size_t records = Records();
-    m_Errors.clear();
+    m_Log.Clear();
     Grant(777, 5);
     GameEntry::Event().Fire(this, EventID::AddItem, 1, 5);
     GameEntry::Event().Fire(this, EventID::AddItem);
