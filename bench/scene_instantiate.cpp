@@ -91,20 +91,20 @@ int CountObjects(const GameObject& object) {
 
 void BM_InstantiateWindowTemplate(benchmark::State& state) {
     const TemplateLoad load = LoadTemplate("BenchWindow", WindowJson(200));
-    if (!load.value) {
-        state.SkipWithError(load.error.c_str());
+    if (!load) {
+        state.SkipWithError(load.error().c_str());
         return;
     }
     World world;
     GameObject& layer = world.CreateObject("Layer", nullptr, TransformKind::Rect);
     for (auto _ : state) {
-        GameObject* copy = world.Instantiate(*load.value, &layer);
+        GameObject* copy = world.Instantiate(*load.value(), &layer);
         benchmark::DoNotOptimize(copy);
         state.PauseTiming();
         world.DestroyImmediate(copy);
         state.ResumeTiming();
     }
-    state.counters["objects"] = CountObjects(load.value->Root());
+    state.counters["objects"] = CountObjects(load.value()->Root());
 }
 BENCHMARK(BM_InstantiateWindowTemplate)->Unit(benchmark::kMicrosecond);
 
@@ -112,7 +112,7 @@ void BM_LoadWindowTemplate(benchmark::State& state) {
     const std::string json = WindowJson(200);
     for (auto _ : state) {
         TemplateLoad load = LoadTemplate("BenchWindow", json);
-        benchmark::DoNotOptimize(load.value);
+        benchmark::DoNotOptimize(load.value());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
 }

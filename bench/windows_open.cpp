@@ -62,14 +62,14 @@ std::string WindowJson() {
 
 void BM_InstantiateWindow(benchmark::State& state) {
     host::TemplateLoad load = host::LoadTemplate("UIBenchWindow", WindowJson());
-    if (!load.value) {
-        state.SkipWithError(load.error.c_str());
+    if (!load) {
+        state.SkipWithError(load.error().c_str());
         return;
     }
     host::World world;
     host::GameObject& layer = world.CreateObject("POPLayer", nullptr, host::TransformKind::Rect);
     for (auto _ : state) {
-        host::GameObject* window = world.Instantiate(*load.value, &layer);
+        host::GameObject* window = world.Instantiate(*load.value(), &layer);
         benchmark::DoNotOptimize(window);
         state.PauseTiming();
         const auto* logic =

@@ -24,24 +24,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    TemplateLoad load;
-    if (data[0] & 1) {
-        const nlohmann::json scene = nlohmann::json::parse(bytes, nullptr, false);
+    const bool asScene = (data[0] & 1) != 0;
+    nlohmann::json scene;
+    if (asScene) {
+        scene = nlohmann::json::parse(bytes, nullptr, false);
         if (scene.is_discarded()) {
             return 0;
         }
-        load = SceneTemplate("Fuzzed", scene);
-    } else {
-        load = LoadTemplate("Fuzzed", bytes);
     }
-    if (!load.value == load.error.empty()) {
-        std::abort(); // a template and an error, or neither
+    const TemplateLoad load = asScene ? SceneTemplate("Fuzzed", scene) : LoadTemplate("Fuzzed", bytes);
+    if (load ? load.value() == nullptr : load.error().empty()) {
+        std::abort(); // no template without a reason
     }
-    if (!load.value) {
+    if (!load) {
         return 0;
     }
     World world;
-    if (world.Instantiate(*load.value, nullptr) == nullptr) {
+    if (world.Instantiate(*load.value(), nullptr) == nullptr) {
         std::abort();
     }
     world.Update(1.0f / 45.0f, 1.0f / 45.0f);

@@ -46,10 +46,10 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     // Before anything writes to the folder (log, store), and held until the end of main.
-    std::string lockError;
-    const auto folderLock = host::DataFolderLock::Take(folders.writable, lockError);
+    const host::Result<std::unique_ptr<host::DataFolderLock>> folderLock =
+        host::DataFolderLock::Take(folders.writable);
     if (!folderLock) {
-        std::fprintf(stderr, "brumbix: %s\n", lockError.c_str());
+        std::fprintf(stderr, "brumbix: %s\n", folderLock.error().c_str());
         return 1;
     }
     const auto timeMode = options.headless ? host::FrameTime::Mode::Fixed : host::FrameTime::Mode::Steady;

@@ -8,13 +8,11 @@
 
 namespace brumbix::host {
 
-std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& folder,
-                                                     std::string& error) {
+Result<std::unique_ptr<DataFolderLock>> DataFolderLock::Take(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / FileName;
     const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = "cannot make the lock file " + file.string() + ": " + std::strerror(errno);
-        return nullptr;
+        return Fail("cannot make the lock file " + file.string() + ": " + std::strerror(errno));
     }
     // flock, not a POSIX record lock: it belongs to this open file, so no other open of the same file in
     // this process can let it go by closing.
@@ -24,11 +22,10 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::filesystem::path
     if (rc != 0) {
         const int reason = errno;
         close(fd);
-        error = reason == EWOULDBLOCK
-                    ? "another game is running on the data folder " + folder.string() +
-                          "; only one game can use a data folder at a time"
-                    : "cannot lock the data folder " + folder.string() + ": " + std::strerror(reason);
-        return nullptr;
+        return Fail(reason == EWOULDBLOCK
+                        ? "another game is running on the data folder " + folder.string() +
+                              "; only one game can use a data folder at a time"
+                        : "cannot lock the data folder " + folder.string() + ": " + std::strerror(reason));
     }
     return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,9 +13,9 @@ namespace brumbix::host {
 // each write their own state over the other's.
 class DataFolderLock {
 public:
-    // The lock on `folder`, or null with the reason in `error` when another process holds it or the lock
-    // file cannot be made. Nothing but the lock file is written.
-    static std::unique_ptr<DataFolderLock> Take(const std::filesystem::path& folder, std::string& error);
+    // The lock on `folder`, or the reason there is none when another process holds it or the lock file
+    // cannot be made. Nothing but the lock file is written.
+    [[nodiscard]] static Result<std::unique_ptr<DataFolderLock>> Take(const std::filesystem::path& folder);
 
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;

@@ -22,13 +22,16 @@ enum class Kind { Int = 0, Float = 1, Text = 2 };
 // About a second of frames.
 constexpr int kCommitsBetweenCheckpoints = 60;
 
-enum class OpenOutcome { Opened, NotAStore, Failed };
+enum class OpenOutcome { NotAStore, Failed };
 
-struct OpenResult {
-    OpenOutcome outcome = OpenOutcome::Failed;
+struct OpenedDatabase {
     sqlite3* db = nullptr;
-    std::string reason;
     bool fresh = false; // an empty database, made a store just now
+};
+
+struct OpenFailure {
+    OpenOutcome outcome = OpenOutcome::Failed;
+    std::string reason;
 };
 
 bool IsDamage(int code) {
@@ -73,12 +76,12 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
     return rc;
 }
 
-OpenResult Fail(sqlite3* db, OpenOutcome outcome, std::string reason) {
+Failure<OpenFailure> Fail(sqlite3* db, OpenOutcome outcome, std::string reason) {
     sqlite3_close_v2(db);
-    return {outcome, nullptr, std::move(reason)};
+    return host::Fail(OpenFailure{outcome, std::move(reason)});
 }
 
-OpenResult FailWith(sqlite3* db, int rc) {
+Failure<OpenFailure> FailWith(sqlite3* db, int rc) {
     std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     return Fail(db, IsDamage(rc) ? OpenOutcome::NotAStore : OpenOutcome::Failed, std::move(reason));
 }
@@ -90,7 +93,7 @@ bool IsEmptyFile(const std::filesystem::path& path) {
 
 // Opens the file and checks that it is a store (or an empty database that becomes one). Nothing is
 // written to a file before it is known to be ours.
-OpenResult OpenDatabase(const std::filesystem::path& file) {
+Result<OpenedDatabase, OpenFailure> OpenDatabase(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -148,7 +151,7 @@ OpenResult OpenDatabase(const std::filesystem::path& file) {
             return FailWith(db, rc);
         }
     }
-    return {OpenOutcome::Opened, db, {}, fresh};
+    return OpenedDatabase{db, fresh};
 }
 
 std::string Stamp(const Clock& clock) {
@@ -215,27 +218,29 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
     // (With its log beside it, it may still hold everything: that opens as usual.)
     const bool wasEmpty = IsEmptyFile(file) && !Exists(file.string() + "-wal");
     for (int attempt = 0; attempt < 2; ++attempt) {
-        OpenResult result = OpenDatabase(file);
-        if (result.outcome == OpenOutcome::Opened && result.fresh && wasEmpty && attempt == 0) {
-            ConsolePrint(ConsoleLevel::Warning, "The preferences store " + file.string() +
-                                                    " is an empty file (0 bytes); starting a new one.");
-        }
-        std::unique_ptr<PreferencesStore> store;
-        if (result.outcome == OpenOutcome::Opened) {
-            store.reset(new PreferencesStore(result.db));
-            int code = SQLITE_OK;
-            bool ready = store->Prepare();
-            if (!ready) {
-                code = sqlite3_extended_errcode(store->m_Db);
-                result.reason = sqlite3_errmsg(store->m_Db);
-            } else {
-                ready = store->Load(result.reason, code);
+        const Result<OpenedDatabase, OpenFailure> opened = OpenDatabase(file);
+        OpenFailure result;
+        if (!opened) {
+            result = opened.error();
+        } else {
+            if (opened.value().fresh && wasEmpty && attempt == 0) {
+                ConsolePrint(ConsoleLevel::Warning, "The preferences store " + file.string() +
+                                                        " is an empty file (0 bytes); starting a new one.");
             }
-            if (ready) {
+            std::unique_ptr<PreferencesStore> store(new PreferencesStore(opened.value().db));
+            const auto read = [&store]() -> Result<void, ReadFailure> {
+                if (!store->Prepare()) {
+                    return host::Fail(
+                        ReadFailure{sqlite3_errmsg(store->m_Db), sqlite3_extended_errcode(store->m_Db)});
+                }
+                return store->Load();
+            }();
+            if (read) {
                 return store;
             }
             // Only what the file holds makes it broken; a lock or a failing disk leaves it be.
-            result.outcome = IsPassing(code) ? OpenOutcome::Failed : OpenOutcome::NotAStore;
+            result = {IsPassing(read.error().code) ? OpenOutcome::Failed : OpenOutcome::NotAStore,
+                      read.error().reason};
             store->m_Dirty.clear();
             store->m_Values.clear();
             store->CloseDb();
@@ -272,11 +277,11 @@ bool PreferencesStore::Prepare() {
            prepare("DELETE FROM Preferences", &m_Clear);
 }
 
-bool PreferencesStore::Load(std::string& reason, int& code) {
+Result<void, PreferencesStore::ReadFailure> PreferencesStore::Load() {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(m_Db, "SELECT Key, Kind, Value FROM Preferences", -1, &stmt, nullptr) !=
         SQLITE_OK) {
-        return false;
+        return host::Fail(ReadFailure{});
     }
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -320,11 +325,13 @@ bool PreferencesStore::Load(std::string& reason, int& code) {
         }
     }
     if (rc != SQLITE_DONE) {
-        code = rc;
-        reason = sqlite3_errmsg(m_Db);
+        // Read before finalizing, which may replace the message.
+        ReadFailure failure{sqlite3_errmsg(m_Db), rc};
+        sqlite3_finalize(stmt);
+        return host::Fail(std::move(failure));
     }
     sqlite3_finalize(stmt);
-    return rc == SQLITE_DONE;
+    return {};
 }
 
 void PreferencesStore::SetAside(std::string key, sqlite3_stmt* row, std::string_view reason) {

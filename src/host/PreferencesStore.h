@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.h"
+
 #include <bitset>
 #include <filesystem>
 #include <map>
@@ -66,9 +68,15 @@ private:
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
 
+    // Why the rows could not be read, with SQLite's code (0 when the query would not even prepare).
+    struct ReadFailure {
+        std::string reason;
+        int code = 0;
+    };
+
     explicit PreferencesStore(sqlite3* db);
-    // False with the reason, and SQLite's code when a read failed, when the rows are not a store's.
-    bool Load(std::string& reason, int& code);
+    // The failure when the rows are not a store's.
+    [[nodiscard]] Result<void, ReadFailure> Load();
     void SetAside(std::string key, sqlite3_stmt* row, std::string_view reason);
     bool Prepare();
     void CloseDb();

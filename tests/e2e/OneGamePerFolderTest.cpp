@@ -57,9 +57,8 @@ TEST(OneGamePerFolderTest, ASecondGameOnTheSameFolderEndsAtOnce) {
 TEST(OneGamePerFolderTest, TheRefusedGameWritesNothing) {
     TempFolder data;
     TempFolder output;
-    std::string error;
-    const auto held = host::DataFolderLock::Take(data.Path(), error);
-    ASSERT_NE(held, nullptr) << error;
+    const host::Result<std::unique_ptr<host::DataFolderLock>> held = host::DataFolderLock::Take(data.Path());
+    ASSERT_TRUE(held) << held.error();
     const std::set<std::string> before = Listing(data.Path());
 
     const Outcome refused =

@@ -10,27 +10,29 @@ namespace {
 
 TEST(DataFolderLockTest, OneHolderAtATimeAndTheLockGoesWithItsHolder) {
     test::TempFolder folder;
-    std::string error;
-    auto first = DataFolderLock::Take(folder.Path(), error);
-    ASSERT_NE(first, nullptr) << error;
+    Result<std::unique_ptr<DataFolderLock>> taken = DataFolderLock::Take(folder.Path());
+    ASSERT_TRUE(taken) << taken.error();
+    std::unique_ptr<DataFolderLock> first = std::move(taken).value();
+    ASSERT_NE(first, nullptr);
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / DataFolderLock::FileName));
 
     // A second open of the lock file, even in this process, is a second game.
-    EXPECT_EQ(DataFolderLock::Take(folder.Path(), error), nullptr);
-    EXPECT_NE(error.find("another game is running on the data folder " + folder.Path().string()),
+    const Result<std::unique_ptr<DataFolderLock>> second = DataFolderLock::Take(folder.Path());
+    EXPECT_FALSE(second);
+    EXPECT_NE(second.error().find("another game is running on the data folder " + folder.Path().string()),
               std::string::npos)
-        << error;
+        << second.error();
 
     first.reset();
-    error.clear();
-    EXPECT_NE(DataFolderLock::Take(folder.Path(), error), nullptr) << error;
+    const Result<std::unique_ptr<DataFolderLock>> again = DataFolderLock::Take(folder.Path());
+    EXPECT_TRUE(again) << again.error();
 }
 
 TEST(DataFolderLockTest, AFolderThatCannotHoldTheLockFileSaysWhy) {
     test::TempFolder folder;
-    std::string error;
-    EXPECT_EQ(DataFolderLock::Take(folder.Path() / "missing", error), nullptr);
-    EXPECT_NE(error.find("cannot make the lock file"), std::string::npos) << error;
+    const Result<std::unique_ptr<DataFolderLock>> taken = DataFolderLock::Take(folder.Path() / "missing");
+    EXPECT_FALSE(taken);
+    EXPECT_NE(taken.error().find("cannot make the lock file"), std::string::npos) << taken.error();
 }
 
 } // namespace

@@ -27,11 +27,11 @@ int ForEachContentTemplate(const std::function<void(const std::string& name, hos
         bytes << file.rdbuf();
         const std::string name = entry.path().lexically_relative(content).generic_string();
         host::TemplateLoad load = host::LoadTemplate(name, bytes.str());
-        if (!load.value) {
-            errors.push_back(load.error);
+        if (!load) {
+            errors.push_back(load.error());
             continue;
         }
-        visit(name, const_cast<host::GameObject&>(load.value->Root()));
+        visit(name, const_cast<host::GameObject&>(load.value()->Root()));
         ++loaded;
     }
     return loaded;

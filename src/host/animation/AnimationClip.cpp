@@ -5,37 +5,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace brumbix::host {
 
 namespace {
 
-bool ReadKeys(const nlohmann::json& track, const char* key, std::vector<AnimationClip::Key>& out,
-              std::string& error) {
+Result<void> ReadKeys(const nlohmann::json& track, const char* key, std::vector<AnimationClip::Key>& out) {
     const auto found = track.find(key);
     if (found == track.end()) {
-        return true;
+        return {};
     }
     if (!found->is_array()) {
-        error = std::string("\"") + key + "\" must be a list of [time, x, y, z]";
-        return false;
+        return Fail(std::string("\"") + key + "\" must be a list of [time, x, y, z]");
     }
     float last = -1.0f;
     for (const nlohmann::json& k : *found) {
         if (!k.is_array() || k.size() != 4 || !k[0].is_number() || !k[1].is_number() || !k[2].is_number() ||
             !k[3].is_number()) {
-            error = std::string("a \"") + key + "\" key must be [time, x, y, z]";
-            return false;
+            return Fail(std::string("a \"") + key + "\" key must be [time, x, y, z]");
         }
         const float time = k[0].get<float>();
         if (time < last) {
-            error = std::string("\"") + key + "\" keys must come in time order";
-            return false;
+            return Fail(std::string("\"") + key + "\" keys must come in time order");
         }
         last = time;
         out.push_back({time, {k[1].get<float>(), k[2].get<float>(), k[3].get<float>()}});
     }
-    return true;
+    return {};
 }
 
 std::string Text(const nlohmann::json& json, const char* key) {
@@ -87,17 +84,15 @@ void AnimationClip::Sample(GameObject& root, float time) const {
     }
 }
 
-bool AnimationClip::Read(const nlohmann::json& json, std::string& error) {
+Result<void> AnimationClip::Read(const nlohmann::json& json) {
     if (!json.is_object()) {
-        error = "a clip must be an object";
-        return false;
+        return Fail("a clip must be an object");
     }
     m_Name = Text(json, "name");
     const auto length = json.find("length");
     if (length != json.end()) {
         if (!length->is_number() || length->get<float>() <= 0.0f) {
-            error = "clip \"" + m_Name + "\": \"length\" must be a number above 0";
-            return false;
+            return Fail("clip \"" + m_Name + "\": \"length\" must be a number above 0");
         }
         m_Length = length->get<float>();
     }
@@ -105,27 +100,26 @@ bool AnimationClip::Read(const nlohmann::json& json, std::string& error) {
     m_Loop = loop != json.end() && loop->is_boolean() && loop->get<bool>();
     const auto tracks = json.find("tracks");
     if (tracks == json.end()) {
-        return true;
+        return {};
     }
     if (!tracks->is_array()) {
-        error = "clip \"" + m_Name + "\": \"tracks\" must be a list";
-        return false;
+        return Fail("clip \"" + m_Name + "\": \"tracks\" must be a list");
     }
     for (const nlohmann::json& t : *tracks) {
         if (!t.is_object()) {
-            error = "clip \"" + m_Name + "\": a track must be an object";
-            return false;
+            return Fail("clip \"" + m_Name + "\": a track must be an object");
         }
         Track track;
         track.path = Text(t, "path");
-        if (!ReadKeys(t, "position", track.position, error) ||
-            !ReadKeys(t, "rotation", track.rotation, error) || !ReadKeys(t, "scale", track.scale, error)) {
-            error = "clip \"" + m_Name + "\": " + error;
-            return false;
+        for (auto [key, keys] : {std::pair{"position", &track.position},
+                                 std::pair{"rotation", &track.rotation}, std::pair{"scale", &track.scale}}) {
+            if (const Result<void> read = ReadKeys(t, key, *keys); !read) {
+                return Fail("clip \"" + m_Name + "\": " + read.error());
+            }
         }
         m_Tracks.push_back(std::move(track));
     }
-    return true;
+    return {};
 }
 
 } // namespace brumbix::host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Result.h"
 #include "host/scene/Vector3.h"
 
 #include <nlohmann/json.hpp>
@@ -39,8 +40,8 @@ public:
     void Sample(GameObject& root, float time) const;
 
     static Vector3 Evaluate(const std::vector<Key>& keys, float time);
-    // False with `error` set when the JSON is not a clip.
-    bool Read(const nlohmann::json& json, std::string& error);
+    // The reason when the JSON is not a clip.
+    [[nodiscard]] Result<void> Read(const nlohmann::json& json);
 
 private:
     std::string m_Name;

@@ -77,10 +77,11 @@ void Animator::ReadSettings(ComponentSettings& settings) {
         if (const auto name = s.find("name"); name != s.end() && name->is_string()) {
             state.name = name->get<std::string>();
         }
-        std::string error;
-        if (const auto clip = s.find("clip"); clip != s.end() && !state.clip.Read(*clip, error)) {
-            settings.Fail("state \"" + state.name + "\": " + error);
-            return;
+        if (const auto clip = s.find("clip"); clip != s.end()) {
+            if (const Result<void> read = state.clip.Read(*clip); !read) {
+                settings.Fail("state \"" + state.name + "\": " + read.error());
+                return;
+            }
         }
         if (const auto list = s.find("behaviours"); list != s.end()) {
             for (const nlohmann::json& b : *list) {
@@ -93,8 +94,8 @@ void Animator::ReadSettings(ComponentSettings& settings) {
                     settings.Fail("state \"" + state.name + "\": a behaviour of no known type");
                     return;
                 }
-                if (!behaviour->Read(b, error)) {
-                    settings.Fail("state \"" + state.name + "\": " + error);
+                if (const Result<void> read = behaviour->Read(b); !read) {
+                    settings.Fail("state \"" + state.name + "\": " + read.error());
                     return;
                 }
                 state.behaviours.push_back(std::move(behaviour));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.h"
+
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -22,8 +24,8 @@ class StateMachineBehaviour {
 public:
     virtual ~StateMachineBehaviour() = default;
     virtual std::unique_ptr<StateMachineBehaviour> Clone() const = 0;
-    // Reads its fields from the controller; false with `error` set when they do not read.
-    virtual bool Read(const nlohmann::json& fields, std::string& error) = 0;
+    // Reads its fields from the controller; the reason when they do not read.
+    [[nodiscard]] virtual Result<void> Read(const nlohmann::json& fields) = 0;
     virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& info) {
         (void)animator;
         (void)info;

@@ -23,14 +23,14 @@ SceneLoader::LoadAsync(std::string name, std::shared_ptr<const SceneAsset> scene
     }
     if (m_World != nullptr) {
         const TemplateLoad built = SceneTemplate(scene->Name(), scene->Json());
-        if (!built.value) {
-            ConsolePrint(ConsoleLevel::Error, "Scene " + name + ": " + built.error);
+        if (!built) {
+            ConsolePrint(ConsoleLevel::Error, "Scene " + name + ": " + built.error());
             return nullptr;
         }
         if (mode == LoadSceneMode::Additive) {
             UnloadFromWorld(name);
         }
-        m_World->LoadScene(name, *built.value,
+        m_World->LoadScene(name, *built.value(),
                            mode == LoadSceneMode::Single ? SceneLoadMode::Single : SceneLoadMode::Additive);
     }
     if (mode == LoadSceneMode::Single) {

@@ -6,7 +6,7 @@ namespace brumbix::host {
 
 TemplateLoad SceneTemplate(std::string_view assetName, const nlohmann::json& scene) {
     if (!scene.is_object()) {
-        return {nullptr, std::string(assetName) + ": a scene is one JSON object"};
+        return Fail(std::string(assetName) + ": a scene is one JSON object");
     }
     if (!scene.contains("objects")) {
         // Written as one object tree, its root standing for the scene.
@@ -18,7 +18,7 @@ TemplateLoad SceneTemplate(std::string_view assetName, const nlohmann::json& sce
         name != scene.end() && name->is_string() ? name->get<std::string>() : std::string(assetName);
     const auto objects = scene.find("objects");
     if (!objects->is_array()) {
-        return {nullptr, std::string(assetName) + ": \"objects\" must be an array"};
+        return Fail(std::string(assetName) + ": \"objects\" must be an array");
     }
     root["children"] = *objects;
     return LoadTemplate(assetName, root.dump());

@@ -203,13 +203,11 @@ private:
 } // namespace
 
 TemplateLoad LoadTemplate(std::string_view assetName, std::string_view bytes) {
-    TemplateLoad load;
     Json json;
     try {
         json = Json::parse(bytes.begin(), bytes.end());
     } catch (const Json::exception& e) {
-        load.error = "Template \"" + std::string(assetName) + "\": not valid JSON (" + e.what() + ")";
-        return load;
+        return host::Fail("Template \"" + std::string(assetName) + "\": not valid JSON (" + e.what() + ")");
     }
     Builder builder(assetName);
     std::unique_ptr<GameObject> root;
@@ -217,15 +215,12 @@ TemplateLoad LoadTemplate(std::string_view assetName, std::string_view bytes) {
         root = builder.BuildRoot(json);
     } catch (const Json::exception& e) {
         // A value the checks above let through that still does not convert.
-        load.error = "Template \"" + std::string(assetName) + "\": " + e.what();
-        return load;
+        return host::Fail("Template \"" + std::string(assetName) + "\": " + e.what());
     }
     if (!root) {
-        load.error = builder.Error();
-        return load;
+        return host::Fail(builder.Error());
     }
-    load.value = std::make_unique<Template>(std::string(assetName), std::move(root));
-    return load;
+    return std::make_unique<Template>(std::string(assetName), std::move(root));
 }
 
 } // namespace brumbix::host

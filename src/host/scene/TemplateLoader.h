@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Result.h"
 #include "host/scene/Template.h"
 
 #include <memory>
@@ -29,13 +30,10 @@ namespace brumbix::host {
 //   }
 //
 // Component types come from ComponentRegistry; their own keys are read by their ReadSettings.
-struct TemplateLoad {
-    std::unique_ptr<Template> value;
-    // Empty on success; otherwise one line naming the asset, where in it, and what is wrong.
-    std::string error;
-};
+// A failure is one line naming the asset, where in it, and what is wrong.
+using TemplateLoad = Result<std::unique_ptr<Template>>;
 
 // Builds the template from the file's bytes; never throws, whatever the bytes.
-TemplateLoad LoadTemplate(std::string_view assetName, std::string_view bytes);
+[[nodiscard]] TemplateLoad LoadTemplate(std::string_view assetName, std::string_view bytes);
 
 } // namespace brumbix::host

@@ -47,11 +47,10 @@ float AnimationCurve::Evaluate(float time) const {
     return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
 }
 
-bool AnimationCurve::Read(const nlohmann::json& keys, std::string& error) {
+Result<void> AnimationCurve::Read(const nlohmann::json& keys) {
     m_Keys.clear();
     if (!keys.is_array()) {
-        error = "a curve is a list of keys";
-        return false;
+        return Fail("a curve is a list of keys");
     }
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const nlohmann::json& entry = keys[i];
@@ -60,8 +59,7 @@ bool AnimationCurve::Read(const nlohmann::json& keys, std::string& error) {
             std::all_of(entry.begin(), entry.end(), [](const auto& v) { return v.is_number(); });
         if (!shaped) {
             m_Keys.clear();
-            error = "key " + std::to_string(i) + " is not [time, value] or [time, value, in, out]";
-            return false;
+            return Fail("key " + std::to_string(i) + " is not [time, value] or [time, value, in, out]");
         }
         Keyframe key{entry[0].get<float>(), entry[1].get<float>()};
         if (entry.size() == 4) {
@@ -70,7 +68,7 @@ bool AnimationCurve::Read(const nlohmann::json& keys, std::string& error) {
         }
         AddKey(key);
     }
-    return true;
+    return {};
 }
 
 } // namespace brumbix::host

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.h"
+
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -29,9 +31,9 @@ public:
 
     float Evaluate(float time) const;
 
-    // From a template's list of keys, each [time, value] or [time, value, inTangent, outTangent]. False,
-    // with the reason in error, for anything else; the curve is then left empty.
-    bool Read(const nlohmann::json& keys, std::string& error);
+    // From a template's list of keys, each [time, value] or [time, value, inTangent, outTangent]. The
+    // reason for anything else; the curve is then left empty.
+    [[nodiscard]] Result<void> Read(const nlohmann::json& keys);
 
 private:
     std::vector<Keyframe> m_Keys;

@@ -56,11 +56,8 @@ bool ToFloat(const nlohmann::json& value, float& out) {
 } // namespace
 
 MaterialLoad ReadMaterial(const nlohmann::json& json, std::string_view where) {
-    MaterialLoad load;
-    const auto fail = [&](const std::string& what) {
-        load.value.reset();
-        load.error = std::string(where) + ": " + what;
-        return load;
+    const auto fail = [&](const std::string& what) -> MaterialLoad {
+        return Fail(std::string(where) + ": " + what);
     };
     if (!json.is_object()) {
         return fail("a material must be a JSON object");
@@ -96,8 +93,7 @@ MaterialLoad ReadMaterial(const nlohmann::json& json, std::string_view where) {
             return fail("unknown material key \"" + key + "\"");
         }
     }
-    load.value = std::move(material);
-    return load;
+    return material;
 }
 
 } // namespace brumbix::host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Result.h"
 #include "host/render/Vector4.h"
 
 #include <memory>
@@ -59,11 +60,8 @@ private:
 //     "properties": { "_Color": [1, 0.2, 0.2, 1], "_Progress": 0.5 } }
 //
 // A property is a number (a float) or four numbers (a vector or an r, g, b, a colour in 0..1).
-struct MaterialLoad {
-    std::shared_ptr<Material> value;
-    // Empty on success; otherwise one line saying what is wrong, after `where`.
-    std::string error;
-};
-MaterialLoad ReadMaterial(const nlohmann::json& json, std::string_view where);
+// A failure is one line saying what is wrong, after `where`.
+using MaterialLoad = Result<std::shared_ptr<Material>>;
+[[nodiscard]] MaterialLoad ReadMaterial(const nlohmann::json& json, std::string_view where);
 
 } // namespace brumbix::host

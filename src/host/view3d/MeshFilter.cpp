@@ -41,11 +41,11 @@ void MeshFilter::ReadSettings(ComponentSettings& settings) {
             m_MeshPath = mesh.get<std::string>();
         } else if (mesh.is_object()) {
             MeshLoad load = ReadMesh("inline", mesh);
-            if (!load.value) {
-                settings.Fail(load.error);
+            if (!load) {
+                settings.Fail(load.error());
                 return;
             }
-            m_Mesh = std::move(load.value);
+            m_Mesh = std::move(load).value();
         } else {
             settings.Fail("\"mesh\" must be a mesh object or an asset path");
             return;

@@ -320,18 +320,17 @@ private:
 } // namespace
 
 MeshLoad ReadMesh(std::string_view assetName, const nlohmann::json& json) {
-    MeshLoad load;
     Reader reader(assetName);
+    std::shared_ptr<const Mesh> mesh;
     try {
-        load.value = reader.Read(json);
+        mesh = reader.Read(json);
     } catch (const Json::exception& e) {
-        load.error = "Mesh \"" + std::string(assetName) + "\": " + e.what();
-        return load;
+        return host::Fail("Mesh \"" + std::string(assetName) + "\": " + e.what());
     }
-    if (!load.value) {
-        load.error = reader.Error();
+    if (!mesh) {
+        return host::Fail(reader.Error());
     }
-    return load;
+    return mesh;
 }
 
 MeshLoad ParseMesh(std::string_view assetName, std::string_view bytes) {
@@ -339,9 +338,7 @@ MeshLoad ParseMesh(std::string_view assetName, std::string_view bytes) {
     try {
         json = Json::parse(bytes.begin(), bytes.end());
     } catch (const Json::exception& e) {
-        MeshLoad load;
-        load.error = "Mesh \"" + std::string(assetName) + "\": not valid JSON (" + e.what() + ")";
-        return load;
+        return host::Fail("Mesh \"" + std::string(assetName) + "\": not valid JSON (" + e.what() + ")");
     }
     return ReadMesh(assetName, json);
 }

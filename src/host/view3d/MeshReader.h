@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Result.h"
 #include "host/view3d/Mesh.h"
 
 #include <memory>
@@ -30,15 +31,13 @@ namespace brumbix::host {
 // Boxes and cylinders are closed; their corners follow the group's own vertices. "size", "radius" and
 // "length" are not negative; "axis" is "x", "y" or "z" (default "y"); "sides" is 3 to 128 (default 16);
 // "rotation" is in Euler degrees about the shape's centre.
-struct MeshLoad {
-    std::shared_ptr<const Mesh> value;
-    // Empty on success; otherwise one line naming the mesh, where in it, and what is wrong.
-    std::string error;
-};
+//
+// A failure is one line naming the mesh, where in it, and what is wrong.
+using MeshLoad = Result<std::shared_ptr<const Mesh>>;
 
 // Never throws, whatever the input.
-MeshLoad ReadMesh(std::string_view assetName, const nlohmann::json& json);
+[[nodiscard]] MeshLoad ReadMesh(std::string_view assetName, const nlohmann::json& json);
 // The same from the file's bytes.
-MeshLoad ParseMesh(std::string_view assetName, std::string_view bytes);
+[[nodiscard]] MeshLoad ParseMesh(std::string_view assetName, std::string_view bytes);
 
 } // namespace brumbix::host

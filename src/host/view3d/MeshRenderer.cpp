@@ -38,11 +38,11 @@ void MeshRenderer::ReadSettings(ComponentSettings& settings) {
         return;
     }
     MaterialLoad load = ReadMaterial(material, "\"material\"");
-    if (!load.value) {
-        settings.Fail(load.error);
+    if (!load) {
+        settings.Fail(load.error());
         return;
     }
-    SetSharedMaterial(std::move(load.value));
+    SetSharedMaterial(std::move(load).value());
 }
 
 } // namespace brumbix::host

@@ -395,8 +395,8 @@ TEST_F(SoundManagerTest, VolumesMultiplyByGroupAndComeFromTheSettingsAtStart) {
     const host::TemplateLoad load = host::LoadTemplate("Startup", R"({"name": "Startup", "components": [
         {"type": "SoundComponent", "groups": [{"name": "Music", "volume": 0.8, "agentHelperCount": 2},
          {"name": "Sound", "agentHelperCount": 2}, {"name": "UISound"}]}]})");
-    ASSERT_NE(load.value, nullptr) << load.error;
-    auto* component = Host().SceneWorld().Instantiate(*load.value, nullptr)->GetComponent<SoundComponent>();
+    ASSERT_TRUE(load) << load.error();
+    auto* component = Host().SceneWorld().Instantiate(*load.value(), nullptr)->GetComponent<SoundComponent>();
     ASSERT_EQ(Sound().SoundBackEnd(), component);
     const struct {
         const char* group;
@@ -437,8 +437,8 @@ TEST_F(SoundManagerTest, TheComponentReadsItsGroupsFromATemplate) {
     const host::TemplateLoad good = host::LoadTemplate("Startup", R"({"name": "Startup", "components": [
         {"type": "SoundComponent", "mixerGroups": ["Master/Voice/1"],
          "groups": [{"name": "Voice", "mute": true, "volume": 0.5, "agentHelperCount": 3}, {"name": "Music"}]}]})");
-    ASSERT_NE(good.value, nullptr) << good.error;
-    host::GameObject* copy = Host().SceneWorld().Instantiate(*good.value, nullptr);
+    ASSERT_TRUE(good) << good.error();
+    host::GameObject* copy = Host().SceneWorld().Instantiate(*good.value(), nullptr);
     ASSERT_NE(copy, nullptr);
     auto* component = copy->GetComponent<SoundComponent>();
     EXPECT_EQ(Sound().SoundBackEnd(), component) << "the newest component is the back-end";
@@ -455,7 +455,7 @@ TEST_F(SoundManagerTest, TheComponentReadsItsGroupsFromATemplate) {
           R"({"groups": [{"volume": 1}]})", R"({"groups": [{"name": "Voice", "agentHelperCount": -1}]})"}) {
         std::string text =
             std::string(R"({"name": "Bad", "components": [{"type": "SoundComponent", )") + (bad + 1) + "]}";
-        EXPECT_EQ(host::LoadTemplate("Bad", text).value, nullptr) << bad;
+        EXPECT_FALSE(host::LoadTemplate("Bad", text)) << bad;
     }
 }
 

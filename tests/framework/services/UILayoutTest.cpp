@@ -30,8 +30,8 @@ class UILayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
         host::TemplateLoad load = host::LoadTemplate("Screen", kScreen);
-        ASSERT_TRUE(load.value) << load.error;
-        screen = std::move(load.value);
+        ASSERT_TRUE(load) << load.error();
+        screen = std::move(load).value();
     }
     void TearDown() override {
         ParentEdgeExtend::SetIsNotchScreen(std::nullopt);
@@ -71,7 +71,7 @@ TEST_F(UILayoutTest, CircleLayoutPlacesChildrenClockwiseFromTheTop) {
 
     const host::TemplateLoad bad = host::LoadTemplate(
         "Bad", R"({"name": "B", "components": [{"type": "CircleLayoutGroup", "childCount": 0}]})");
-    EXPECT_FALSE(bad.value);
+    EXPECT_FALSE(bad);
 }
 
 TEST_F(UILayoutTest, WithoutANotchNothingMoves) {

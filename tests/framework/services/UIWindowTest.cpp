@@ -88,8 +88,8 @@ class UIWindowTest : public UIFixture {
 protected:
     host::GameObject* Instantiate(const char* json) {
         host::TemplateLoad load = host::LoadTemplate("test", json);
-        EXPECT_TRUE(load.value) << load.error;
-        prefabs.push_back(std::move(load.value));
+        EXPECT_TRUE(load) << load.error();
+        prefabs.push_back(std::move(load).value());
         return Host().SceneWorld().Instantiate(*prefabs.back(), nullptr);
     }
     // A window (or widget, with kind "VexelBehaviour") whose module name is given.
@@ -98,7 +98,7 @@ protected:
                                  R"(, "components": [{"type": ")" + kind + R"(", "moduleName": ")" +
                                  moduleName + R"("}]})";
         host::TemplateLoad load = host::LoadTemplate("test", json);
-        prefabs.push_back(std::move(load.value));
+        prefabs.push_back(std::move(load).value());
         return Host().SceneWorld().Instantiate(*prefabs.back(), nullptr);
     }
 
@@ -250,7 +250,7 @@ TEST_F(UIWindowTest, BadBridgeSettingsKeepTheTemplateFromLoading) {
         const std::string json =
             std::string(R"({"name": "W", "components": [{"type": "VexelWindow", "bridge": )") + bridge +
             "}]}";
-        EXPECT_FALSE(host::LoadTemplate("W", json).value) << bridge;
+        EXPECT_FALSE(host::LoadTemplate("W", json)) << bridge;
     }
 }
 

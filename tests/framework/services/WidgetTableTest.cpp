@@ -45,8 +45,8 @@ class WidgetTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         host::TemplateLoad load = host::LoadTemplate("panel", kPanel);
-        ASSERT_TRUE(load.value) << load.error;
-        prefab = std::move(load.value);
+        ASSERT_TRUE(load) << load.error();
+        prefab = std::move(load).value();
         root = const_cast<host::GameObject*>(&prefab->Root());
     }
     void Bind(const std::vector<std::string>& texts, const std::vector<std::string>& templates) {

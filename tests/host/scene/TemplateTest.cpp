@@ -61,8 +61,8 @@ constexpr const char* kWindow = R"({
 
 TEST(TemplateLoaderTest, ReadsObjectsRectsAndComponentSettings) {
     const TemplateLoad load = LoadTemplate("Prefab/UI/Main/UIShopWindow.prefab", kWindow);
-    ASSERT_TRUE(load.value) << load.error;
-    const GameObject& root = load.value->Root();
+    ASSERT_TRUE(load) << load.error();
+    const GameObject& root = load.value()->Root();
     EXPECT_EQ(root.Name(), "Shop");
     EXPECT_EQ(root.Layer(), 5);
     EXPECT_EQ(root.Tag(), "Window");
@@ -99,11 +99,11 @@ TEST(TemplateLoaderTest, ReadsObjectsRectsAndComponentSettings) {
 
 TEST(TemplateLoaderTest, ACopyIsDeepAndPointsIntoItself) {
     TemplateLoad load = LoadTemplate("Shop", kWindow);
-    ASSERT_TRUE(load.value) << load.error;
-    const GameObject& root = load.value->Root();
+    ASSERT_TRUE(load) << load.error();
+    const GameObject& root = load.value()->Root();
 
     World world;
-    GameObject* first = world.Instantiate(*load.value, nullptr);
+    GameObject* first = world.Instantiate(*load.value(), nullptr);
     ASSERT_NE(first, nullptr);
     // A live object whose component resolved its reference, copied as a layer template is.
     first->GetComponent<Gauge>()->target = first->Find("Panel/Close");
@@ -168,8 +168,8 @@ TEST(TemplateLoaderTest, DamagedTemplatesLoadAsNoneWithALineSayingWhere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TemplateLoad load = LoadTemplate("T", c.bytes);
-        EXPECT_FALSE(load.value);
-        EXPECT_NE(load.error.find(c.error), std::string::npos) << load.error;
+        EXPECT_FALSE(load);
+        EXPECT_NE(load.error().find(c.error), std::string::npos) << load.error();
     }
 }
 

@@ -62,14 +62,15 @@ TEST(AnimationCurveTest, EvaluatesBetweenAndBeyondItsKeys) {
 
 TEST(AnimationCurveTest, ReadsTemplateKeys) {
     AnimationCurve curve;
-    std::string error;
-    ASSERT_TRUE(curve.Read(nlohmann::json::parse("[[0, 0, 0, 2], [1, 1, 0, 0]]"), error)) << error;
+    const Result<void> read = curve.Read(nlohmann::json::parse("[[0, 0, 0, 2], [1, 1, 0, 0]]"));
+    ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(curve.Keys().size(), 2u);
     EXPECT_FLOAT_EQ(curve.Keys()[0].outTangent, 2);
 
     for (const char* bad : {"{}", "[[0]]", "[[0, 1, 2]]", "[[0, \"a\"]]"}) {
-        EXPECT_FALSE(curve.Read(nlohmann::json::parse(bad), error)) << bad;
-        EXPECT_FALSE(error.empty());
+        const Result<void> failed = curve.Read(nlohmann::json::parse(bad));
+        EXPECT_FALSE(failed) << bad;
+        EXPECT_FALSE(failed.error().empty());
         EXPECT_TRUE(curve.Empty());
     }
 }

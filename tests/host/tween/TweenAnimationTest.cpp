@@ -55,8 +55,8 @@ class TweenAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TemplateLoad load = LoadTemplate("Panel", kPanel);
-        ASSERT_TRUE(load.value) << load.error;
-        prefab = std::move(load.value);
+        ASSERT_TRUE(load) << load.error();
+        prefab = std::move(load).value();
         panel = world.Instantiate(*prefab, nullptr);
         body = panel->Find("Body");
         lid = panel->Find("Body/Lid");
@@ -162,8 +162,8 @@ TEST(TweenAnimationSettingsTest, RefusesBadSettings) {
     for (const auto& c : cases) {
         const std::string json = std::string(R"({"name": "A", "components": [)") + c.component + "]}";
         const TemplateLoad load = LoadTemplate("A", json);
-        EXPECT_FALSE(load.value) << c.component;
-        EXPECT_NE(load.error.find(c.error), std::string::npos) << load.error;
+        EXPECT_FALSE(load) << c.component;
+        EXPECT_NE(load.error().find(c.error), std::string::npos) << load.error();
     }
 }
 

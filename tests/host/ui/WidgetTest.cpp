@@ -207,8 +207,8 @@ TEST(WidgetTemplateTest, WidgetsLoadFromTemplatesAndRefuseBadSettings) {
           {"type": "Button", "colors": {"pressed": [0.5, 0.5, 0.5]}}]}
       ]})";
     TemplateLoad good = LoadTemplate("Window", kGood);
-    ASSERT_TRUE(good.value) << good.error;
-    const GameObject& root = good.value->Root();
+    ASSERT_TRUE(good) << good.error();
+    const GameObject& root = good.value()->Root();
     EXPECT_EQ(root.GetComponent<Canvas>()->SortingOrder(), 5);
     const Text* title = root.Find("Title")->GetComponent<Text>();
     EXPECT_EQ(title->VisibleText(), "金币 12");
@@ -230,8 +230,8 @@ TEST(WidgetTemplateTest, WidgetsLoadFromTemplatesAndRefuseBadSettings) {
         const std::string text =
             std::string(R"({"name": "W", "rect": {}, "components": [)") + c.component + "]}";
         TemplateLoad bad = LoadTemplate("W", text);
-        EXPECT_FALSE(bad.value) << c.component;
-        EXPECT_NE(bad.error.find(c.error), std::string::npos) << bad.error;
+        EXPECT_FALSE(bad) << c.component;
+        EXPECT_NE(bad.error().find(c.error), std::string::npos) << bad.error();
     }
 }
 

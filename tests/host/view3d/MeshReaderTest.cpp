@@ -31,8 +31,8 @@ TEST(MeshReaderTest, ReadsGroupsOfVerticesBoxesAndCylinders) {
         { "name": "Empty" }
       ]
     })");
-    ASSERT_TRUE(load.value) << load.error;
-    const Mesh& mesh = *load.value;
+    ASSERT_TRUE(load) << load.error();
+    const Mesh& mesh = *load.value();
     EXPECT_EQ(mesh.Name(), "Car01");
     ASSERT_EQ(mesh.Groups().size(), 4u);
 
@@ -122,8 +122,8 @@ TEST(MeshReaderTest, DamagedMeshesLoadAsNoneWithALineSayingWhere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const MeshLoad load = ParseMesh("M", c.bytes);
-        EXPECT_FALSE(load.value);
-        EXPECT_NE(load.error.find(c.error), std::string::npos) << load.error;
+        EXPECT_FALSE(load);
+        EXPECT_NE(load.error().find(c.error), std::string::npos) << load.error();
     }
 }
 

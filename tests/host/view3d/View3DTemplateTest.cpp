@@ -31,10 +31,10 @@ class View3DTemplateTest : public View3DFixture {};
 
 TEST_F(View3DTemplateTest, ASceneTemplateCarriesCamerasLightsMeshesAndMaterials) {
     const TemplateLoad load = LoadTemplate("Scene/Game", kScene);
-    ASSERT_TRUE(load.value) << load.error;
+    ASSERT_TRUE(load) << load.error();
     camera->GetGameObject().SetActive(false);
     view.Settings().ambientLight = {0.5f, 0.5f, 0.5f, 1};
-    GameObject* scene = world.Instantiate(*load.value, nullptr);
+    GameObject* scene = world.Instantiate(*load.value(), nullptr);
     ASSERT_NE(scene, nullptr);
 
     const Camera* loaded = scene->Find("Camera")->GetComponent<Camera>();
@@ -66,9 +66,9 @@ TEST_F(View3DTemplateTest, ASceneTemplateCarriesCamerasLightsMeshesAndMaterials)
 
 TEST_F(View3DTemplateTest, CopiesShareAMaterialUntilOneTakesItsOwn) {
     const TemplateLoad load = LoadTemplate("Scene/Game", kScene);
-    ASSERT_TRUE(load.value) << load.error;
-    GameObject* first = world.Instantiate(*load.value, nullptr);
-    GameObject* second = world.Instantiate(*load.value, nullptr);
+    ASSERT_TRUE(load) << load.error();
+    GameObject* first = world.Instantiate(*load.value(), nullptr);
+    GameObject* second = world.Instantiate(*load.value(), nullptr);
     MeshRenderer& a = *first->Find("Car")->GetComponent<MeshRenderer>();
     MeshRenderer& b = *second->Find("Car")->GetComponent<MeshRenderer>();
     ASSERT_EQ(a.GetSharedMaterial(), b.GetSharedMaterial());
@@ -117,8 +117,8 @@ TEST_F(View3DTemplateTest, BadSettingsStopTheTemplateWithALineSayingWhere) {
         SCOPED_TRACE(c.name);
         const TemplateLoad load =
             LoadTemplate("Bad", R"({"name": "Root", "components": [)" + c.component + "]}");
-        EXPECT_FALSE(load.value);
-        EXPECT_NE(load.error.find(c.error), std::string::npos) << load.error;
+        EXPECT_FALSE(load);
+        EXPECT_NE(load.error().find(c.error), std::string::npos) << load.error();
     }
 }
 

@@ -16,11 +16,11 @@ std::shared_ptr<const host::Template> PoolTemplate(const std::shared_ptr<host::A
         return built;
     }
     host::TemplateLoad load = host::LoadTemplate(source->Name(), source->Source());
-    if (load.value == nullptr) {
-        GameEntry::Logger().Error(load.error);
+    if (!load) {
+        GameEntry::Logger().Error(load.error());
         return nullptr;
     }
-    std::shared_ptr<host::Template> built(std::move(load.value));
+    std::shared_ptr<host::Template> built(std::move(load).value());
     source->SetBuilt(built);
     return built;
 }

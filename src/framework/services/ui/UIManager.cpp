@@ -54,11 +54,11 @@ std::shared_ptr<const host::Template> TemplateOf(const std::shared_ptr<host::Ass
         return built;
     }
     host::TemplateLoad load = host::LoadTemplate(path, loaded->Source());
-    if (!load.value) {
-        GameEntry::Logger().Error(load.error);
+    if (!load) {
+        GameEntry::Logger().Error(load.error());
         return nullptr;
     }
-    std::shared_ptr<const host::Template> built(std::move(load.value));
+    std::shared_ptr<const host::Template> built(std::move(load).value());
     loaded->SetBuilt(built);
     return built;
 }

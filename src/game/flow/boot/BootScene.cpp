@@ -35,10 +35,10 @@ host::Result<host::GameObject*> BootScene::Load(host::HostServices& host) {
         return host::Fail(file.string() + ": no scene \"Boot\"");
     }
     const host::TemplateLoad built = host::SceneTemplate(scene->Name(), scene->Json());
-    if (!built.value) {
-        return host::Fail(built.error);
+    if (!built) {
+        return host::Fail(built.error());
     }
-    const host::GameObject& root = built.value->Root();
+    const host::GameObject& root = built.value()->Root();
     if (root.ChildCount() == 0) {
         return host::Fail(file.string() + ": the boot scene has no start-up object");
     }

@@ -9,6 +9,7 @@
 #include "host/animation/Animator.h"
 
 #include <random>
+#include <tuple>
 
 namespace brumbix {
 
@@ -61,26 +62,30 @@ std::unique_ptr<host::StateMachineBehaviour> ActionParamBehaviour::Clone() const
     return std::make_unique<ActionParamBehaviour>(*this);
 }
 
-bool ActionParamBehaviour::Read(const nlohmann::json& fields, std::string& error) {
-    const auto number = [&](const char* key, long long low, long long high, long long& out) {
+host::Result<void> ActionParamBehaviour::Read(const nlohmann::json& fields) {
+    const auto number = [&](const char* key, long long low, long long high,
+                            long long& out) -> host::Result<void> {
         const auto found = fields.find(key);
         if (found == fields.end()) {
-            return true;
+            return {};
         }
         if (!found->is_number_integer() || found->get<long long>() < low || found->get<long long>() > high) {
-            error = std::string("ActionParamBehaviour \"") + key + "\" must be a whole number from " +
-                    std::to_string(low) + " to " + std::to_string(high);
-            return false;
+            return host::Fail(std::string("ActionParamBehaviour \"") + key +
+                              "\" must be a whole number from " + std::to_string(low) + " to " +
+                              std::to_string(high));
         }
         out = found->get<long long>();
-        return true;
+        return {};
     };
     long long type = 0;
     long long delay = 0;
     long long sound = 0;
-    if (!number("actionType", 0, 2, type) || !number("delayTime", 0, 3600000, delay) ||
-        !number("sound", 0, INT_MAX, sound)) {
-        return false;
+    for (auto [key, low, high, out] :
+         {std::tuple{"actionType", 0LL, 2LL, &type}, std::tuple{"delayTime", 0LL, 3600000LL, &delay},
+          std::tuple{"sound", 0LL, static_cast<long long>(INT_MAX), &sound}}) {
+        if (host::Result<void> read = number(key, low, high, *out); !read) {
+            return read;
+        }
     }
     m_ActionType = static_cast<EActionType>(type);
     m_DelayTime = static_cast<std::uint32_t>(delay);
@@ -90,15 +95,14 @@ bool ActionParamBehaviour::Read(const nlohmann::json& fields, std::string& error
         for (const nlohmann::json& a : *actions) {
             if (!a.is_array() || a.size() != 2 || !a[0].is_number_integer() || !a[1].is_number_integer() ||
                 a[1].get<int>() < 0) {
-                error = "ActionParamBehaviour \"actions\" must be [actionId, weight] pairs with weights of 0 "
-                        "or more";
-                return false;
+                return host::Fail("ActionParamBehaviour \"actions\" must be [actionId, weight] pairs with "
+                                  "weights of 0 or more");
             }
             ArrRandomAction.push_back({a[0].get<int>(), a[1].get<int>()});
         }
     }
     CalculationWidget();
-    return true;
+    return {};
 }
 
 void ActionParamBehaviour::CalculationWidget() {

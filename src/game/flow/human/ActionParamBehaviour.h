@@ -40,7 +40,7 @@ public:
     ~ActionParamBehaviour() override;
 
     std::unique_ptr<host::StateMachineBehaviour> Clone() const override;
-    bool Read(const nlohmann::json& fields, std::string& error) override;
+    [[nodiscard]] host::Result<void> Read(const nlohmann::json& fields) override;
     void OnStateEnter(host::Animator& animator, const host::AnimatorStateInfo& info) override;
     void OnStateUpdate(host::Animator& animator, const host::AnimatorStateInfo& info) override;
 

@@ -92,20 +92,19 @@ std::optional<host::Vector4> ParseVector4(std::string_view text) {
     return host::Vector4{values[0], values[1], values[2], values[3]};
 }
 
-bool Apply(host::Material* material, std::string_view paint, std::string& error) {
+host::Result<void> Apply(host::Material* material, std::string_view paint) {
     if (material == nullptr) {
-        return true;
+        return {};
     }
     const Kind kind = KindOf(material->ShaderName());
     if (kind == Kind::None) {
-        return true;
+        return {};
     }
     const std::vector<std::string_view> fields = Split(paint, '^');
     const std::size_t needed = kind == Kind::Body ? kBodyFields : kGlassFields;
     if (fields.size() < needed) {
-        error = "paint \"" + std::string(paint) + "\" has " + std::to_string(fields.size()) + " fields, " +
-                material->ShaderName() + " needs " + std::to_string(needed);
-        return false;
+        return host::Fail("paint \"" + std::string(paint) + "\" has " + std::to_string(fields.size()) +
+                          " fields, " + material->ShaderName() + " needs " + std::to_string(needed));
     }
     // Read everything first, so that a bad field changes nothing.
     std::array<host::Vector4, 6> vectors{};
@@ -114,9 +113,8 @@ bool Apply(host::Material* material, std::string_view paint, std::string& error)
     for (std::size_t i = 0; i < vectorCount; ++i) {
         const std::optional<host::Vector4> value = ParseVector4(fields[i]);
         if (!value) {
-            error = "paint field " + std::to_string(i) + " \"" + std::string(fields[i]) +
-                    "\" is not four numbers";
-            return false;
+            return host::Fail("paint field " + std::to_string(i) + " \"" + std::string(fields[i]) +
+                              "\" is not four numbers");
         }
         vectors[i] = *value;
     }
@@ -125,15 +123,14 @@ bool Apply(host::Material* material, std::string_view paint, std::string& error)
             material->SetVector(kGlassVectors[i], vectors[i]);
         }
         material->SetColor(kGlassColor, vectors[3]);
-        return true;
+        return {};
     }
     for (std::size_t i = 0; i < kBodyFloats.size(); ++i) {
         const std::string_view field = fields[kBodyVectors.size() + i];
         const std::optional<float> value = ParseFloat(field);
         if (!value) {
-            error = "paint field " + std::to_string(kBodyVectors.size() + i) + " \"" + std::string(field) +
-                    "\" is not a number";
-            return false;
+            return host::Fail("paint field " + std::to_string(kBodyVectors.size() + i) + " \"" +
+                              std::string(field) + "\" is not a number");
         }
         floats[i] = *value;
     }
@@ -143,13 +140,12 @@ bool Apply(host::Material* material, std::string_view paint, std::string& error)
     for (std::size_t i = 0; i < kBodyFloats.size(); ++i) {
         material->SetFloat(kBodyFloats[i], floats[i]);
     }
-    return true;
+    return {};
 }
 
 void DeserializeCarPaintSetting(host::Material* material, std::string_view paint, std::string_view owner) {
-    std::string error;
-    if (!Apply(material, paint, error)) {
-        GameEntry::Logger().Error("{0}: {1}; the paint it had is kept", std::string(owner), error);
+    if (const host::Result<void> applied = Apply(material, paint); !applied) {
+        GameEntry::Logger().Error("{0}: {1}; the paint it had is kept", std::string(owner), applied.error());
     }
 }
 

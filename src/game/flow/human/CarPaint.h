@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Result.h"
 #include "host/render/Vector4.h"
 
 #include <optional>
@@ -24,9 +25,9 @@ Kind KindOf(std::string_view shaderName);
 // Four ","-separated numbers; nothing for any other text.
 std::optional<host::Vector4> ParseVector4(std::string_view text);
 
-// Writes the paint onto the material and gives true. A string that is short of fields or has a field
-// that does not read is refused whole: `error` says why and the material keeps the paint it had.
-bool Apply(host::Material* material, std::string_view paint, std::string& error);
+// Writes the paint onto the material. A string that is short of fields or has a field that does not
+// read is refused whole, with the reason, and the material keeps the paint it had.
+[[nodiscard]] host::Result<void> Apply(host::Material* material, std::string_view paint);
 
 // Apply, logging a refused string at Error with `owner` (the part or role it was for).
 void DeserializeCarPaintSetting(host::Material* material, std::string_view paint, std::string_view owner);

@@ -68,9 +68,8 @@ void HumanManager::ReadSettings(host::ComponentSettings& settings) {
     m_CameraFullScreen.SetPath(settings.String("fullScreen"));
     m_Background.SetPath(settings.String("background"));
     if (settings.Has("animationCurve")) {
-        std::string error;
-        if (!m_AnimationCurve.Read(settings.Json()["animationCurve"], error)) {
-            settings.Fail("\"animationCurve\": " + error);
+        if (const host::Result<void> read = m_AnimationCurve.Read(settings.Json()["animationCurve"]); !read) {
+            settings.Fail("\"animationCurve\": " + read.error());
         }
     }
 }

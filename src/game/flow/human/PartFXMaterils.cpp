@@ -34,11 +34,11 @@ void PartFXMaterils::ReadSettings(host::ComponentSettings& settings) {
         }
         host::MaterialLoad load =
             host::ReadMaterial(settings.Json()[keys[i]], std::string("\"") + keys[i] + "\"");
-        if (!load.value) {
-            settings.Fail(load.error);
+        if (!load) {
+            settings.Fail(load.error());
             return;
         }
-        *slots[i] = std::move(load.value);
+        *slots[i] = std::move(load).value();
     }
 }
 

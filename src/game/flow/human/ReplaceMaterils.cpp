@@ -28,11 +28,11 @@ void ReplaceMaterils::ReadSettings(host::ComponentSettings& settings) {
         return;
     }
     host::MaterialLoad load = host::ReadMaterial(settings.Json()["normalMaterial"], "\"normalMaterial\"");
-    if (!load.value) {
-        settings.Fail(load.error);
+    if (!load) {
+        settings.Fail(load.error());
         return;
     }
-    m_NormalMateril = std::move(load.value);
+    m_NormalMateril = std::move(load).value();
 }
 
 void ReplaceMaterils::Take() {

@@ -38,9 +38,8 @@ void Turn(host::Transform& transform, float step) {
 void RotationAnimation::ReadSettings(host::ComponentSettings& settings) {
     m_AutoRotationSpeed = settings.Float("autoRotationSpeed", m_AutoRotationSpeed);
     if (settings.Has("inertiaCurve")) {
-        std::string error;
-        if (!m_AnimationCurve.Read(settings.Json()["inertiaCurve"], error)) {
-            settings.Fail("\"inertiaCurve\": " + error);
+        if (const host::Result<void> read = m_AnimationCurve.Read(settings.Json()["inertiaCurve"]); !read) {
+            settings.Fail("\"inertiaCurve\": " + read.error());
         }
     }
 }

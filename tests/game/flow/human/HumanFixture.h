@@ -81,8 +81,8 @@ protected:
         ControlFixture::SetUp();
         m_Log.Clear();
         host::TemplateLoad scene = host::LoadTemplate("Scene/Game", ReadContent("Scene/Game.scene"));
-        ASSERT_TRUE(scene.value) << scene.error;
-        m_Scene = std::move(scene.value);
+        ASSERT_TRUE(scene) << scene.error();
+        m_Scene = std::move(scene).value();
         Game().SetCurrentRole(Roles().Get(1));
     }
 

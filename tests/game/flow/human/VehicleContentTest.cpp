@@ -65,8 +65,8 @@ TEST_F(VehicleContentTest, EveryRolesModelLoadsWithAGroupForEachOfItsParts) {
         const auto source = host::AssetAs<host::TemplateAsset>(asset);
         ASSERT_NE(source, nullptr);
         const host::TemplateLoad load = host::LoadTemplate(path, source->Source());
-        ASSERT_TRUE(load.value) << load.error;
-        host::GameObject* model = World().Instantiate(*load.value, nullptr);
+        ASSERT_TRUE(load) << load.error();
+        host::GameObject* model = World().Instantiate(*load.value(), nullptr);
         ASSERT_NE(model, nullptr);
         EXPECT_NE(model->GetComponent<HumanAnimatorController>(), nullptr);
 
@@ -243,8 +243,8 @@ TEST_F(VehicleContentTest, EveryFinishedModelFitsBetweenTheTopBarAndTheTabsAsItT
         const auto source = host::AssetAs<host::TemplateAsset>(LoadNow(path));
         ASSERT_NE(source, nullptr);
         const host::TemplateLoad load = host::LoadTemplate(path, source->Source());
-        ASSERT_TRUE(load.value) << load.error;
-        host::GameObject* model = World().Instantiate(*load.value, &turner);
+        ASSERT_TRUE(load) << load.error();
+        host::GameObject* model = World().Instantiate(*load.value(), &turner);
         ASSERT_NE(model, nullptr);
         for (HumanPartBehaviour* group : model->GetComponentsInChildren<HumanPartBehaviour>(true)) {
             for (HumanPartMeshData& entry : group->MeshData()) {

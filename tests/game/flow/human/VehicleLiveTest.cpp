@@ -121,20 +121,19 @@ TEST(CarPaintTest, PaintStringsOfBothLengthsApplyAndBadOnesKeepThePaint) {
         SCOPED_TRACE(c.what);
         host::Material material(c.shader);
         material.SetVector("AreaColor", before);
-        std::string error;
-        EXPECT_EQ(CarPaint::Apply(&material, c.paint, error), c.applied);
-        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        const host::Result<void> applied = CarPaint::Apply(&material, c.paint);
+        EXPECT_EQ(applied.ok(), c.applied);
+        EXPECT_NE(applied.error().find(c.error), std::string::npos) << applied.error();
         const host::Vector4 area = material.GetVector("AreaColor");
         const bool painted = c.applied && CarPaint::KindOf(c.shader) != CarPaint::Kind::None;
         EXPECT_EQ(area.x != before.x, painted);
     }
     host::Material car("VorsketShader/car/carMainBody_decal");
-    std::string error;
-    ASSERT_TRUE(CarPaint::Apply(&car, body, error));
+    ASSERT_TRUE(CarPaint::Apply(&car, body));
     EXPECT_FLOAT_EQ(car.GetVector("specularParams").y, 32.0f);
     EXPECT_FLOAT_EQ(car.GetFloat("decalAmbientIntensity"), 0.5f);
     host::Material window("VorsketShader/UNLIT/carglass");
-    ASSERT_TRUE(CarPaint::Apply(&window, glass, error));
+    ASSERT_TRUE(CarPaint::Apply(&window, glass));
     EXPECT_FLOAT_EQ(window.GetColor("glassColor").w, 0.4f);
 }
 
@@ -142,10 +141,9 @@ TEST(CarPaintTest, PaintStringsOfBothLengthsApplyAndBadOnesKeepThePaint) {
 // 2 the second, and over many seeded draws the first comes about twice as often.
 TEST_F(VehicleLiveTest, TheNextActionIsDrawnByWeightFromTheRandomSource) {
     ActionParamBehaviour behaviour;
-    std::string error;
-    ASSERT_TRUE(
-        behaviour.Read(nlohmann::json::parse(R"({"actionType": 1, "actions": [[3, 2], [6, 1]]})"), error))
-        << error;
+    const host::Result<void> read =
+        behaviour.Read(nlohmann::json::parse(R"({"actionType": 1, "actions": [[3, 2], [6, 1]]})"));
+    ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(behaviour.MaxWidget, 3);
     for (const auto& [draw, action] : std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 6}}) {
         ActionParamBehaviour::SetRandomSource([draw = draw](int n) { return draw < n ? draw : n - 1; });
@@ -163,7 +161,7 @@ TEST_F(VehicleLiveTest, TheNextActionIsDrawnByWeightFromTheRandomSource) {
     }
     ActionParamBehaviour::SetRandomSource({});
     EXPECT_NEAR(static_cast<double>(first) / kDraws, 2.0 / 3.0, 0.03);
-    EXPECT_FALSE(behaviour.Read(nlohmann::json::parse(R"({"actions": [[3, -1]]})"), error));
+    EXPECT_FALSE(behaviour.Read(nlohmann::json::parse(R"({"actions": [[3, -1]]})")));
 }
 
 // The animator enters the state "Action" names, the state's behaviour sets it back to 0, and once the

@@ -170,8 +170,10 @@ private:
             std::stringstream bytes;
             bytes << in.rdbuf();
             host::TemplateLoad load = host::LoadTemplate(path, bytes.str());
-            EXPECT_TRUE(load.value) << load.error;
-            made = std::move(load.value);
+            EXPECT_TRUE(load) << load.error();
+            if (load) {
+                made = std::move(load).value();
+            }
         } else if (const UIPathData* data = FindByPath(path)) {
             auto object = std::make_unique<host::GameObject>(data->Name(), host::TransformKind::Rect);
             object->AddComponent<VexelWindow>().SetModuleName("MainScreenProbeWindow");

@@ -174,7 +174,7 @@ TEST_F(ButtonExtendTest, BadSettingsDoNotLoad) {
          {R"({"type": "ButtonExtend", "redDot": 1})", R"({"type": "ButtonExtend", "clickSond": 16})",
           R"({"type": "ButtonExtend", "vibrate": 1})"}) {
         const std::string json = std::string(R"({"name": "B", "components": [)") + extend + "]}";
-        EXPECT_FALSE(host::LoadTemplate("bad", json).value) << extend;
+        EXPECT_FALSE(host::LoadTemplate("bad", json)) << extend;
     }
 }
 

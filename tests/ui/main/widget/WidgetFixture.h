@@ -78,11 +78,11 @@ protected:
 
     host::GameObject* Instantiate(const std::string& json) {
         host::TemplateLoad load = host::LoadTemplate("test", json);
-        EXPECT_TRUE(load.value) << load.error;
-        if (!load.value) {
+        EXPECT_TRUE(load) << load.error();
+        if (!load) {
             return nullptr;
         }
-        m_Prefabs.push_back(std::move(load.value));
+        m_Prefabs.push_back(std::move(load).value());
         return Host().SceneWorld().Instantiate(*m_Prefabs.back(), nullptr);
     }
     // One world frame of exactly `seconds` (the host clock is not involved).

@@ -51,8 +51,10 @@ protected:
             std::stringstream bytes;
             bytes << file.rdbuf();
             host::TemplateLoad load = host::LoadTemplate(path, bytes.str());
-            EXPECT_TRUE(load.value) << load.error;
-            cached = std::move(load.value);
+            EXPECT_TRUE(load) << load.error();
+            if (load) {
+                cached = std::move(load).value();
+            }
         }
         return cached;
     }

@@ -58,8 +58,8 @@ protected:
         std::stringstream bytes;
         bytes << file.rdbuf();
         host::TemplateLoad load = host::LoadTemplate(pathData.Name(), bytes.str());
-        ASSERT_TRUE(load.value) << load.error;
-        templates[pathData.Path()] = std::move(load.value);
+        ASSERT_TRUE(load) << load.error();
+        templates[pathData.Path()] = std::move(load).value();
     }
 
     template <class W>

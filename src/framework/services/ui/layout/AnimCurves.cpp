@@ -16,9 +16,8 @@ void AnimCurves::ReadSettings(host::ComponentSettings& settings) {
     if (!settings.Has("SpinCurve")) {
         return;
     }
-    std::string error;
-    if (!SpinCurve.Read(settings.Json()["SpinCurve"], error)) {
-        settings.Fail("\"SpinCurve\": " + error);
+    if (const host::Result<void> read = SpinCurve.Read(settings.Json()["SpinCurve"]); !read) {
+        settings.Fail("\"SpinCurve\": " + read.error());
     }
 }
 
