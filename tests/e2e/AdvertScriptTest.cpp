@@ -103,11 +103,13 @@ TEST(AdvertScriptTest, AnAbandonedOrFailedVideoGrantsNothingAndTheMusicPlaysAgai
     }
 }
 
-// The energy offer opens after ten minutes online; its video pays a time-travel item of its seconds.
+// The energy offer opens after ten minutes online; its video pays a time-travel item of its seconds. The
+// offer is taken between two interstitials (every 70 s online, the next at 631 s), since a video asked
+// for while one shows is refused.
 TEST(AdvertScriptTest, TheEnergyOfferIsTakenWithAVideo) {
     TempFolder data;
     TempFolder output;
-    const std::string script = "wait 630\n"
+    const std::string script = "wait 615\n"
                                "tap UIMainWindow/RightColumn/EnergyBtn\n"
                                "wait 1\n"
                                "expect UIEnergyWindow/Panel/EnergyPanel/Title \"Energy box\"\n"
