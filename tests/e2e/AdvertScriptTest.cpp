@@ -103,9 +103,9 @@ TEST(AdvertScriptTest, AnAbandonedOrFailedVideoGrantsNothingAndTheMusicPlaysAgai
     }
 }
 
-// The energy offer opens after ten minutes online; its video pays a time-travel item of its seconds. The
-// offer is taken between two interstitials (every 70 s online, the next at 631 s), since a video asked
-// for while one shows is refused.
+// The energy offer opens after ten minutes online; its video pays a time-travel item of its seconds. An
+// interstitial may be due at 631 s online (one every 70 s from 141 s) and a video asked for while one
+// shows is refused, so the offer is taken at 616 s.
 TEST(AdvertScriptTest, TheEnergyOfferIsTakenWithAVideo) {
     TempFolder data;
     TempFolder output;
