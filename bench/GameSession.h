@@ -80,6 +80,19 @@ public:
         return -1;
     }
 
+    // Start, the hall within limit frames, then settle frames with draw lists so that the windows are open
+    // and the first texts laid out; false when the hall is not reached.
+    bool ReachSettledHall(int limit, int settle) {
+        if (!Start() || RunToHall(limit) < 0) {
+            return false;
+        }
+        for (int i = 0; i < settle; ++i) {
+            Frame();
+            m_Host.Ui().BuildDrawList();
+        }
+        return true;
+    }
+
     host::HostServices& Host() { return m_Host; }
 
     static std::filesystem::path PackageFolder() {

@@ -2,7 +2,7 @@
 // each frame's logic (turning, animator, road tween, speed streaks), layout and draw list. Reports the
 // median frame, the allocations of the median frame and how many frames allocated nothing, and checks
 // that the model really turned and the road really moved.
-#include "CountingAllocator.h"
+#include "FrameSamples.h"
 #include "GameSession.h"
 #include "game/flow/human/HumanManager.h"
 #include "game/flow/visual/IRoadSpeed.h"
@@ -35,13 +35,9 @@ void BM_VehicleFrames(benchmark::State& state) {
     std::filesystem::create_directories(data);
     {
         GameSession session(data);
-        if (!session.Start() || session.RunToHall(kFrameLimit) < 0) {
+        if (!session.ReachSettledHall(kFrameLimit, 2 * kFramesPerSecond)) {
             state.SkipWithError("the hall was not reached");
         } else {
-            for (int i = 0; i < 2 * kFramesPerSecond; ++i) {
-                session.Frame();
-                session.Host().Ui().BuildDrawList();
-            }
             HumanManager* manager = HumanManager::Instance();
             auto* road = dynamic_cast<RoadSpeedControl*>(IRoadSpeed::Instance());
             host::GameObject* lines = road != nullptr ? road->GetGameObject().Find("Lines") : nullptr;
@@ -51,35 +47,19 @@ void BM_VehicleFrames(benchmark::State& state) {
                 // The streaks run as if the player were tapping.
                 road->ShowFX(true);
                 const float angle = manager->GetGameObject().GetTransform().LocalEulerAngles().y;
-                std::vector<double> micros(kFrames);
-                std::vector<long> allocations(kFrames);
+                FrameSamples samples(kFrames);
                 double roadTravel = 0.0;
                 for (auto _ : state) {
                     for (int i = 0; i < kFrames; ++i) {
                         const float z = lines->GetTransform().LocalPosition().z;
-                        const long before = Allocations();
-                        const auto start = std::chrono::steady_clock::now();
-                        session.Frame();
-                        benchmark::DoNotOptimize(session.Host().Ui().BuildDrawList());
-                        const auto end = std::chrono::steady_clock::now();
-                        micros[i] = std::chrono::duration<double, std::micro>(end - start).count();
-                        allocations[i] = Allocations() - before;
+                        samples.Measure(i, [&session] {
+                            session.Frame();
+                            benchmark::DoNotOptimize(session.Host().Ui().BuildDrawList());
+                        });
                         roadTravel += std::abs(lines->GetTransform().LocalPosition().z - z);
                     }
                 }
-                std::vector<double> sorted = micros;
-                std::nth_element(sorted.begin(), sorted.begin() + kFrames / 2, sorted.end());
-                state.counters["median_frame_us"] = sorted[kFrames / 2];
-                std::vector<long> sortedAllocations = allocations;
-                std::nth_element(sortedAllocations.begin(), sortedAllocations.begin() + kFrames / 2,
-                                 sortedAllocations.end());
-                state.counters["median_frame_allocations"] =
-                    static_cast<double>(sortedAllocations[kFrames / 2]);
-                long quiet = 0;
-                for (int i = 0; i < kFrames; ++i) {
-                    quiet += allocations[i] == 0 ? 1 : 0;
-                }
-                state.counters["frames_without_allocation"] = static_cast<double>(quiet);
+                samples.Report(state);
                 state.counters["model_turned_deg"] =
                     std::abs(manager->GetGameObject().GetTransform().LocalEulerAngles().y - angle);
                 state.counters["road_travel"] = roadTravel;
