@@ -50,42 +50,18 @@ public:
     void UnsubscribeOwner(ObjectRef owner) { m_EventPool.UnsubscribeOwner(owner); }
     void SetDefaultHandler(const EventHandler& handler) { m_EventPool.SetDefaultHandler(handler); }
 
-    template <EventIdLike Id>
-    void Fire(ObjectRef sender, Id id) {
-        m_EventPool.Fire(sender, ReferencePool::Acquire<EventData<>>()->Init(ToEventId(id)));
-    }
-    template <class T, EventIdLike Id>
-    void Fire(ObjectRef sender, Id id, T&& data) {
-        m_EventPool.Fire(sender, Make(ToEventId(id), std::forward<T>(data)));
-    }
-    template <class T, class K, EventIdLike Id>
-    void Fire(ObjectRef sender, Id id, T&& dataT, K&& dataK) {
-        m_EventPool.Fire(sender, Make(ToEventId(id), std::forward<T>(dataT), std::forward<K>(dataK)));
-    }
-    template <class T, class K, class M, EventIdLike Id>
-    void Fire(ObjectRef sender, Id id, T&& dataT, K&& dataK, M&& dataM) {
-        m_EventPool.Fire(sender, Make(ToEventId(id), std::forward<T>(dataT), std::forward<K>(dataK),
-                                      std::forward<M>(dataM)));
+    // Queues the event with up to three values; it is dispatched in the next update.
+    template <EventIdLike Id, class... Values>
+    requires(sizeof...(Values) <= 3) void Fire(ObjectRef sender, Id id, Values&&... values) {
+        m_EventPool.Fire(sender, Make(ToEventId(id), std::forward<Values>(values)...));
     }
     // Queues a payload the caller acquired from the pool.
     void Fire(ObjectRef sender, GameEventArgs* e) { m_EventPool.Fire(sender, e); }
 
-    template <EventIdLike Id>
-    void FireNow(ObjectRef sender, Id id) {
-        m_EventPool.FireNow(sender, ReferencePool::Acquire<EventData<>>()->Init(ToEventId(id)));
-    }
-    template <class T, EventIdLike Id>
-    void FireNow(ObjectRef sender, Id id, T&& data) {
-        m_EventPool.FireNow(sender, Make(ToEventId(id), std::forward<T>(data)));
-    }
-    template <class T, class K, EventIdLike Id>
-    void FireNow(ObjectRef sender, Id id, T&& dataT, K&& dataK) {
-        m_EventPool.FireNow(sender, Make(ToEventId(id), std::forward<T>(dataT), std::forward<K>(dataK)));
-    }
-    template <class T, class K, class M, EventIdLike Id>
-    void FireNow(ObjectRef sender, Id id, T&& dataT, K&& dataK, M&& dataM) {
-        m_EventPool.FireNow(sender, Make(ToEventId(id), std::forward<T>(dataT), std::forward<K>(dataK),
-                                         std::forward<M>(dataM)));
+    // Dispatches the event with up to three values at once.
+    template <EventIdLike Id, class... Values>
+    requires(sizeof...(Values) <= 3) void FireNow(ObjectRef sender, Id id, Values&&... values) {
+        m_EventPool.FireNow(sender, Make(ToEventId(id), std::forward<Values>(values)...));
     }
     // Dispatches a payload the caller acquired from the pool.
     void FireNow(ObjectRef sender, GameEventArgs* e) { m_EventPool.FireNow(sender, e); }
