@@ -113,7 +113,13 @@ int main(int argc, char** argv) {
     callbacks.event = [&ui](const SDL_Event& event) { ui.HandleEvent(event); };
     host::World& world = host->SceneWorld();
     host::FrameTime& time = host->Time();
-    callbacks.update = [&game, &audio, &time, &script, &app] {
+    const bool headless = options.headless;
+    callbacks.update = [&game, &audio, &time, &script, &app, &native, headless] {
+        // On a fixed frame time the native side's replies land in the frame after their request, so that
+        // a headless run takes the same frames every time, however busy the machine.
+        if (headless) {
+            native.WaitIdle();
+        }
         if (script) {
             script->Step();
             if (script->Finished()) {
