@@ -103,9 +103,8 @@ TEST(AdvertScriptTest, AnAbandonedOrFailedVideoGrantsNothingAndTheMusicPlaysAgai
     }
 }
 
-// The energy offer opens after ten minutes online; its video pays a time-travel item of its seconds. An
-// interstitial may be due at 631 s online (one every 70 s from 141 s) and a video asked for while one
-// shows is refused, so the offer is taken at 616 s.
+// The energy offer is open from 601 s to 661 s online (Defines 51 and 52); its video pays a time-travel
+// item of its seconds. The run takes it early in that span, at 616 s.
 TEST(AdvertScriptTest, TheEnergyOfferIsTakenWithAVideo) {
     TempFolder data;
     TempFolder output;
