@@ -26,23 +26,43 @@ const Look kBlack = Solid("Trim", {0.1, 0.1, 0.11, 1});
 const Look kHeadlamp = Glow("Headlamp", {1, 0.96, 0.72, 1});
 const Look kTaillamp = Glow("Taillamp", {1, 0.12, 0.08, 1});
 
-// Four wheels on two axles: tyres and rims, each as one piece.
-std::vector<Piece> Wheels(double x, double y, double z, double radius, double width, Look rim) {
-    Piece tyres{"Tyres", kTyre, {}, {}};
+const Look kGold = Solid("Gold", {0.95, 0.72, 0.2, 1});
+
+// Four wheels on two axles: tyres and rims, each as one piece. A refit's wheels pass a larger rim share
+// or a fatter tyre.
+std::vector<Piece> Wheels(double x, double y, double z, double radius, double width, Look rim,
+                          double rimShare = 0.55, Look tyre = kTyre) {
+    Piece tyres{"Tyres", std::move(tyre), {}, {}};
     Piece rims{"Rims", std::move(rim), {}, {}};
     for (double sx : {-1.0, 1.0}) {
         for (double sz : {-1.0, 1.0}) {
             tyres.cylinders.push_back({{sx * x, y, sz * z}, radius, width, 'x', 20});
-            rims.cylinders.push_back({{sx * (x + 0.01), y, sz * z}, radius * 0.55, width + 0.02, 'x', 10});
+            rims.cylinders.push_back(
+                {{sx * (x + 0.01), y, sz * z}, radius * rimShare, width + 0.02, 'x', 10});
         }
     }
     return {tyres, rims};
 }
 
+// Five spokes across each rim's face, turned about the axle.
+Piece Spokes(double x, double y, double z, double radius, double width, Look look) {
+    Piece spokes{"Spokes", std::move(look), {}, {}};
+    for (double sx : {-1.0, 1.0}) {
+        for (double sz : {-1.0, 1.0}) {
+            for (int i = 0; i < 5; ++i) {
+                spokes.boxes.push_back({{sx * (x + width / 2 + 0.015), y, sz * z},
+                                        {0.02, radius * 1.2, 0.05},
+                                        {i * 36.0, 0, 0}});
+            }
+        }
+    }
+    return spokes;
+}
+
 // A street roadster: open cockpit, long red hood, small rear wing.
 Vehicle Comet() {
     const Look paint = Solid("CometPaint", {0.82, 0.16, 0.12, 1});
-    Vehicle v{"Comet", {}};
+    Vehicle v{"Comet", {}, {}};
     v.groups.push_back({"Comet_Frame",
                         {{"Chassis",
                           kChassis,
@@ -134,6 +154,25 @@ Vehicle Comet() {
         {"Comet_Battery",
          {{"Cell", Solid("Battery", {0.15, 0.3, 0.65, 1}), {{{0, 0.66, -0.88}, {0.4, 0.2, 0.2}}}, {}}},
          false});
+    // Refits: new rims on the same tyres, and a taller wing in the body's paint.
+    {
+        std::vector<Piece> sport = Wheels(0.72, 0.34, 1.15, 0.34, 0.24, kBlack, 0.7);
+        sport.push_back(Spokes(0.72, 0.34, 1.15, 0.34 * 0.7, 0.24, Solid("SportRed", {0.85, 0.1, 0.08, 1})));
+        v.refits.push_back({"Comet_SportRims", sport});
+        v.refits.push_back({"Comet_ChromeRims", Wheels(0.72, 0.34, 1.15, 0.34, 0.24, kChrome, 0.68)});
+        v.refits.push_back(
+            {"Comet_RacingSpoiler",
+             {{"Wing",
+               paint,
+               {{{0, 1.3, -1.62}, {1.6, 0.06, 0.42}, {-8, 0, 0}},
+                {{-0.78, 1.26, -1.62}, {0.04, 0.22, 0.5}},
+                {{0.78, 1.26, -1.62}, {0.04, 0.22, 0.5}}},
+               {}},
+              {"Struts",
+               kBlack,
+               {{{-0.45, 1.05, -1.6}, {0.05, 0.5, 0.1}}, {{0.45, 1.05, -1.6}, {0.05, 0.5, 0.1}}},
+               {}}}});
+    }
     return v;
 }
 
@@ -141,7 +180,7 @@ Vehicle Comet() {
 Vehicle Vortex() {
     const Look paint = Solid("VortexPaint", {0.1, 0.38, 0.85, 1});
     const Look white = Solid("White", {0.92, 0.92, 0.92, 1});
-    Vehicle v{"Vortex", {}};
+    Vehicle v{"Vortex", {}, {}};
     v.groups.push_back({"Vortex_RallyFrame",
                         {{"Chassis", kChassis, {{{0, 0.44, 0}, {1.4, 0.1, 3.4}}}, {}},
                          {"Shell",
@@ -257,6 +296,26 @@ Vehicle Vortex() {
         {"Vortex_FuelCell",
          {{"Can", Solid("FuelRed", {0.8, 0.15, 0.1, 1}), {{{0.5, 1.6, -0.9}, {0.2, 0.22, 0.36}}}, {}}},
          false});
+    // Refits: fat mud tyres, gold rims, and a tall rally wing in the body's paint.
+    v.refits.push_back({"Vortex_MudTyres", Wheels(0.8, 0.44, 1.2, 0.44, 0.4, kMetal, 0.45,
+                                                  Solid("MudTyre", {0.16, 0.12, 0.09, 1}))});
+    {
+        std::vector<Piece> gold = Wheels(0.78, 0.4, 1.2, 0.4, 0.32, kGold, 0.62);
+        gold.push_back(Spokes(0.78, 0.4, 1.2, 0.4 * 0.62, 0.32, kGold));
+        v.refits.push_back({"Vortex_GoldRims", gold});
+    }
+    v.refits.push_back(
+        {"Vortex_RallyWing",
+         {{"Wing",
+           paint,
+           {{{0, 1.78, -1.75}, {1.7, 0.06, 0.45}, {-10, 0, 0}},
+            {{-0.85, 1.72, -1.75}, {0.04, 0.26, 0.52}},
+            {{0.85, 1.72, -1.75}, {0.04, 0.26, 0.52}}},
+           {}},
+          {"Struts",
+           kBlack,
+           {{{-0.45, 1.38, -1.72}, {0.05, 0.76, 0.1}}, {{0.45, 1.38, -1.72}, {0.05, 0.76, 0.1}}},
+           {}}}});
     return v;
 }
 
@@ -266,7 +325,7 @@ Vehicle Titan() {
     const Look accent = Solid("TitanAccent", {0.95, 0.5, 0.1, 1});
     const Look joint = Solid("Joint", {0.15, 0.15, 0.17, 1});
     const Look cyan = Glow("Cyan", {0.35, 0.95, 1, 1});
-    Vehicle v{"Titan", {}};
+    Vehicle v{"Titan", {}, {}};
     v.groups.push_back(
         {"Titan_Skeleton",
          {{"Frame", joint, {{{0, 2.2, -0.05}, {0.14, 1.2, 0.14}}, {{0, 2.75, 0}, {1.5, 0.12, 0.12}}}, {}}}});
@@ -369,6 +428,35 @@ Vehicle Titan() {
          {{"Tank", joint, {}, {{{0, 2.5, -0.46}, 0.2, 0.6, 'y'}}},
           {"Glow", Glow("Reactor", {0.4, 1, 0.4, 1}), {}, {{{0, 2.5, -0.67}, 0.12, 0.03, 'z'}}}},
          false});
+    // Refits: larger fists, three-fingered claws, and a longer cannon with a brighter coil.
+    v.refits.push_back({"Titan_HeavyFists",
+                        {{"Fists",
+                          joint,
+                          {{{-0.84, 1.38, 0.14}, {0.42, 0.4, 0.44}}, {{0.84, 1.38, 0.14}, {0.42, 0.4, 0.44}}},
+                          {}},
+                         {"Knuckles",
+                          accent,
+                          {{{-0.84, 1.48, 0.37}, {0.44, 0.1, 0.04}}, {{0.84, 1.48, 0.37}, {0.44, 0.1, 0.04}}},
+                          {}}}});
+    {
+        Piece palms{"Palms",
+                    joint,
+                    {{{-0.8, 1.46, 0.1}, {0.26, 0.16, 0.26}}, {{0.8, 1.46, 0.1}, {0.26, 0.16, 0.26}}},
+                    {}};
+        Piece claws{"Claws", kChrome, {}, {}};
+        for (double sx : {-0.8, 0.8}) {
+            for (double dx : {-0.09, 0.0, 0.09}) {
+                claws.boxes.push_back({{sx + dx, 1.28, 0.2}, {0.05, 0.26, 0.05}, {-15, 0, 0}});
+            }
+        }
+        v.refits.push_back({"Titan_ClawHands", {palms, claws}});
+    }
+    v.refits.push_back({"Titan_IonCannon",
+                        {{"Barrel", joint, {}, {{{1.02, 1.84, 0.5}, 0.11, 1.25, 'z'}}},
+                         {"Coil",
+                          Glow("Ion", {0.7, 0.35, 1, 1}),
+                          {},
+                          {{{1.02, 1.84, 0.3}, 0.14, 0.08, 'z'}, {{1.02, 1.84, 1.1}, 0.09, 0.06, 'z'}}}}});
     return v;
 }
 
@@ -376,7 +464,7 @@ Vehicle Titan() {
 Vehicle Nebula() {
     const Look paint = Solid("NebulaPaint", {0.45, 0.2, 0.7, 1});
     const Look pads = Glow("Hover", {0.5, 0.8, 1, 1});
-    Vehicle v{"Nebula", {}};
+    Vehicle v{"Nebula", {}, {}};
     Piece hover{"Pads", pads, {}, {}};
     for (double sx : {-0.62, 0.62}) {
         for (double sz : {-1.2, 1.2}) {

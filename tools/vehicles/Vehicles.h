@@ -48,9 +48,17 @@ struct Group {
     bool part = true;
 };
 
+// A refit's model: pieces shown in place of one part group's own, in the vehicle's space. Its name is
+// the refit's model path in the Remould table.
+struct Refit {
+    std::string name;
+    std::vector<Piece> pieces;
+};
+
 struct Vehicle {
     std::string name;
     std::vector<Group> groups;
+    std::vector<Refit> refits;
 };
 
 std::vector<Vehicle> AllVehicles();

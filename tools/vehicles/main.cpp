@@ -1,11 +1,12 @@
-// brumbix_vehicles --out FOLDER
+// brumbix_vehicles --out FOLDER [--parts FOLDER]
 //
 // Writes every vehicle model as FOLDER/<Name>.prefab: a tree of part groups, each carrying its build-up
 // list, with one box-and-cylinder mesh per renderer. Each model is moved so that it stands on y = 0
 // about its own vertical centre line, and shrunk (never grown) to the stage every role shares, so
 // that it turns in place and fits the view. Painted pieces carry the car body look that paint strings
 // write to; the root carries the shared animator controller, and two tap boxes (body and hand) sit on
-// the "Actor" layer.
+// the "Actor" layer. With --parts, every refit model goes to FOLDER/<model path>.prefab, placed and
+// shrunk as its vehicle is.
 #include "Vehicles.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ using brumbix::tools::Box;
 using brumbix::tools::Cylinder;
 using brumbix::tools::Group;
 using brumbix::tools::Piece;
+using brumbix::tools::Refit;
 using brumbix::tools::Vehicle;
 using Json = nlohmann::ordered_json;
 using Vec3 = std::array<double, 3>;
@@ -33,6 +35,7 @@ constexpr double kStageRadius = 1.1;
 constexpr double kStageHeight = 1.4;
 constexpr int kActorLayer = 8;
 constexpr const char* kPaintShader = "VorsketShader/car/carMainBody_decal";
+constexpr const char* kFlashShader = "VorsketShader/UNLIT/fx_glows";
 
 struct Bounds {
     Vec3 min{1e9, 1e9, 1e9};
@@ -95,20 +98,25 @@ Vehicle Fitted(Vehicle vehicle) {
             p[a] = (p[a] - origin[a]) * scale;
         }
     };
-    for (Group& group : vehicle.groups) {
-        for (Piece& piece : group.pieces) {
-            for (Box& b : piece.boxes) {
-                place(b.center);
-                for (double& s : b.size) {
-                    s *= scale;
-                }
-            }
-            for (Cylinder& c : piece.cylinders) {
-                place(c.center);
-                c.radius *= scale;
-                c.length *= scale;
+    const auto placePiece = [&](Piece& piece) {
+        for (Box& b : piece.boxes) {
+            place(b.center);
+            for (double& s : b.size) {
+                s *= scale;
             }
         }
+        for (Cylinder& c : piece.cylinders) {
+            place(c.center);
+            c.radius *= scale;
+            c.length *= scale;
+        }
+    };
+    for (Group& group : vehicle.groups) {
+        std::for_each(group.pieces.begin(), group.pieces.end(), placePiece);
+    }
+    // Refits sit where the groups they replace sit, so they move and shrink with them.
+    for (Refit& refit : vehicle.refits) {
+        std::for_each(refit.pieces.begin(), refit.pieces.end(), placePiece);
     }
     return vehicle;
 }
@@ -367,32 +375,76 @@ Json VehicleTree(const Vehicle& vehicle) {
     return root;
 }
 
+// A refit's model: instanced under its part's group, which hides its own pieces. Each piece flashes
+// from its glow look to its normal one when fitted; painted pieces take the body's paint.
+Json RefitTree(const Refit& refit) {
+    Json root;
+    root["name"] = refit.name;
+    Json children = Json::array();
+    for (const Piece& piece : refit.pieces) {
+        Json normal = MaterialOf(piece);
+        if (IsPaint(piece)) {
+            normal["shader"] = kPaintShader;
+        }
+        Json grow = MaterialOf(piece);
+        grow["name"] = piece.look.name + "Flash";
+        grow["shader"] = kFlashShader;
+        Json child;
+        child["name"] = piece.name;
+        child["components"] = Json::array(
+            {Json{{"type", "MeshFilter"}, {"mesh", MeshOf(refit.name + "_" + piece.name, piece)}},
+             Json{{"type", "MeshRenderer"}, {"material", normal}},
+             Json{{"type", "PartFXMaterils"}, {"normalMaterial", normal}, {"growMaterial", grow}}});
+        children.push_back(child);
+    }
+    root["children"] = children;
+    return root;
+}
+
+bool Write(const std::filesystem::path& file, const Json& tree) {
+    std::ostringstream text;
+    WriteObject(text, tree, 0);
+    text << '\n';
+    std::ofstream stream(file, std::ios::binary);
+    stream << text.str();
+    return static_cast<bool>(stream);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    constexpr const char* kUsage = "usage: brumbix_vehicles --out FOLDER [--parts FOLDER]";
     std::filesystem::path out;
+    std::filesystem::path parts;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--out" && i + 1 < argc) {
             out = argv[++i];
+        } else if (arg == "--parts" && i + 1 < argc) {
+            parts = argv[++i];
         } else {
-            return Fail("usage: brumbix_vehicles --out FOLDER");
+            return Fail(kUsage);
         }
     }
     if (out.empty()) {
-        return Fail("usage: brumbix_vehicles --out FOLDER");
+        return Fail(kUsage);
     }
     std::error_code error;
     std::filesystem::create_directories(out, error);
+    if (!parts.empty()) {
+        std::filesystem::create_directories(parts, error);
+    }
     for (const Vehicle& vehicle : brumbix::tools::AllVehicles()) {
-        std::ostringstream text;
-        WriteObject(text, VehicleTree(Fitted(vehicle)), 0);
-        text << '\n';
+        const Vehicle fitted = Fitted(vehicle);
         const std::filesystem::path file = out / (vehicle.name + ".prefab");
-        std::ofstream stream(file, std::ios::binary);
-        stream << text.str();
-        if (!stream) {
+        if (!Write(file, VehicleTree(fitted))) {
             return Fail("cannot write " + file.string());
+        }
+        for (const Refit& refit : parts.empty() ? std::vector<Refit>{} : fitted.refits) {
+            const std::filesystem::path refitFile = parts / (refit.name + ".prefab");
+            if (!Write(refitFile, RefitTree(refit))) {
+                return Fail("cannot write " + refitFile.string());
+            }
         }
     }
     return 0;

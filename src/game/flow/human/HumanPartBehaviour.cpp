@@ -320,9 +320,13 @@ void HumanPartBehaviour::DropRefitModel() {
 
 void HumanPartBehaviour::PaintRefitModel() {
     host::GameObject* model = mLoadRefitPart.Get();
-    PartFXMaterils* fx = model != nullptr ? model->GetComponentInChildren<PartFXMaterils>(true) : nullptr;
-    if (fx != nullptr && m_PartData != nullptr && m_PartData->GetIsColor()) {
-        fx->ResetCarColor(GetColorConfig());
+    if (model == nullptr || m_PartData == nullptr || !m_PartData->GetIsColor()) {
+        return;
+    }
+    // A refit of several pieces paints each; pieces of another shader keep their look.
+    const std::string paint = GetColorConfig();
+    for (PartFXMaterils* fx : model->GetComponentsInChildren<PartFXMaterils>(true)) {
+        fx->ResetCarColor(paint);
     }
 }
 
@@ -352,19 +356,22 @@ void HumanPartBehaviour::OnLoadResourceFinish(const std::shared_ptr<host::Asset>
         return;
     }
     mLoadRefitPart = instance;
-    PartFXMaterils* fx = instance->GetComponentInChildren<PartFXMaterils>(true);
-    if (fx == nullptr) {
+    const std::vector<PartFXMaterils*> pieces = instance->GetComponentsInChildren<PartFXMaterils>(true);
+    if (pieces.empty()) {
         return;
     }
     PaintRefitModel();
-    if (m_isInit) {
-        fx->PlayGrowAnim();
-        if (GameEntry::HasSlot(ModuleSlot::Sound)) {
-            SoundManagerExtend::PlaySound(GameEntry::Sound(), SoundDefine::RobotAction2);
+    const bool flash = m_isInit;
+    m_isInit = true;
+    for (PartFXMaterils* fx : pieces) {
+        if (flash) {
+            fx->PlayGrowAnim();
+        } else {
+            fx->NormalMaterial();
         }
-    } else {
-        m_isInit = true;
-        fx->NormalMaterial();
+    }
+    if (flash && GameEntry::HasSlot(ModuleSlot::Sound)) {
+        SoundManagerExtend::PlaySound(GameEntry::Sound(), SoundDefine::RobotAction2);
     }
 }
 
