@@ -1,6 +1,8 @@
 # Every outside library, found once and bundled into one interface target.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+# The developer overlay; libimgui.a holds the core, built position-independent.
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(SQLite3 REQUIRED)

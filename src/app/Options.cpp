@@ -139,6 +139,12 @@ constexpr std::array kSpecs{
              o.script = std::filesystem::path(v);
              return {};
          }},
+    Spec{"--debug-overlay", "", "developers: show the overlay with the frame rate, the log console and facts",
+         "off",
+         [](Options& o, std::string_view) -> host::Result<void> {
+             o.debugOverlay = true;
+             return {};
+         }},
     Spec{"--help", "", "show this list and exit", "",
          [](Options& o, std::string_view) -> host::Result<void> {
              o.help = true;

@@ -29,6 +29,8 @@ struct Options {
     int windowHeight = 960;
     // Empty: none; else scripted input is played from it.
     std::filesystem::path script;
+    // Developers: the overlay of logs and facts over the game (off unless asked for).
+    bool debugOverlay = false;
     bool help = false;
 };
 

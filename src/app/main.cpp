@@ -1,4 +1,5 @@
 #include "app/Options.h"
+#include "debug/DebuggerManager.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "game/flow/app/GameStartupHooks.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     config.seconds = options.seconds;
     config.windowWidth = options.windowWidth;
     config.windowHeight = options.windowHeight;
+    host->Settings().debugOverlay = options.debugOverlay;
     host::Application app(*host, config);
     if (!app.Init()) {
         return EXIT_FAILURE;
@@ -104,6 +106,8 @@ int main(int argc, char** argv) {
             return;
         }
         game.AttachComponents(*startup.value());
+        // The developer overlay lives on the game manager's object; it stays off without --debug-overlay.
+        startup.value()->AddComponent<DebuggerManager>();
         seams.Install();
         if (!audio.Failure().empty()) {
             GameEntry::Logger().Warning("{0}", audio.Failure());

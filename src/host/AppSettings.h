@@ -14,6 +14,8 @@ struct AppSettings {
     int resolutionWidth = 0;
     int resolutionHeight = 0;
     bool fullScreen = false;
+    // The developer overlay works only when the run asks for it.
+    bool debugOverlay = false;
 };
 
 } // namespace brumbix::host

@@ -15,4 +15,9 @@ void ConsolePrint(ConsoleLevel level, std::string_view text);
 // Redirects console lines (tests capture them); an empty sink restores stderr.
 void SetConsoleSink(ConsoleSink sink);
 
+// Hears every console line as well, wherever it goes, on the thread that printed it; the token is for
+// RemoveConsoleListener. A listener must not print.
+int AddConsoleListener(ConsoleSink listener);
+void RemoveConsoleListener(int token);
+
 } // namespace brumbix::host

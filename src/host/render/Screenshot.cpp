@@ -7,7 +7,8 @@
 
 namespace brumbix::host {
 
-Result<SDL_Surface*> RenderToSurface(const DrawList& list, const Underlay& underlay) {
+Result<SDL_Surface*> RenderToSurface(const DrawList& list, const Underlay& underlay,
+                                     const Underlay& overlay) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
         0, std::max(1, list.Width()), std::max(1, list.Height()), 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
@@ -28,14 +29,17 @@ Result<SDL_Surface*> RenderToSurface(const DrawList& list, const Underlay& under
         SdlDrawBackend backend(*renderer);
         backend.Draw(list);
     }
+    if (overlay) {
+        overlay(*renderer, surface->w, surface->h);
+    }
     SDL_RenderPresent(renderer);
     SDL_DestroyRenderer(renderer);
     return surface;
 }
 
-Result<void> SaveScreenshot(const DrawList& list, const std::filesystem::path& file,
-                            const Underlay& underlay) {
-    const Result<SDL_Surface*> surface = RenderToSurface(list, underlay);
+Result<void> SaveScreenshot(const DrawList& list, const std::filesystem::path& file, const Underlay& underlay,
+                            const Underlay& overlay) {
+    const Result<SDL_Surface*> surface = RenderToSurface(list, underlay, overlay);
     if (!surface) {
         return Fail(surface.error());
     }

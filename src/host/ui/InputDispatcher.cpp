@@ -2,6 +2,7 @@
 
 #include "host/scene/Component.h"
 #include "host/scene/GameObject.h"
+#include "host/ui/UiOverlay.h"
 #include "host/ui/ViewPassThrough.h"
 
 #include <SDL.h>
@@ -244,6 +245,9 @@ void InputDispatcher::Execute(GameObject* target, PointerEvent event, PointerEve
 }
 
 void InputDispatcher::PointerDown(int id, Vector2 position) {
+    if (m_Overlay != nullptr && m_Overlay->OnPointer(id, OverlayPointer::Down, position)) {
+        return;
+    }
     TouchDown(id, position);
     Pointer& pointer = PointerFor(id);
     if (pointer.down) {
@@ -276,6 +280,9 @@ void InputDispatcher::PointerDown(int id, Vector2 position) {
 }
 
 void InputDispatcher::PointerMove(int id, Vector2 position) {
+    if (m_Overlay != nullptr && m_Overlay->OnPointer(id, OverlayPointer::Move, position)) {
+        return;
+    }
     TouchMove(id, position);
     Pointer& pointer = PointerFor(id);
     const Vector2 delta = position - pointer.position;
@@ -321,6 +328,9 @@ void InputDispatcher::PointerMove(int id, Vector2 position) {
 }
 
 void InputDispatcher::PointerUp(int id, Vector2 position) {
+    if (m_Overlay != nullptr && m_Overlay->OnPointer(id, OverlayPointer::Up, position)) {
+        return;
+    }
     TouchUp(id, position);
     Pointer& pointer = PointerFor(id);
     pointer.known = id == 0;

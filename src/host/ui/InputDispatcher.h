@@ -15,6 +15,7 @@ union SDL_Event;
 namespace brumbix::host {
 
 class GameObject;
+class UiOverlay;
 
 // Finds the top widget under a screen point (y up).
 class PointerRaycaster {
@@ -53,6 +54,8 @@ public:
     void PointerMove(int id, Vector2 position);
     void PointerUp(int id, Vector2 position);
     void Wheel(float amount);
+    // Hears pointer input first; what it takes reaches no widget and no touch.
+    void SetOverlay(UiOverlay* overlay) { m_Overlay = overlay; }
 
     // After the frame's update: touches that ended go, the rest are stationary, the pinch is spent.
     void EndFrame();
@@ -107,6 +110,7 @@ private:
 
     PointerRaycaster& m_Raycaster;
     bool m_Enabled = true;
+    UiOverlay* m_Overlay = nullptr;
     std::deque<Pointer> m_Pointers; // references stay valid as pointers are added
     std::vector<Touch> m_Touches;
     std::vector<Finger> m_Fingers;

@@ -10,6 +10,7 @@
 #include "host/scene/RectTransform.h"
 #include "host/scene/World.h"
 #include "host/ui/SpriteSource.h"
+#include "host/ui/UiOverlay.h"
 
 #include <SDL.h>
 
@@ -118,6 +119,16 @@ void UiSystem::Render(SDL_Renderer& renderer) {
         m_BackendRenderer = &renderer;
     }
     m_Backend->Draw(m_DrawList);
+    if (m_Overlay != nullptr) {
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(&renderer, &viewport);
+        m_Overlay->DrawOverlay(renderer, viewport.w, viewport.h, true);
+    }
+}
+
+void UiSystem::SetOverlay(UiOverlay* overlay) {
+    m_Overlay = overlay;
+    m_Input.SetOverlay(overlay);
 }
 
 Result<void> UiSystem::SaveScreenshot(const std::filesystem::path& file) {
@@ -128,7 +139,13 @@ Result<void> UiSystem::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 Result<void> UiSystem::DrawScreenshot(const std::filesystem::path& file) {
-    return host::SaveScreenshot(BuildDrawList(), file, m_Underlay);
+    Underlay overlay;
+    if (m_Overlay != nullptr) {
+        overlay = [this](SDL_Renderer& renderer, int width, int height) {
+            m_Overlay->DrawOverlay(renderer, width, height, false);
+        };
+    }
+    return host::SaveScreenshot(BuildDrawList(), file, m_Underlay, overlay);
 }
 
 } // namespace brumbix::host

@@ -27,6 +27,8 @@ class World;
 // gives it the window's events (HandleEvent), calls EndFrame after the frame's end-of-frame step (the
 // layout and the touches' ageing), and Render when it draws. Headless, everything but the drawing runs
 // the same; a screenshot draws the current state with the software renderer.
+class UiOverlay;
+
 class UiSystem final : public PointerRaycaster {
 public:
     UiSystem(World& world, SystemInfo& system);
@@ -41,6 +43,9 @@ public:
     void Render(SDL_Renderer& renderer);
     // What lies under the widgets, on screen and in screenshots alike.
     void SetUnderlay(Underlay underlay) { m_Underlay = std::move(underlay); }
+    // What lies over them and hears the pointer first, on screen and in screenshots; none by default.
+    void SetOverlay(UiOverlay* overlay);
+    UiOverlay* Overlay() const { return m_Overlay; }
     // Writes the current state of the screen as a PNG. With a capture set (the window's), that writes it;
     // else it is drawn with the software renderer (DrawScreenshot).
     [[nodiscard]] Result<void> SaveScreenshot(const std::filesystem::path& file);
@@ -83,6 +88,7 @@ private:
     std::unique_ptr<TextLayout> m_Text;
     std::unique_ptr<SpriteSource> m_Sprites;
     Underlay m_Underlay;
+    UiOverlay* m_Overlay = nullptr;
     Capture m_Capture;
     LayoutContext m_Context;
     UiLayout m_Layout;
