@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    o.windowWidth = 1600;
                                    o.windowHeight = 900;
                                })},
+                      GoodCase{{"--debug-overlay"}, With([](Options& o) { o.debugOverlay = true; })},
                       GoodCase{{"--help"}, With([](Options& o) { o.help = true; })}));
 
 struct BadCase {
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OptionsHelpTest, ListsEveryOptionWithItsDefault) {
     const std::string help = OptionsHelp();
     for (const char* line : {"--headless ", "--frames N ", "--seconds S ", "--dt SECONDS ", "--data-dir DIR ",
-                             "--clock-offset SECONDS ", "--help "}) {
+                             "--clock-offset SECONDS ", "--debug-overlay ", "--help "}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
     for (const char* byDefault :
