@@ -86,6 +86,11 @@ TEST_F(LimitGiftOpenControlTest, TriggerKeysNameOneRoleAndOnePartEach) {
         EXPECT_EQ(Gifting().IsOpenTriggerPart(c.role, c.part), c.onUnlock);
         EXPECT_EQ(Gifting().IsCloseTriggerPart(c.role, c.part), c.onFinish);
     }
+    const Pooled<ItemInfo> shown = Gifting().GetShowProfitItem();
+    ASSERT_TRUE(shown) << "the trigger parts' rows show the first gift's goods";
+    EXPECT_EQ(shown->ItemId(), static_cast<int>(EItemType::TimeTravel));
+    EXPECT_EQ(shown->ItemCount(), 7200u);
+
     Gifting().ParseString("1_1_1_2;3_1_1_3;1_1_1;x_1_1_4;2_1_1_5");
     EXPECT_TRUE(Gifting().IsOpenTriggerPart(1, 1102));
     EXPECT_FALSE(Gifting().IsOpenTriggerPart(1, 1103)) << "another kind";

@@ -116,6 +116,12 @@ bool LimitGiftOpenControl::IsCloseTriggerPart(std::int32_t roleId, std::int32_t 
     return hit;
 }
 
+Pooled<ItemInfo> LimitGiftOpenControl::GetShowProfitItem() const {
+    GiftModel* gifts = GameEntry::Model().GetModel<GiftModel>();
+    const std::vector<GiftData*> list = gifts != nullptr ? gifts->GetLimitGifts() : std::vector<GiftData*>{};
+    return list.empty() ? nullptr : list.front()->GetRewards();
+}
+
 void LimitGiftOpenControl::UnlockLimitGift(std::int32_t partId) {
     if (GiftModel* gifts = GameEntry::Model().GetModel<GiftModel>()) {
         gifts->UnlockNext(partId);

@@ -2,6 +2,7 @@
 
 #include "framework/core/control/ControlBase.h"
 #include "framework/core/event/ObjectRef.h"
+#include "framework/core/item/ItemInfo.h"
 
 #include <cstdint>
 #include <string_view>
@@ -29,6 +30,8 @@ public:
     void ParseString(std::string_view text);
     bool IsOpenTriggerPart(std::int32_t roleId, std::int32_t partId) const;
     bool IsCloseTriggerPart(std::int32_t roleId, std::int32_t partId) const;
+    // The goods of the first gift, for the trigger parts' rows; null without a gift.
+    Pooled<ItemInfo> GetShowProfitItem() const;
     // Opens the next gift for the part.
     void UnlockLimitGift(std::int32_t partId);
     // Today as yyyyMMdd, local time.
