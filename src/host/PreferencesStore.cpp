@@ -548,7 +548,7 @@ void PreferencesStore::ReportSession() const {
 }
 
 void PreferencesStore::Commit() {
-    if (m_Dirty.empty() && !m_DeleteAll) {
+    if (m_Held || (m_Dirty.empty() && !m_DeleteAll)) {
         return;
     }
     if (m_Db != nullptr && !WriteMakingRoom()) {

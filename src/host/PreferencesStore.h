@@ -56,6 +56,10 @@ public:
     bool Save();
     // The end-of-frame commit.
     void Commit();
+    // While held, neither Commit nor Save writes anything: a change that spans frames (a prestige) lands
+    // whole at the first commit after the release, or not at all.
+    void HoldCommits(bool hold) { m_Held = hold; }
+    bool CommitsHeld() const { return m_Held; }
 
     // True when the values live in a file (false for the in-memory store and after a failed open).
     bool IsPersistent() const { return m_Db != nullptr; }
@@ -91,6 +95,7 @@ private:
     Entries m_Values;
     std::vector<Entries::iterator> m_Dirty; // entries changed since the last commit, each once
     bool m_DeleteAll = false;               // DeleteAll since the last commit
+    bool m_Held = false;
     sqlite3* m_Db = nullptr;
     sqlite3_stmt* m_Begin = nullptr;
     sqlite3_stmt* m_CommitTx = nullptr;

@@ -18,6 +18,7 @@ struct TopScenario {
     static constexpr std::string_view AttainmentDouble = "d7a0c95e3b18f6";
     static constexpr std::string_view RandTripleSpeed = "a8d3e17f5c02b9";
     static constexpr std::string_view SkillLevelUp = "b5e3a78d1f90c2";
+    static constexpr std::string_view LimitGift = "f3a9c6e20b5d71";
 };
 
 } // namespace brumbix

@@ -18,6 +18,14 @@ bool SettingManager::Save() {
     return Store().Save();
 }
 
+void SettingManager::HoldCommits(bool hold) {
+    Store().HoldCommits(hold);
+}
+
+bool SettingManager::CommitsHeld() const {
+    return Store().CommitsHeld();
+}
+
 bool SettingManager::HasSetting(std::string_view settingName) const {
     return Store().HasKey(settingName);
 }

@@ -17,6 +17,10 @@ class SettingManager final : public GameModule {
 public:
     // Makes every write so far durable now; false when they are not (they are tried again later).
     bool Save();
+    // Holds every write back from the store until the release, so that a change over several frames is
+    // saved in one commit.
+    void HoldCommits(bool hold);
+    bool CommitsHeld() const;
     bool HasSetting(std::string_view settingName) const;
     void RemoveSetting(std::string_view settingName);
     void RemoveAllSettings();

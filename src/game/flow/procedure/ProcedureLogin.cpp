@@ -5,12 +5,14 @@
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
+#include "framework/core/setting/SettingManager.h"
 #include "framework/core/typelookup/TypeRegistry.h"
 #include "framework/services/resource/ResourceManager.h"
 #include "game/flow/control/advert/AdvertControl.h"
 #include "game/flow/control/advert/IdleControl.h"
 #include "game/flow/control/coin/CoinProduceControl.h"
 #include "game/flow/control/energy/EnergyControl.h"
+#include "game/flow/control/gift/LimitGiftOpenControl.h"
 #include "game/flow/control/item/ItemControl.h"
 #include "game/flow/create/LimitGiftControl.h"
 #include "game/flow/seam/WindowSeams.h"
@@ -76,6 +78,9 @@ void ProcedureLogin::LoadSceneFinish() {
         guide->InitGuideGroup();
     }
     models.Restore();
+    // A prestige held the store since its backup; what it cleared, made again and restored lands now, in
+    // one commit.
+    GameEntry::Setting().HoldCommits(false);
     // The controls of the rules built so far; the shop, spin, offline, payment, task and gift controls
     // join them here with their rules.
     ControlManager& controls = GameEntry::Control();
@@ -84,6 +89,7 @@ void ProcedureLogin::LoadSceneFinish() {
     controls.GetControl<AdvertControl>().Enter();
     controls.GetControl<IdleControl>().Enter();
     controls.GetControl<EnergyControl>().Enter();
+    controls.GetControl<LimitGiftOpenControl>().Enter();
     GameEntry::Event().Fire(this, EventID::LoadHumanMesh);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -24,6 +25,8 @@ public:
     virtual void WarnWithOkOnlyWithoutClose(int titleId, int contentId, std::function<void()> onOk) = 0;
     // A toast on the main screen.
     virtual void ShowToast(std::string_view text) = 0;
+    // The time-travel result: the seconds travelled and the coins they paid. Nothing without windows.
+    virtual void ShowTimeTravelResult(std::uint64_t /*seconds*/, std::uint64_t /*coins*/) {}
 };
 
 } // namespace brumbix

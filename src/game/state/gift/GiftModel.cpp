@@ -62,8 +62,12 @@ std::vector<GiftData*> GiftModel::GetLimitGifts() const {
 GiftData* GiftModel::UnlockNext(std::int32_t partId) {
     const std::vector<GiftData*> gifts = GetLimitGifts();
     for (GiftData* gift : gifts) {
+        // A gift on offer keeps its time: a later trigger opens the next gift instead of restarting it.
+        if (gift->GiftStatus() == EGiftStatus::Open && gift->IsShow()) {
+            continue;
+        }
         const EGiftStatus status = gift->GiftStatus();
-        if (status == EGiftStatus::Close || status == EGiftStatus::Open || status == EGiftStatus::OutTime) {
+        if (status == EGiftStatus::Close || status == EGiftStatus::OutTime) {
             gift->Unlock(partId);
             return gift;
         }

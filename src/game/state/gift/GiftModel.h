@@ -27,9 +27,9 @@ public:
     bool IsShowLimitGift() { return !GetLimitTimeGift().empty(); }
     // Every LimitTime gift by its row's Sort.
     std::vector<GiftData*> GetLimitGifts() const;
-    // A trigger part was reached: opens the first gift (by Sort) that is waiting, open or run out, which
-    // restarts an open one; when every gift was taken they all start over and the first opens. Returns the
-    // gift opened, or null when there is none.
+    // A trigger part was reached: opens the first gift (by Sort) that is waiting or run out; a gift on offer
+    // is passed over, never restarted. When every gift was taken they all start over and the first opens.
+    // Returns the gift opened, or null when there is none.
     GiftData* UnlockNext(std::int32_t partId);
 
     // How the interface opens the profit window (unless it is showing) when a gift opens.

@@ -9,6 +9,7 @@
 #include "game/state/table/CultureTable.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace brumbix {
 
@@ -40,16 +41,23 @@ double PrestigeModel::GetPrestigeValueThisTime() const {
     double value = 0.0;
     int index = 0;
     for (const RoleData* role : roles->GetAll()) {
-        const auto count = static_cast<int>(parts->GetUnlockPartsByRoleId(role->Id()).size());
+        // A later vehicle pays only for the parts built on it: its fixed parts, of every system, open with
+        // it or with its quality stage, and counting them paid for a vehicle with nothing built.
+        const std::vector<PartsData*> unlocked = parts->GetUnlockPartsByRoleId(role->Id());
+        const auto built = static_cast<int>(
+            std::count_if(unlocked.begin(), unlocked.end(), [&culture](const PartsData* part) {
+                const Tab_Culture* row = culture.Item(part->Id());
+                return row != nullptr && !row->PartUnlock().empty() && row->PartUnlock() != "0";
+            }));
         if (index == 0) {
+            const auto count = static_cast<int>(unlocked.size());
             value += DefaultConfig::PrestigeValueBaseEveryPart *
                      std::clamp(count - DefaultConfig::PrestigeFilterNum, 0,
                                 DefaultConfig::PrestigeFilterNum1 - DefaultConfig::PrestigeFilterNum);
             value += DefaultConfig::PrestigeValueBaseEveryPart1 *
                      std::max(count - DefaultConfig::PrestigeFilterNum1, 0);
         } else {
-            const int fromStart = culture.GetPartCountUnlockFirst(role->Id());
-            value += DefaultConfig::PrestigeValueBaseEveryPart1 * std::max(count - fromStart, 0);
+            value += DefaultConfig::PrestigeValueBaseEveryPart1 * built;
         }
         ++index;
     }

@@ -1,5 +1,6 @@
 #include "ui/main/panel/UIPartItemBehaviour.h"
 
+#include "framework/core/control/ControlManager.h"
 #include "framework/core/event/EventHandler.h"
 #include "framework/core/event/EventManager.h"
 #include "framework/core/log/LoggerManager.h"
@@ -14,6 +15,7 @@
 #include "framework/services/ui/VexelBehaviour.h"
 #include "framework/services/ui/shortcuts/HostkitAPI.h"
 #include "framework/services/ui/shortcuts/VexelAPI.h"
+#include "game/flow/control/gift/LimitGiftOpenControl.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/config/AssetDefine.h"
 #include "game/state/event/EventArgs.h"
@@ -381,9 +383,20 @@ void UIPartItemBehaviour::OnUnlockText() {
     }
 }
 
-// The limited-gift trigger parts are not known to the game yet, so the badge stays hidden.
 void UIPartItemBehaviour::SetProfitInfo() {
     Utility::HostkitAPI::SetActive(m_ProfitObj, false);
+    if (m_PartData == nullptr || m_PartData->IsLock()) {
+        return;
+    }
+    const LimitGiftOpenControl& gifts = GameEntry::Control().GetControl<LimitGiftOpenControl>();
+    if (!gifts.IsCloseTriggerPart(m_PartData->RoleId(), m_PartData->Id())) {
+        return;
+    }
+    if (const Pooled<ItemInfo> reward = gifts.GetShowProfitItem()) {
+        Utility::HostkitAPI::SetActive(m_ProfitObj, true);
+        Utility::VexelAPI::SetText(m_ProfitText.Get(), "x" + Utility::Common::FormatNumber(
+                                                                 static_cast<double>(reward->ItemCount())));
+    }
 }
 
 void UIPartItemBehaviour::OnRefreshCoin(ObjectRef, const GameEventArgs&) {

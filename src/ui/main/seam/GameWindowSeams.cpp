@@ -4,6 +4,7 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/services/ui/UIManager.h"
 #include "ui/main/dialog/UIManagerExtend.h"
+#include "ui/main/window/TimeTravelShowParam.h"
 #include "ui/main/window/UIInfo.h"
 
 #include <string>
@@ -62,6 +63,13 @@ void GameWindowSeams::WarnWithOkOnlyWithoutClose(int titleId, int contentId, std
 
 void GameWindowSeams::ShowToast(std::string_view text) {
     UIManagerExtend::Toast(std::string(text));
+}
+
+void GameWindowSeams::ShowTimeTravelResult(std::uint64_t seconds, std::uint64_t coins) {
+    TimeTravelShowParam* param = TimeTravelShowParam::GetParam();
+    param->time = seconds;
+    param->add = coins;
+    GameEntry::UI().OpenWindowOwning(UIInfo::UITimeTravelGetWindow, param, nullptr);
 }
 
 } // namespace brumbix

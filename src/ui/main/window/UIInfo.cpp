@@ -46,7 +46,7 @@ const UIPathData UIInfo::UIToastWindow =
 const UIPathData UIInfo::UIGetItemWindow =
     UIPathData::Init("Common/UIGetItemWindow.prefab", LayerType::TIPLayer, InstanceType::Multiply);
 const UIPathData UIInfo::UIPrestigeWindow =
-    UIPathData::Init("Main/UIPrestigeWindow.prefab", LayerType::POPLayer, InstanceType::Multiply);
+    UIPathData::Init("Main/UIPrestigeWindow.prefab", LayerType::POPLayer);
 const UIPathData UIInfo::UIMainSkillListWindow =
     UIPathData::Init("Main/UIMainSkillListWindow.prefab", "UIMainWindow", LayerType::VIEWGroupLayer);
 const UIPathData UIInfo::UISpinWindow = UIPathData::Init("Main/UISpinWindow.prefab", LayerType::POPLayer);

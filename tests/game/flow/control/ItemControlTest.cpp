@@ -1,7 +1,9 @@
 #include "game/flow/control/item/ItemControl.h"
 
 #include "RewardFixture.h"
+#include "game/flow/seam/WindowSeams.h"
 #include "game/state/item/EItemType.h"
+#include "game/state/table/PackageTable.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,80 @@ TEST_F(ItemControlTest, NothingIsAppliedAfterExit) {
     Grant(kItemIdCoin, 100);
     Drain();
     EXPECT_EQ(Account().GetCurrentCoin(), coins);
+}
+
+} // namespace
+} // namespace brumbix::test
+
+namespace brumbix::test {
+namespace {
+
+// Windows as the item control asks for them: only the time-travel results are kept.
+class ResultSeams final : public IWindowSeams {
+public:
+    void OpenWindow(std::string_view, std::function<void()>) override {}
+    void CloseWindow(std::string_view) override {}
+    bool IsUIShow(std::string_view) const override { return false; }
+    bool IsShowPop() const override { return false; }
+    void CloseLayer(int) override {}
+    void PreloadWindow(std::string_view, std::function<void()>) override {}
+    void WarnWithOkOnlyWithoutClose(int, int, std::function<void()>) override {}
+    void ShowToast(std::string_view) override {}
+    void ShowTimeTravelResult(std::uint64_t seconds, std::uint64_t coins) override {
+        results.emplace_back(seconds, coins);
+    }
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> results;
+};
+
+class TimeTravelTest : public ItemControlTest {
+protected:
+    void SetUp() override {
+        ItemControlTest::SetUp();
+        WindowSeams::Set(&seams);
+    }
+    void TearDown() override {
+        WindowSeams::Set(nullptr);
+        ItemControlTest::TearDown();
+    }
+    ResultSeams seams;
+};
+
+TEST_F(TimeTravelTest, ATimeTravelPaysItsSecondsOfProductionAsTheTablesGiveThem) {
+    Game().RefreshCoinProduceSpeed(250);
+    const Define_TableLoader& define = GameEntry::Table().Define();
+    const std::uint64_t guide = static_cast<std::uint64_t>(define.GetInt(31));
+    const std::uint64_t energy = static_cast<std::uint64_t>(define.GetInt(53));
+    const ItemInfo* crate = GameEntry::Table().Package().GetReward(1);
+    ASSERT_NE(crate, nullptr);
+    struct Case {
+        const char* name;
+        std::uint64_t seconds;
+        EItemSource source;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"the tutorial's free travel", guide, EItemSource::Guide, true},
+        {"a wooden crate", crate->ItemCount(), EItemSource::Box, true},
+        {"the energy box, which reports itself", energy, EItemSource::Energy, false},
+    };
+    EXPECT_EQ(guide, 300u);
+    EXPECT_EQ(crate->ItemCount(), 600u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seams.results.clear();
+        const double coins = Account().GetCurrentCoin();
+        GameEntry::Event().Fire(this, EventID::AddItem,
+                                Item(static_cast<int>(EItemType::TimeTravel), c.seconds), c.source, c.shown);
+        Drain();
+        EXPECT_EQ(Account().GetCurrentCoin() - coins, 250.0 * static_cast<double>(c.seconds));
+        if (c.shown) {
+            ASSERT_EQ(seams.results.size(), 1u);
+            EXPECT_EQ(seams.results[0].first, c.seconds);
+            EXPECT_EQ(seams.results[0].second, 250u * c.seconds);
+        } else {
+            EXPECT_TRUE(seams.results.empty());
+        }
+    }
 }
 
 } // namespace

@@ -141,14 +141,16 @@ TEST_F(GiftModelTest, TriggersOpenTheFirstGiftNotTakenAndStartAllOverWhenEveryOn
     // By sort: 20002, 20001, 20003.
     EXPECT_EQ(Gifts().UnlockNext(101), &Get(20002));
     AdvanceSeconds(100);
-    EXPECT_EQ(Gifts().UnlockNext(101), &Get(20002)) << "an open gift opens again";
-    EXPECT_EQ(Get(20002).OpenTime().Ticks(), Local(2026, 3, 10, 12, 1, 40));
+    EXPECT_EQ(Gifts().UnlockNext(101), &Get(20001)) << "the gift on offer keeps its time; the next one opens";
+    EXPECT_EQ(Get(20002).OpenTime().Ticks(), Local(2026, 3, 10, 12, 0, 0));
+    EXPECT_EQ(Gifts().UnlockNext(101), &Get(20003));
+    EXPECT_EQ(Gifts().UnlockNext(101), nullptr) << "every gift is on offer";
+    EXPECT_EQ(Get(20002).OpenTime().Ticks(), Local(2026, 3, 10, 12, 0, 0));
 
     Get(20002).Finish();
-    EXPECT_EQ(Gifts().UnlockNext(701), &Get(20001));
     AdvanceSeconds(601);
-    EXPECT_FALSE(Get(20001).IsShow());
     EXPECT_EQ(Gifts().UnlockNext(701), &Get(20001)) << "a gift that ran out opens again";
+    EXPECT_EQ(Get(20001).OpenTime().Ticks(), Local(2026, 3, 10, 12, 11, 41));
     Get(20001).Finish();
     EXPECT_EQ(Gifts().UnlockNext(101), &Get(20003));
     Get(20003).Finish();

@@ -8,6 +8,7 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/core/utility/Saturate.h"
+#include "game/flow/seam/WindowSeams.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/event/EventID.h"
 #include "game/state/game/GameModel.h"
@@ -69,7 +70,7 @@ void ItemControl::OnAddItem(ObjectRef, const GameEventArgs& e) {
     DealTheAddItem(*item, source, show);
 }
 
-void ItemControl::DealTheAddItem(const ItemInfo& item, EItemSource source, bool) {
+void ItemControl::DealTheAddItem(const ItemInfo& item, EItemSource source, bool show) {
     AccountModel* account = Model<AccountModel>();
     const std::uint64_t n = item.ItemCount();
     switch (item.ItemId()) {
@@ -90,8 +91,11 @@ void ItemControl::DealTheAddItem(const ItemInfo& item, EItemSource source, bool)
     switch (static_cast<EItemType>(item.ItemId())) {
     case EItemType::TimeTravel:
         if (const GameModel* game = Model<GameModel>(); game != nullptr && account != nullptr) {
-            // The result window of a shown time travel comes with the time-travel windows.
-            account->AddCoinProduce(static_cast<double>(Saturate::Mul(game->CoinProduceSpeed(), n)));
+            const std::uint64_t coins = Saturate::Mul(game->CoinProduceSpeed(), n);
+            account->AddCoinProduce(static_cast<double>(coins));
+            if (show) {
+                WindowSeams::Get().ShowTimeTravelResult(n, coins);
+            }
         }
         return;
     case EItemType::CellProduceMultipleOnClick:
