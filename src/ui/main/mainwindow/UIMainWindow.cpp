@@ -349,8 +349,7 @@ void UIMainWindow::OnRefitToggle(bool selected) {
         return;
     }
     GameModel* gameModel = LookUpModel<GameModel>();
-    RoleData* role = gameModel != nullptr ? gameModel->CurrentRole() : nullptr;
-    if (role != nullptr && role->IsFullLevel()) {
+    if (gameModel != nullptr && gameModel->IsCurrentRoleFinish()) {
         RefreshCarMenu(2);
         return;
     }

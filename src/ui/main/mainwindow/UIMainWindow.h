@@ -146,7 +146,10 @@ private:
     int CoinErrorTimer = kNoTimer;
     int EffectTimer = kNoTimer;
 
-    static constexpr std::array<std::int32_t, 3> m_SkillIds{100004, 100005, 100006};
+    // The coin-priced skills of the upgrade list of m_SkillDotRoleId, which the skill dot watches; made
+    // again only when the role changes, as the dot is redrawn on every coin change.
+    std::vector<std::int32_t> m_SkillDotIds;
+    std::int32_t m_SkillDotRoleId = 0;
 
     BoundWidget<host::Text> m_CoinText;
     BoundWidget<host::Text> m_PrestigeRText;
