@@ -103,6 +103,8 @@ private:
     void OnClickStoreBtn();
     void OnClickDayTaskBtn();
     void OnClickEngineBtn();
+    // The part list window on the current role's first system.
+    void OnClickPartListBtn();
 
     // Status displays.
     void RefreshCoin();
@@ -193,6 +195,8 @@ private:
     BoundWidget<host::GameObject> m_SpinBtn;
     BoundWidget<host::GameObject> m_GrowLevelBtn;
     BoundWidget<host::GameObject> m_ProduceBtn;
+    BoundWidget<host::GameObject> m_PartListBtn;
+    BoundWidget<host::GameObject> m_SkillListBtn;
 
     BoundWidget<host::Toggle> m_MainToggle;
     BoundWidget<host::Toggle> m_CarToggle;
