@@ -25,10 +25,13 @@
 #include "host/scene/GameObject.h"
 #include "host/ui/Image.h"
 #include "host/ui/Slider.h"
+#include "platform/facade/PlatformManager.h"
+#include "platform/sdk/PlatformSDK.h"
 #include "ui/main/widget/TextExtend.h"
 
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <typeinfo>
 
 namespace brumbix {
@@ -226,7 +229,11 @@ bool UIRefitItemBehaviour::IsMoneyEnough() {
     case kRealMoney: {
         const Tab_Shop* shop = GameEntry::Table().Shop().Item(row->Shop());
         if (shop != nullptr) {
-            const std::string money = RealMoneyPrice(shop->Count());
+            // The store's own price text where the channel has one, else the table's price.
+            const PlatformSDK* sdk = PlatformManager::GetInstance().GetSDK();
+            const std::optional<std::string> store =
+                sdk != nullptr ? sdk->GetSkuPrice(std::to_string(shop->Id())) : std::nullopt;
+            const std::string money = store ? *store : RealMoneyPrice(shop->Count());
             Utility::VexelAPI::SetText(m_CostText, money);
             Utility::VexelAPI::SetText(m_CostDText, money);
             Utility::HostkitAPI::SetActive(m_CostText, true);

@@ -41,7 +41,8 @@ public:
     void OnRefitBuyCount(ObjectRef sender, const GameEventArgs& e);
     void OnRefitStatus(ObjectRef sender, const GameEventArgs& e);
 
-    // The price text of a real-money refit: the currency symbol and the Shop row's price.
+    // The price text of a real-money refit without a store price: the currency symbol and the Shop row's
+    // price with two decimals.
     static std::string RealMoneyPrice(float price);
 
     RefitData* Refit() const { return m_RefitData; }
