@@ -25,6 +25,8 @@
 #include "host/scene/GameObject.h"
 #include "host/ui/Image.h"
 #include "host/ui/Slider.h"
+#include "platform/analytics/UMengManager.h"
+#include "platform/facade/PlatformManager.h"
 #include "ui/main/widget/TextExtend.h"
 #include "ui/main/window/UIInfo.h"
 
@@ -218,18 +220,29 @@ void UISkillItemBehaviour::RefreshProduce() {
     if (m_SkillData == nullptr) {
         return;
     }
+    UMengManager* analytics = PlatformManager::GetInstance().GetUMengManager();
+    const std::int32_t level = m_SkillData->CurrentLevel();
     switch (m_SkillData->GetSkillType()) {
     case ESkillType::OffLineProduce:
+        if (analytics != nullptr) {
+            analytics->UMengUpgradeOfflineProduce(level);
+        }
         TextExtend::SetLanguage(
             m_ProduceText, kTextOfflineRate, -1,
             {Utility::Common::FormatNumber(static_cast<float>(m_SkillData->GetProduce()) / 100.0f)});
         break;
     case ESkillType::OffLineTime:
+        if (analytics != nullptr) {
+            analytics->UMengUpgradeOfflineTime(level);
+        }
         TextExtend::SetLanguage(
             m_ProduceText, kTextOfflineTime, -1,
             {Utility::Common::FormatTime(static_cast<std::int32_t>(m_SkillData->GetProduce()))});
         break;
     case ESkillType::ClickCoinProduce: {
+        if (analytics != nullptr) {
+            analytics->UMengUpgradeCoinProduce(level);
+        }
         const GameModel* game = LookUpModel<GameModel>();
         const double perTap = game != nullptr ? static_cast<double>(game->ClickCoinProduce()) : 0.0;
         TextExtend::SetLanguage(m_ProduceText, kTextTap, -1, {Utility::Common::FormatNumber(perTap)});

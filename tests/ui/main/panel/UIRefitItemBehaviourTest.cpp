@@ -7,7 +7,10 @@
 #include "game/flow/control/refit/RefitAttrControl.h"
 #include "game/state/refit/RefitModel.h"
 #include "game/state/table/RemouldTable.h"
+#include "game/state/table/RoleTable.h"
 #include "game/state/table/ShopTable.h"
+#include "host/asset/SpriteAtlasAsset.h"
+#include "host/ui/Image.h"
 #include "ui/main/panel/UIRefitListBehaviour.h"
 
 #include <algorithm>
@@ -181,7 +184,53 @@ TEST_F(UIRefitItemBehaviourTest, ThePanelShowsEveryRefitOfTheRoleAndUnbindsTheRe
         EXPECT_EQ(row->Refit() != nullptr, i < refits) << i;
         EXPECT_EQ(row->BaseWindow()->GetGameObject().ActiveSelf(), i < refits) << i;
     }
-    (void)kCoinPaint;
+}
+
+TEST_F(UIRefitItemBehaviourTest, EachAtlasLoadIsGivenBackOnceLateOrNot) {
+    const std::string path = "Atlas/" + GameEntry::Table().Role().Item(1)->AtlasPath() + ".spriteatlas";
+    // The atlas loads of one binding of the panel.
+    const auto bind = [&] {
+        const std::size_t start = assets->requests.size();
+        Panel().ShowUI();
+        std::vector<std::size_t> loads;
+        for (std::size_t i = start; i < assets->requests.size(); ++i) {
+            if (assets->requests[i].path == path) {
+                loads.push_back(i);
+            }
+        }
+        return loads;
+    };
+    // Bound again before any atlas came: the first loads are late when they come.
+    const std::vector<std::size_t> first = bind();
+    const std::vector<std::size_t> second = bind();
+    ASSERT_EQ(first.size(), 5u);
+    ASSERT_EQ(second.size(), 5u);
+    const int unloadsBefore = assets->Unloads(path);
+    std::map<std::string, std::shared_ptr<const host::Sprite>, std::less<>> sprites;
+    sprites["refit_101"] = std::make_shared<host::Sprite>(host::Sprite{"refit_101", {0, 0, 8, 8}, nullptr});
+    const auto atlas = std::make_shared<host::SpriteAtlasAsset>(path, nullptr, sprites);
+    for (const std::size_t late : first) {
+        assets->Answer(late, atlas);
+    }
+    EXPECT_EQ(assets->Unloads(path), unloadsBefore + 5);
+    assets->Answer(second[0], atlas);
+    assets->Answer(second[1], atlas);
+    for (std::size_t i = 2; i < second.size(); ++i) {
+        assets->Answer(second[i], nullptr);
+    }
+    EXPECT_EQ(assets->Unloads(path), unloadsBefore + 5);
+    host::Image* icon = At(RowOf(kVideoPaint), "Item")->GetComponent<host::Image>();
+    EXPECT_EQ(icon->SpriteName(), "refit_101");
+    EXPECT_EQ(icon->GetColor().a, 1.0f);
+    // Ocean paint's sprite is not in this atlas: logged, and the icon goes invisible.
+    EXPECT_EQ(At(RowOf(kCoinPaint), "Item")->GetComponent<host::Image>()->GetColor().a, 0.0f);
+    ASSERT_FALSE(m_Log.Errors().empty());
+    EXPECT_NE(m_Log.Errors().back().find("refit_102 精灵图片不存在"), std::string::npos);
+    // Unbinding gives back the two atlases that arrived, once.
+    Panel().ShowUI();
+    EXPECT_EQ(assets->Unloads(path), unloadsBefore + 7);
+    Panel().ShowUI();
+    EXPECT_EQ(assets->Unloads(path), unloadsBefore + 7);
 }
 
 } // namespace
