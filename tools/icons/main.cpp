@@ -2,7 +2,8 @@
 //
 // Writes an icon for every part of the Culture table as OUT/<its role's AtlasPath>/<its ImagePath>.svg:
 // a tile in the role's paint colour with the mark of the part's system and the first letters of the
-// part's name, so that every part row has its picture.
+// part's name, so that every part row has its picture. Skills (green tiles; a common skill in every
+// role's folder), refits (the role's paint, a drop) and systems (gold tiles) get theirs the same way.
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -99,6 +100,17 @@ std::string Letters(const std::string& name) {
     return out;
 }
 
+// The mark of a skill (a spark) and of a refit (a drop); anything else is a system's.
+std::string KindMark(const std::string& icon) {
+    if (icon.rfind("skill_", 0) == 0) {
+        return R"(<path d="M64 14 L74 50 L110 64 L74 78 L64 114 L54 78 L18 64 L54 50 Z" fill="#FFFFFF" fill-opacity="0.28"/>)";
+    }
+    if (icon.rfind("refit_", 0) == 0) {
+        return R"(<path d="M64 14 Q96 56 96 78 A32 32 0 0 1 32 78 Q32 56 64 14 Z" fill="#FFFFFF" fill-opacity="0.28"/>)";
+    }
+    return Mark(icon);
+}
+
 std::string Icon(const std::string& paint, const std::string& system, const std::string& name) {
     std::ostringstream svg;
     svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">)"
@@ -109,7 +121,7 @@ std::string Icon(const std::string& paint, const std::string& system, const std:
         << R"(  <rect x="4" y="6" width="120" height="120" rx="22" fill="#000000" fill-opacity="0.25"/>)"
         << '\n'
         << R"svg(  <rect x="4" y="2" width="120" height="120" rx="22" fill="url(#tile)"/>)svg" << '\n'
-        << "  " << Mark(system) << '\n'
+        << "  " << KindMark(system) << '\n'
         << R"(  <text x="64" y="80" font-family="DejaVu Sans" font-weight="bold" font-size="44" text-anchor="middle" fill="#FFFFFF">)"
         << Letters(name) << "</text>\n"
         << "</svg>\n";
@@ -157,6 +169,52 @@ int main(int argc, char** argv) {
             return Fail("cannot write in " + folder.string());
         }
         ++written;
+    }
+    // Skill: name (0), Role (4), SystemIcon (6); Remould: name (0), RoleId (3), Icon (9).
+    const auto write = [&](const std::string& atlas, const std::string& icon, const std::string& paint,
+                           const std::string& name) {
+        const std::filesystem::path folder = out / atlas;
+        std::filesystem::create_directories(folder);
+        std::ofstream file(folder / (icon + ".svg"), std::ios::binary);
+        file << Icon(paint, icon, name);
+        ++written;
+        return static_cast<bool>(file);
+    };
+    const std::string green = "0.2,0.62,0.3,1";
+    const std::string gold = "0.86,0.62,0.12,1";
+    for (const Row& skill : ReadTable(tables / "Skill.txt")) {
+        for (const auto& [id, role] : roles) {
+            const bool common = At(skill, 4) == "0";
+            // A role without parts has no atlas to put a common skill in.
+            if ((common || At(skill, 4) == id) && !role.first.empty() && !At(skill, 6).empty() &&
+                std::filesystem::exists(out / role.first) &&
+                !write(role.first, At(skill, 6), green, At(skill, 0))) {
+                return Fail("cannot write in " + role.first);
+            }
+        }
+    }
+    for (const Row& refit : ReadTable(tables / "Remould.txt")) {
+        const auto role = roles.find(At(refit, 3));
+        if (role == roles.end() || At(refit, 9).empty()) {
+            return Fail("refit " + At(refit, 1) + " has no role atlas or no icon name");
+        }
+        if (!write(role->second.first, At(refit, 9), role->second.second, At(refit, 0))) {
+            return Fail("cannot write in " + role->second.first);
+        }
+    }
+    std::map<std::string, bool> systems;
+    for (const Row& part : ReadTable(tables / "Culture.txt")) {
+        const auto role = roles.find(At(part, 3));
+        const std::string icon = At(part, 8);
+        if (role == roles.end() || icon.empty() || systems[role->second.first + "/" + icon]) {
+            continue;
+        }
+        systems[role->second.first + "/" + icon] = true;
+        std::string name = icon.substr(icon.find('_') + 1);
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        if (!write(role->second.first, icon, gold, name)) {
+            return Fail("cannot write in " + role->second.first);
+        }
     }
     std::printf("%d icons\n", written);
     return 0;

@@ -30,6 +30,7 @@
 #include "platform/facade/PlatformManager.h"
 #include "ui/main/dialog/UIManagerExtend.h"
 #include "ui/main/mainwindow/EnergyType.h"
+#include "ui/main/mainwindow/PartListParamData.h"
 #include "ui/main/mainwindow/ShopShowParam.h"
 #include "ui/main/panel/UIMainPartBase.h"
 #include "ui/main/widget/TextExtend.h"
@@ -99,6 +100,8 @@ const WidgetTable<UIMainWindow>& UIMainWindow::Widgets() {
         W::Bind<BridgeList::Buttons, &UIMainWindow::m_SpinBtn>(15),
         W::Bind<BridgeList::Buttons, &UIMainWindow::m_GrowLevelBtn>(16),
         W::Bind<BridgeList::Buttons, &UIMainWindow::m_ProduceBtn>(17),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_PartListBtn>(18),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_SkillListBtn>(19),
         W::Bind<BridgeList::Toggles, &UIMainWindow::m_MainToggle>(0),
         W::Bind<BridgeList::Toggles, &UIMainWindow::m_CarToggle>(1),
         W::Bind<BridgeList::Toggles, &UIMainWindow::m_RefitToggle>(2),
@@ -287,7 +290,22 @@ void UIMainWindow::OnClick(host::GameObject* clicked) {
         GameEntry::Event().Fire(this, UIEvent::ClickGrowButton);
     } else if (clicked == m_ProduceBtn) {
         OnClickProduceBtn();
+    } else if (clicked == m_PartListBtn) {
+        OnClickPartListBtn();
+    } else if (clicked == m_SkillListBtn) {
+        ui.OpenWindow(UIInfo::UIMainSkillListWindow);
     }
+}
+
+void UIMainWindow::OnClickPartListBtn() {
+    GameModel* gameModel = LookUpModel<GameModel>();
+    RoleData* role = gameModel != nullptr ? gameModel->CurrentRole() : nullptr;
+    if (role == nullptr || role->SystemList().empty()) {
+        return;
+    }
+    PartListParamData* param = PartListParamData::GetParam();
+    param->Init(role->SystemList().front(), 0);
+    GameEntry::UI().OpenWindowOwning(UIInfo::UIMainPartListWindow, param, nullptr);
 }
 
 void UIMainWindow::OnClickStoreBtn() {
@@ -349,8 +367,7 @@ void UIMainWindow::OnRefitToggle(bool selected) {
         return;
     }
     GameModel* gameModel = LookUpModel<GameModel>();
-    RoleData* role = gameModel != nullptr ? gameModel->CurrentRole() : nullptr;
-    if (role != nullptr && role->IsFullLevel()) {
+    if (gameModel != nullptr && gameModel->IsCurrentRoleFinish()) {
         RefreshCarMenu(2);
         return;
     }

@@ -103,6 +103,8 @@ private:
     void OnClickStoreBtn();
     void OnClickDayTaskBtn();
     void OnClickEngineBtn();
+    // The part list window on the current role's first system.
+    void OnClickPartListBtn();
 
     // Status displays.
     void RefreshCoin();
@@ -146,7 +148,10 @@ private:
     int CoinErrorTimer = kNoTimer;
     int EffectTimer = kNoTimer;
 
-    static constexpr std::array<std::int32_t, 3> m_SkillIds{100004, 100005, 100006};
+    // The coin-priced skills of the upgrade list of m_SkillDotRoleId, which the skill dot watches; made
+    // again only when the role changes, as the dot is redrawn on every coin change.
+    std::vector<std::int32_t> m_SkillDotIds;
+    std::int32_t m_SkillDotRoleId = 0;
 
     BoundWidget<host::Text> m_CoinText;
     BoundWidget<host::Text> m_PrestigeRText;
@@ -190,6 +195,8 @@ private:
     BoundWidget<host::GameObject> m_SpinBtn;
     BoundWidget<host::GameObject> m_GrowLevelBtn;
     BoundWidget<host::GameObject> m_ProduceBtn;
+    BoundWidget<host::GameObject> m_PartListBtn;
+    BoundWidget<host::GameObject> m_SkillListBtn;
 
     BoundWidget<host::Toggle> m_MainToggle;
     BoundWidget<host::Toggle> m_CarToggle;

@@ -315,18 +315,25 @@ void UIMainWindow::OnUpdateThreeValidTime() {
 void UIMainWindow::RefreshSkillRedDot() {
     GameModel* gameModel = LookUpModel<GameModel>();
     RoleData* role = gameModel != nullptr ? gameModel->CurrentRole() : nullptr;
-    bool show = false;
     SkillModel* skillModel = LookUpModel<SkillModel>();
     AccountModel* accountModel = LookUpModel<AccountModel>();
+    bool show = false;
     if (role != nullptr && skillModel != nullptr && accountModel != nullptr) {
-        const double produced = accountModel->GetCoinProduce();
-        for (const std::int32_t id : m_SkillIds) {
-            const SkillData* skill = skillModel->Get(id);
-            if (skill == nullptr || skill->IsLock() || skill->GetUpgradeCost() <= 0.0f ||
-                skill->GetRoleId() != role->Id() || skill->IsFullLevel()) {
-                continue;
+        if (m_SkillDotRoleId != role->Id() || m_SkillDotIds.empty()) {
+            m_SkillDotRoleId = role->Id();
+            m_SkillDotIds.clear();
+            for (const SkillData* skill : skillModel->GetAll()) {
+                if ((skill->GetRoleId() == 0 || skill->GetRoleId() == role->Id()) && skill->CanShow()) {
+                    m_SkillDotIds.push_back(skill->Id());
+                }
             }
-            if (static_cast<double>(skill->GetUpgradeCost()) <= produced) {
+        }
+        const double coins = accountModel->GetCurrentCoin();
+        for (const std::int32_t id : m_SkillDotIds) {
+            const SkillData* skill = skillModel->Get(id);
+            // A video skill is always there to take; the dot speaks only of what the coins buy.
+            if (skill != nullptr && !skill->IsLock() && !skill->IsFullLevel() &&
+                skill->GetUpgradeCost() > 0.0f && static_cast<double>(skill->GetUpgradeCost()) <= coins) {
                 show = true;
                 break;
             }

@@ -1,5 +1,6 @@
 #include "ui/main/panel/UIRefitListBehaviour.h"
 
+#include "framework/core/log/LoggerManager.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "game/state/game/GameModel.h"
@@ -28,6 +29,10 @@ void UIRefitListBehaviour::ShowUI() {
     }
     const std::vector<RefitData*> list = refits->GetRefitsByRoleId(roleData->Id());
     const std::size_t count = std::min(list.size(), m_PartItemList.size());
+    if (list.size() > m_PartItemList.size()) {
+        GameEntry::Logger().Warning("UIRefitListBehaviour: {0} refits for {1} rows; the rest are not shown",
+                                    list.size(), m_PartItemList.size());
+    }
     for (std::size_t i = 0; i < count; ++i) {
         if (m_PartItemList[i] != nullptr) {
             m_PartItemList[i]->ShowUI(list[i]);

@@ -2,6 +2,7 @@
 
 #include "framework/core/event/EventHandler.h"
 #include "framework/core/event/EventManager.h"
+#include "framework/core/log/LoggerManager.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "game/state/event/UIEvent.h"
@@ -42,6 +43,11 @@ void UIUpgradeListBehaviour::ShowUI() {
     if (skillModel != nullptr) {
         const std::vector<SkillData*> skills = skillModel->GetSkillsByRoleId(roleId);
         const std::size_t count = std::min(skills.size(), m_PartItemList.size());
+        if (skills.size() > m_PartItemList.size()) {
+            GameEntry::Logger().Warning(
+                "UIUpgradeListBehaviour: {0} skills for {1} rows; the rest are not shown", skills.size(),
+                m_PartItemList.size());
+        }
         for (std::size_t i = 0; i < count; ++i) {
             if (m_PartItemList[i] != nullptr && skills[i]->CanShow()) {
                 m_PartItemList[i]->ShowUI(skills[i]);

@@ -431,23 +431,32 @@ TEST_F(UIMainWindowTest, TutorialTargetsCarryTheNamesOfTheGuideTable) {
     EXPECT_NE(table.str().find(key), std::string::npos) << key;
 }
 
-TEST_F(UIMainWindowTest, TheSkillDotWatchesTheCurrentRolesAffordableSkills) {
-    const SkillData* skill = Skills().Get(100004);
-    ASSERT_NE(skill, nullptr);
-    ASSERT_FALSE(skill->IsLock());
-    ASSERT_GT(skill->GetUpgradeCost(), 0.0f);
-    ASSERT_EQ(skill->GetRoleId(), 1);
-    // The dot compares the produced total, which spending does not lower until the next credit.
-    Account().AddCoinProduce(static_cast<double>(skill->GetUpgradeCost()));
-    Account().AddCoinCost(Account().GetCurrentCoin());
-    Drain();
+TEST_F(UIMainWindowTest, TheSkillDotFollowsWhetherTheCoinsBuyASkillOfTheUpgradeList) {
+    // The cheapest open level of role 1's upgrade list, common skills included.
+    double price = 0;
+    for (const SkillData* skill : Skills().GetAll()) {
+        if ((skill->GetRoleId() == 0 || skill->GetRoleId() == 1) && skill->CanShow() && !skill->IsLock() &&
+            skill->GetUpgradeCost() > 0.0f && (price == 0 || skill->GetUpgradeCost() < price)) {
+            price = skill->GetUpgradeCost();
+        }
+    }
+    ASSERT_GT(price, 1.0);
     OpenMain();
-    EXPECT_EQ(Account().GetCurrentCoin(), 0.0);
-    EXPECT_TRUE(Find("Tabs/UpgradeToggle/SkillDot")->ActiveSelf());
-
-    // The watched skills belong to role 1: on another role the dot goes.
-    CreateRole(2);
-    Game().RefreshCurrentRole(Roles().Get(2));
+    const struct {
+        const char* name;
+        double coins;
+        bool lit;
+    } cases[] = {{"no coins", 0, false}, {"one short", price - 1, false}, {"exactly", price, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double now = Account().GetCurrentCoin();
+        c.coins > now ? Account().AddCoinProduce(c.coins - now) : Account().AddCoinCost(now - c.coins);
+        GameEntry::Event().Fire(this, UIEvent::RefreshCoinProduce);
+        Drain();
+        EXPECT_EQ(Find("Tabs/UpgradeToggle/SkillDot")->ActiveSelf(), c.lit);
+    }
+    // Spending the coins puts it out again, though the produced total stays.
+    Account().AddCoinCost(price);
     GameEntry::Event().Fire(this, UIEvent::RefreshCoinProduce);
     Drain();
     EXPECT_FALSE(Find("Tabs/UpgradeToggle/SkillDot")->ActiveSelf());
