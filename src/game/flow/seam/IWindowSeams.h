@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace brumbix {
@@ -24,6 +26,14 @@ public:
     virtual void WarnWithOkOnlyWithoutClose(int titleId, int contentId, std::function<void()> onOk) = 0;
     // A toast on the main screen.
     virtual void ShowToast(std::string_view text) = 0;
+    // The OK/Cancel dialog with an empty title; onOk runs when OK is pressed, Cancel does nothing.
+    virtual void WarnWithOkAndCancel(const std::string& content, std::function<void()> onOk) = 0;
+    // The OK-only dialog without close button and with an empty title.
+    virtual void WarnWithOkOnly(const std::string& content, std::function<void()> onOk) = 0;
+    // The diamonds-short dialog, whose OK leads to the shop.
+    virtual void WarnDiamondNotEnough() = 0;
+    // Shows one item just received; onOk runs when the player has seen it.
+    virtual void ShowGetItem(std::int32_t itemId, std::uint64_t count, std::function<void()> onOk) = 0;
 };
 
 } // namespace brumbix

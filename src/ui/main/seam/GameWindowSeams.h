@@ -15,6 +15,11 @@ public:
     void PreloadWindow(std::string_view name, std::function<void()> done) override;
     void WarnWithOkOnlyWithoutClose(int titleId, int contentId, std::function<void()> onOk) override;
     void ShowToast(std::string_view text) override;
+    void WarnWithOkAndCancel(const std::string& content, std::function<void()> onOk) override;
+    void WarnWithOkOnly(const std::string& content, std::function<void()> onOk) override;
+    void WarnDiamondNotEnough() override;
+    // UIGetItemWindow once its template is packed; until then a toast naming the item.
+    void ShowGetItem(std::int32_t itemId, std::uint64_t count, std::function<void()> onOk) override;
 };
 
 } // namespace brumbix
