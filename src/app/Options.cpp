@@ -89,8 +89,10 @@ constexpr std::array kSpecs{
              }
              return {};
          }},
-    Spec{"--store", "ANSWER", "the test store's answer to every payment: approve, decline or cancel",
-         "approve",
+    Spec{"--store", "ANSWER",
+         "the test store's answer to every payment: approve, decline or cancel; without it a window asks on "
+         "the store's sheet",
+         "ask (window), approve (headless)",
          [](Options& o, std::string_view v) -> host::Result<void> {
              if (v != "approve" && v != "decline" && v != "cancel") {
                  return host::Fail("--store: " + Quoted(v) + " is not approve, decline or cancel");

@@ -6,8 +6,8 @@
 
 namespace brumbix {
 
-// How the test store answers a payment.
-enum class StoreOutcome { Approve, Decline, Cancel };
+// How the test store answers a payment; Ask shows its sheet and lets the player answer.
+enum class StoreOutcome { Approve, Decline, Cancel, Ask };
 // How the test advert network ends a rewarded video: watched to the end, closed early, or never loaded.
 enum class AdvertOutcome { Reward, Abandon, Fail };
 
