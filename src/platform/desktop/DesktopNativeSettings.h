@@ -18,8 +18,11 @@ struct DesktopNativeSettings {
     // Holds native.json and store.json; empty: "Config" in the package folder.
     std::filesystem::path configFolder;
 
-    // "approve", "decline", "cancel"; none for anything else.
+    // "approve", "decline", "cancel", "ask"; none for anything else.
     static std::optional<StoreOutcome> ParseStore(std::string_view text) {
+        if (text == "ask") {
+            return StoreOutcome::Ask;
+        }
         if (text == "approve") {
             return StoreOutcome::Approve;
         }
