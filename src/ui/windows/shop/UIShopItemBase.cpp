@@ -65,6 +65,7 @@ void UIShopItemBase::DrawIcon(host::Image* image, const std::string& atlasDotSpr
 void UIShopItemBase::Keep(const Tab_Shop& row, bool canClick) {
     m_Row = &row;
     m_CanClick = canClick;
+    m_PriceShown = false;
 }
 
 void UIShopItemBase::DrawPrice(const Widgets& widgets, bool whiteButtonForDiamonds) {
