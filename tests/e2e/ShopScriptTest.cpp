@@ -77,6 +77,10 @@ struct StoreCase {
     std::size_t purchases;
 };
 
+void PrintTo(const StoreCase& c, std::ostream* os) {
+    *os << c.answer;
+}
+
 class ShopScriptTest : public ::testing::TestWithParam<StoreCase> {};
 
 TEST_P(ShopScriptTest, TheStoresAnswerDecidesWhatIsGrantedAndSaved) {
