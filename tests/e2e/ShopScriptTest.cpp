@@ -130,6 +130,26 @@ TEST(ShopScriptRunTest, TheStoresSheetNamesTheProductAndItsPriceAndBuysOnlyOnBuy
     EXPECT_EQ(Account(data.Path()).value("DiamondFromShopProduceTotal", 0), 550);
 }
 
+TEST(ShopScriptRunTest, AWatchedVideoGrantsItsDiamondsDoubledIntoTheFreePool) {
+    TempFolder data;
+    TempFolder output;
+    const Outcome run = Play(data, output,
+                             "wait 4\n"
+                             "tap UIMainWindow/LeftColumn/StoreBtn\n"
+                             "wait 1\n"
+                             "expect Shop_10001/Num 20\n"
+                             "tap Shop_10001/Btn\n"
+                             "wait 1.5\n"
+                             "expect TestAdvertSheet/Title \"Test advert\"\n"
+                             "wait 6\n"
+                             "expect UIMainWindow/Top/DiamondBtn/DiamondCount 40\n",
+                             {});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json account = Account(data.Path());
+    EXPECT_EQ(account.value("DiamondFromShopProduceTotal", -1), 0);
+    EXPECT_EQ(Purchases(data.Path()), 1u);
+}
+
 TEST(ShopScriptRunTest, DiamondsBuyThroughTheConfirmAndARerunFindsTheSameBalances) {
     TempFolder data;
     TempFolder output;
