@@ -89,11 +89,12 @@ constexpr std::array kSpecs{
              }
              return {};
          }},
-    Spec{"--store", "ANSWER", "the test store's answer to every payment: approve, decline or cancel",
-         "approve",
+    Spec{"--store", "ANSWER",
+         "the test store's answer to every payment: approve, decline, cancel, or ask on the store's sheet",
+         "ask (window), approve (headless)",
          [](Options& o, std::string_view v) -> host::Result<void> {
-             if (v != "approve" && v != "decline" && v != "cancel") {
-                 return host::Fail("--store: " + Quoted(v) + " is not approve, decline or cancel");
+             if (v != "approve" && v != "decline" && v != "cancel" && v != "ask") {
+                 return host::Fail("--store: " + Quoted(v) + " is not approve, decline, cancel or ask");
              }
              o.store = std::string(v);
              return {};

@@ -20,7 +20,8 @@ struct Options {
     double clockOffset = 0.0;      // seconds added to the wall clock
     // The test store's answer to every payment (approve, decline, cancel) and how test adverts end
     // (reward, abandon, fail).
-    std::string store = "approve";
+    // Empty when not given: a window asks with the test store's sheet, a headless run approves.
+    std::string store;
     std::string adverts = "reward";
     // Empty: none; else the last frame is written there as a PNG.
     std::filesystem::path screenshot;

@@ -92,9 +92,10 @@ int main(int argc, char** argv) {
     GameStartupHooks hooks(game);
     WindowPause windowPause(game);
     // Declared after the game so that it goes first: the native thread stops before the registry does.
-    DesktopNative native(*host, {*DesktopNativeSettings::ParseStore(options.store),
-                                 *DesktopNativeSettings::ParseAdverts(options.adverts),
-                                 {}});
+    const StoreOutcome store = options.store.empty()
+                                   ? (app.IsHeadless() ? StoreOutcome::Approve : StoreOutcome::Ask)
+                                   : *DesktopNativeSettings::ParseStore(options.store);
+    DesktopNative native(*host, {store, *DesktopNativeSettings::ParseAdverts(options.adverts), {}});
     host::AppCallbacks callbacks;
     callbacks.awake = [&game, &host, &app, &failed, &seams, &audio] {
         game.Awake();

@@ -13,7 +13,7 @@ DesktopNative::DesktopNative(host::HostServices& host, DesktopNativeSettings set
     m_Config = NativeConfig::Load(folder / "native.json");
     m_Worker = std::make_unique<NativeWorker>();
     m_Store = std::make_unique<TestStore>(folder / "store.json", host.Preferences(), settings.store,
-                                          m_Config.Channel());
+                                          m_Config.Channel(), &host.SceneWorld());
     m_PlatformMgr = std::make_unique<NativePlatformManager>(*m_Worker, m_Config, *m_Store,
                                                             DeviceUniqueId::Get(host.Preferences()));
     m_Activity = std::make_unique<DesktopActivity>(host, m_Config, *m_PlatformMgr);

@@ -6,8 +6,8 @@
 
 namespace brumbix {
 
-// How the test store answers a payment.
-enum class StoreOutcome { Approve, Decline, Cancel };
+// How the test store answers a payment; Ask shows its sheet and lets the player answer.
+enum class StoreOutcome { Approve, Decline, Cancel, Ask };
 // How the test advert network ends a rewarded video: watched to the end, closed early, or never loaded.
 enum class AdvertOutcome { Reward, Abandon, Fail };
 
@@ -18,8 +18,11 @@ struct DesktopNativeSettings {
     // Holds native.json and store.json; empty: "Config" in the package folder.
     std::filesystem::path configFolder;
 
-    // "approve", "decline", "cancel"; none for anything else.
+    // "approve", "decline", "cancel", "ask"; none for anything else.
     static std::optional<StoreOutcome> ParseStore(std::string_view text) {
+        if (text == "ask") {
+            return StoreOutcome::Ask;
+        }
         if (text == "approve") {
             return StoreOutcome::Approve;
         }

@@ -33,6 +33,13 @@ void NativePlatformManager::BoolCallbackMethod(const std::string&, INativeCallba
 void NativePlatformManager::StringCallbackMethod(const std::string& parameter, INativeCallback& callback) {
     m_Store.Attach();
     m_Worker.Post([this, parameter, &callback] {
+        const std::optional<FlatJson> request = FlatJson::Parse(parameter);
+        if (request && m_Store.Outcome() == StoreOutcome::Ask &&
+            request->FindInt("msg_id") == static_cast<int>(EPlatformMsgID::eInfoMsgID_SDKPay)) {
+            m_Store.Ask(*request,
+                        [&callback](std::string reply) { callback.CallbackWithString(std::move(reply)); });
+            return;
+        }
         std::string reply = Answer(parameter);
         if (!reply.empty()) {
             callback.CallbackWithString(std::move(reply));

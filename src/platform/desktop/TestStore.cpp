@@ -10,6 +10,7 @@
 #include "platform/bridge/LocalReply.h"
 #include "platform/bridge/LogMask.h"
 #include "platform/desktop/DesktopEvent.h"
+#include "platform/desktop/TestStoreSheet.h"
 
 #include <algorithm>
 #include <chrono>
@@ -44,8 +45,15 @@ std::string Text(const nlohmann::json& object, const char* key) {
 } // namespace
 
 TestStore::TestStore(const std::filesystem::path& catalogFile, host::PreferencesStore& preferences,
-                     StoreOutcome outcome, int channel)
+                     StoreOutcome outcome, int channel, host::World* world)
     : m_Preferences(preferences), m_Outcome(outcome), m_Channel(channel) {
+    if (m_Outcome == StoreOutcome::Ask) {
+        if (world != nullptr) {
+            m_Sheet = std::make_unique<TestStoreSheet>(*world);
+        } else {
+            m_Outcome = StoreOutcome::Approve;
+        }
+    }
     std::ifstream in(catalogFile, std::ios::binary);
     const nlohmann::json catalog = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
     if (!catalog.is_object()) {
@@ -59,7 +67,7 @@ TestStore::TestStore(const std::filesystem::path& catalogFile, host::Preferences
                 continue;
             }
             Product product{row["shopId"].get<int>(), Text(row, "productId"), Text(row, "price"),
-                            Text(row, "priceText")};
+                            Text(row, "priceText"), Text(row, "title")};
             if (!product.productId.empty() && !product.price.empty()) {
                 m_Products.push_back(std::move(product));
             }
@@ -73,6 +81,7 @@ void TestStore::Attach() {
     if (!m_Subscribed && EventsReady()) {
         GameEntry::Event().Subscribe(DesktopEvent::StoreLedgerChanged,
                                      EventHandler::Of<&TestStore::OnLedgerChanged>(this));
+        GameEntry::Event().Subscribe(DesktopEvent::StoreAsk, EventHandler::Of<&TestStore::OnAsk>(this));
         m_Subscribed = true;
     }
 }
@@ -93,6 +102,67 @@ const TestStore::Product* TestStore::FindProduct(std::string_view productId) con
 }
 
 std::string TestStore::Pay(const FlatJson& request) {
+    return PayWith(request, m_Outcome == StoreOutcome::Ask ? StoreOutcome::Cancel : m_Outcome);
+}
+
+void TestStore::Ask(const FlatJson& request, std::function<void(std::string)> send) {
+    {
+        std::lock_guard lock(m_AskLock);
+        m_Questions.push_back({request, std::move(send)});
+    }
+    if (m_Subscribed && EventsReady()) {
+        GameEntry::Event().Fire(this, DesktopEvent::StoreAsk);
+    }
+}
+
+void TestStore::OnAsk(ObjectRef sender, const GameEventArgs&) {
+    if (sender == ObjectRef(this)) {
+        AskNext();
+    }
+}
+
+void TestStore::AskNext() {
+    FlatJson request;
+    {
+        std::lock_guard lock(m_AskLock);
+        if (m_Asking || m_Questions.empty() || m_Sheet == nullptr) {
+            return;
+        }
+        m_Asking = true;
+        request = m_Questions.front().request;
+    }
+    const std::string* productId = request.Find("productId");
+    const Product* product = productId != nullptr ? FindProduct(*productId) : nullptr;
+    if (product == nullptr) {
+        // Nothing to show: the payment fails as it would without the sheet.
+        Answer(StoreOutcome::Approve);
+        return;
+    }
+    m_Sheet->Show(
+        product->title.empty() ? product->productId : product->title,
+        product->priceText.empty() ? product->price : product->priceText,
+        [this] { Answer(StoreOutcome::Approve); }, [this] { Answer(StoreOutcome::Cancel); });
+}
+
+void TestStore::Answer(StoreOutcome outcome) {
+    Question question;
+    {
+        std::lock_guard lock(m_AskLock);
+        if (m_Questions.empty()) {
+            m_Asking = false;
+            return;
+        }
+        question = std::move(m_Questions.front());
+        m_Questions.pop_front();
+        m_Asking = false;
+    }
+    if (question.send) {
+        question.send(PayWith(question.request, outcome));
+    }
+    AskNext();
+}
+
+std::string TestStore::PayWith(const FlatJson& request, StoreOutcome outcome) {
     const std::string orderId =
         request.Find("cpOrderId") != nullptr ? *request.Find("cpOrderId") : std::string();
     const std::string productId =
@@ -110,10 +180,10 @@ std::string TestStore::Pay(const FlatJson& request) {
         ThreadLog(true, "Test store: no product " + productId);
         return reply(SDKErrorCode::ErrorCode_Failed, "test store: no such product");
     }
-    if (m_Outcome == StoreOutcome::Decline) {
+    if (outcome == StoreOutcome::Decline) {
         return reply(SDKErrorCode::ErrorCode_Failed, "test store: payment declined");
     }
-    if (m_Outcome == StoreOutcome::Cancel) {
+    if (outcome == StoreOutcome::Cancel) {
         return reply(SDKErrorCode::ErrorCode_Cancel, "test store: payment cancelled");
     }
     std::string ledger;

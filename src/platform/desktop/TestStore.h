@@ -7,7 +7,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -17,16 +20,21 @@ namespace brumbix {
 
 namespace host {
 class PreferencesStore;
-}
+class World;
+} // namespace host
+
+class TestStoreSheet;
 
 // A local store for tests and play on the desktop: prices from store.json, payments approved, declined
 // or cancelled by a setting, and a ledger of every purchase, kept in the preferences store, that the
-// consume and purchase-history requests answer from. Requests run on the native side's thread; the
+// consume and purchase-history requests answer from. Asked to (in a window without a fixed answer) it shows
+// its sheet for each payment and answers as the player chooses. Requests run on the native side's thread; the
 // ledger is handed to the main thread to be kept.
 //
 // store.json: {"currency": "USD", "products": [{"shopId": 10003, "productId": "com.zentiplay.10003",
-// "price": "2.99", "priceText": "Test $2.99"}, ...]}. A price reply maps each asked shop id the store
-// sells to its price text; a history reply maps each purchase's time to its shop id, consumed or not.
+// "title": "No ads, 300 diamonds", "price": "2.99", "priceText": "Test $2.99"}, ...]}. A price reply maps
+// each asked shop id the store sells to its price text; a history reply maps each purchase's time to its shop
+// id, consumed or not.
 class TestStore {
 public:
     static constexpr std::string_view kLedgerKey = "Platform.TestStore.Ledger";
@@ -38,6 +46,8 @@ public:
         std::string price;
         // What the shop shows.
         std::string priceText;
+        // What the store's sheet calls it.
+        std::string title;
     };
     struct Purchase {
         std::string orderId;
@@ -49,8 +59,9 @@ public:
     };
 
     // Main thread: reads the catalog file and the ledger kept in the store.
+    // `world` holds the sheet of an Ask store.
     TestStore(const std::filesystem::path& catalogFile, host::PreferencesStore& preferences,
-              StoreOutcome outcome, int channel);
+              StoreOutcome outcome, int channel, host::World* world = nullptr);
     ~TestStore();
     TestStore(const TestStore&) = delete;
     TestStore& operator=(const TestStore&) = delete;
@@ -61,6 +72,9 @@ public:
 
     // The replies, each a JSON text; a consume needs none. Any thread.
     std::string Pay(const FlatJson& request);
+    // An Ask store's payment: the sheet asks on the main thread, then `send` gets the reply there. Any
+    // thread.
+    void Ask(const FlatJson& request, std::function<void(std::string reply)> send);
     void Consume(const FlatJson& request);
     std::string Prices(const FlatJson& request) const;
     std::string History() const;
@@ -68,9 +82,21 @@ public:
     StoreOutcome Outcome() const { return m_Outcome; }
     const std::string& Currency() const { return m_Currency; }
     const std::vector<Product>& Products() const { return m_Products; }
+    // The sheet of an Ask store; null otherwise.
+    TestStoreSheet* Sheet() const { return m_Sheet.get(); }
     std::vector<Purchase> Ledger() const;
 
 private:
+    struct Question {
+        FlatJson request;
+        std::function<void(std::string)> send;
+    };
+
+    std::string PayWith(const FlatJson& request, StoreOutcome outcome);
+    // Main thread: shows the sheet for the first question that waits.
+    void OnAsk(ObjectRef sender, const GameEventArgs& e);
+    void AskNext();
+    void Answer(StoreOutcome outcome);
     const Product* FindProduct(std::string_view productId) const;
     // The ledger's JSON text; the caller holds the lock.
     std::string LedgerText() const;
@@ -86,6 +112,10 @@ private:
     mutable std::mutex m_LedgerLock;
     std::vector<Purchase> m_Ledger;
     std::atomic<bool> m_Subscribed{false};
+    std::unique_ptr<TestStoreSheet> m_Sheet;
+    std::mutex m_AskLock;
+    std::deque<Question> m_Questions;
+    bool m_Asking = false;
 };
 
 } // namespace brumbix

@@ -52,6 +52,10 @@ public:
         dialogOk = std::move(onOk);
     }
     void ShowToast(std::string_view) override {}
+    void WarnWithOkAndCancel(const std::string&, std::function<void()>) override {}
+    void WarnWithOkOnly(const std::string&, std::function<void()>) override {}
+    void WarnDiamondNotEnough() override {}
+    void ShowGetItem(std::int32_t, std::uint64_t, std::function<void()>) override {}
 
     void SDKLogin(std::function<void(const std::string&)> callback) override {
         ++logins;

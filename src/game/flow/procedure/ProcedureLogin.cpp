@@ -14,6 +14,8 @@
 #include "game/flow/control/energy/EnergyControl.h"
 #include "game/flow/control/gift/LimitGiftOpenControl.h"
 #include "game/flow/control/item/ItemControl.h"
+#include "game/flow/control/payment/SDKControl.h"
+#include "game/flow/control/shop/ShopControl.h"
 #include "game/flow/create/LimitGiftControl.h"
 #include "game/flow/seam/WindowSeams.h"
 #include "game/state/account/AccountModel.h"
@@ -90,6 +92,8 @@ void ProcedureLogin::LoadSceneFinish() {
     controls.GetControl<IdleControl>().Enter();
     controls.GetControl<EnergyControl>().Enter();
     controls.GetControl<LimitGiftOpenControl>().Enter();
+    controls.GetControl<SDKControl>().Enter();
+    controls.GetControl<ShopControl>().Enter();
     GameEntry::Event().Fire(this, EventID::LoadHumanMesh);
 }
 

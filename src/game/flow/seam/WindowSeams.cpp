@@ -27,6 +27,12 @@ public:
     }
     void WarnWithOkOnlyWithoutClose(int, int, std::function<void()>) override { Missing("dialog"); }
     void ShowToast(std::string_view) override {}
+    void WarnWithOkAndCancel(const std::string&, std::function<void()>) override { Missing("dialog"); }
+    void WarnWithOkOnly(const std::string&, std::function<void()>) override { Missing("dialog"); }
+    void WarnDiamondNotEnough() override { Missing("dialog"); }
+    void ShowGetItem(std::int32_t, std::uint64_t, std::function<void()>) override {
+        Missing("UIGetItemWindow");
+    }
 };
 
 EmptyWindowSeams s_Empty;

@@ -57,12 +57,15 @@ public:
     std::uint32_t InterstitialInterval() const { return m_InterstitialInterval; }
     bool InterstitialOn() const { return m_InterstitialOn; }
 
+    // Counts the purchases against the limits again, today's alone for a daily limit: at load and at
+    // midnight.
+    void RecountBuyTimes();
+
     // Where the shop reaches the platform; the model owns it.
     void SetPlatform(std::unique_ptr<IShopPlatform> platform) { m_Platform = std::move(platform); }
 
 private:
     void AddBuyTimes(const ShopData& record);
-    void RecountBuyTimes();
     // Works out the interval once, then arms the next one-shot timer while the clock is on.
     void PlayAD();
     void OnInterstitialTimer();

@@ -1,13 +1,16 @@
 #include "ui/main/dialog/UIManagerExtend.h"
 
+#include "framework/core/event/EventManager.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/services/ui/UIManager.h"
 #include "framework/services/ui/UIPathData.h"
+#include "game/state/event/UIEvent.h"
 #include "game/state/table/LanguageTable.h"
 #include "host/scene/Transform.h"
 #include "ui/main/dialog/ToastParamData.h"
+#include "ui/main/mainwindow/ShopShowParam.h"
 #include "ui/main/window/UIInfo.h"
 
 namespace brumbix {
@@ -114,9 +117,11 @@ void UIManagerExtend::WarnDiamondNotEnough(UIManager& ui) {
     WarnWithOkAndCancel(ui, kDiamondShortTitle, kDiamondShortContent, [manager] {
         if (!manager->IsUIShow(UIInfo::UIShopWindow)) {
             manager->OpenWindow(UIInfo::UIShopWindow);
+            return;
         }
-        // With the shop open, it scrolls to its section of diamonds for adverts; that section joins
-        // here with the shop window.
+        // With the shop open, it scrolls to its section of diamonds for adverts.
+        GameEntry::Event().Fire(ObjectRef(nullptr), UIEvent::ScrollShop,
+                                ObjectRef(ShopShowParam::GetParam()));
     });
 }
 

@@ -2,7 +2,12 @@
 
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/registry/GameEntry.h"
+#include "framework/core/table/TableManager.h"
+#include "framework/core/utility/Common.h"
+#include "framework/services/resource/ResourceManager.h"
 #include "framework/services/ui/UIManager.h"
+#include "game/state/table/ItemTable.h"
+#include "game/state/table/LanguageTable.h"
 #include "ui/main/dialog/UIManagerExtend.h"
 #include "ui/main/window/TimeTravelShowParam.h"
 #include "ui/main/window/UIInfo.h"
@@ -12,6 +17,9 @@
 namespace brumbix {
 
 namespace {
+
+// "You got {0} {1}": the count and the item's name, while the item window is not built.
+constexpr std::int32_t kTextGotItem = 900301;
 
 const UIPathData* Window(std::string_view name) {
     const UIPathData* data = UIInfo::Find(name);
@@ -70,6 +78,33 @@ void GameWindowSeams::ShowTimeTravelResult(std::uint64_t seconds, std::uint64_t 
     param->time = seconds;
     param->add = coins;
     GameEntry::UI().OpenWindowOwning(UIInfo::UITimeTravelGetWindow, param, nullptr);
+}
+
+void GameWindowSeams::WarnWithOkAndCancel(const std::string& content, std::function<void()> onOk) {
+    UIManagerExtend::WarnWithOkAndCancel(GameEntry::UI(), std::string(), content, std::move(onOk));
+}
+
+void GameWindowSeams::WarnWithOkOnly(const std::string& content, std::function<void()> onOk) {
+    UIManagerExtend::WarnWithOkOnlyWithoutClose(GameEntry::UI(), std::string(), content, std::move(onOk), {});
+}
+
+void GameWindowSeams::WarnDiamondNotEnough() {
+    UIManagerExtend::WarnDiamondNotEnough(GameEntry::UI());
+}
+
+void GameWindowSeams::ShowGetItem(std::int32_t itemId, std::uint64_t count, std::function<void()> onOk) {
+    if (GameEntry::Resource().InContent(UIInfo::UIGetItemWindow.Path())) {
+        GameEntry::UI().OpenWindow(UIInfo::UIGetItemWindow);
+    } else {
+        const Tab_Item* item = GameEntry::Table().Item().Item(itemId);
+        const Language_TableLoader& language = GameEntry::Table().Language();
+        UIManagerExtend::Toast(
+            language.GetString(kTextGotItem, Utility::Common::FormatNumber(static_cast<double>(count)),
+                               item != nullptr ? language.GetString(item->Name()) : std::string()));
+    }
+    if (onOk) {
+        onOk();
+    }
 }
 
 } // namespace brumbix

@@ -16,6 +16,11 @@ public:
     void WarnWithOkOnlyWithoutClose(int titleId, int contentId, std::function<void()> onOk) override;
     void ShowToast(std::string_view text) override;
     void ShowTimeTravelResult(std::uint64_t seconds, std::uint64_t coins) override;
+    void WarnWithOkAndCancel(const std::string& content, std::function<void()> onOk) override;
+    void WarnWithOkOnly(const std::string& content, std::function<void()> onOk) override;
+    void WarnDiamondNotEnough() override;
+    // UIGetItemWindow once its template is packed; until then a toast naming the item.
+    void ShowGetItem(std::int32_t itemId, std::uint64_t count, std::function<void()> onOk) override;
 };
 
 } // namespace brumbix

@@ -4,6 +4,7 @@
 #include "game/flow/control/click/MainUIClickControl.h"
 #include "game/flow/control/doublespeed/DoubleSpeedControl.h"
 #include "game/flow/control/energy/EnergyControl.h"
+#include "game/flow/control/shop/ShopControl.h"
 #include "platform/analytics/UMengManager.h"
 
 namespace brumbix {
@@ -23,6 +24,9 @@ std::optional<std::string> AdvertSourceLabel::Of(ObjectRef userData) {
     }
     if (sender.As<EnergyControl>() != nullptr) {
         return "能量宝箱或3倍速";
+    }
+    if (sender.As<ShopControl>() != nullptr) {
+        return "商店";
     }
     return "unknown";
 }
