@@ -15,6 +15,8 @@
 #include "ui/main/widget/TextExtend.h"
 #include "ui/windows/settings/LanguageChange.h"
 
+#include <string>
+
 namespace brumbix {
 
 BRUMBIX_REGISTER_UI(UILanguageWindow);
@@ -63,6 +65,8 @@ void UILanguageWindow::OnInit() {
         if (copy == nullptr) {
             continue;
         }
+        // Named by the language's value, so that a script can find each row.
+        copy->SetName("Row" + std::to_string(static_cast<int>(language)));
         auto* toggle = copy->GetComponent<host::Toggle>();
         auto* text = copy->GetComponentInChildren<host::Text>(true);
         if (toggle == nullptr || text == nullptr) {
