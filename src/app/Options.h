@@ -29,6 +29,8 @@ struct Options {
     int windowHeight = 960;
     // Empty: none; else scripted input is played from it.
     std::filesystem::path script;
+    // Opens the developer's quality test window over the main screen.
+    bool qualityTest = false;
     bool help = false;
 };
 
