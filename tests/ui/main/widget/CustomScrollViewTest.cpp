@@ -6,8 +6,8 @@
 #include "host/ui/Button.h"
 #include "host/ui/UiSystem.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace brumbix::test {
