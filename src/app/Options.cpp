@@ -146,6 +146,12 @@ constexpr std::array kSpecs{
              o.debugOverlay = true;
              return {};
          }},
+    Spec{"--quality-test", "", "open the quality test window (rendering width, bloom) over the main screen",
+         "off",
+         [](Options& o, std::string_view) -> host::Result<void> {
+             o.qualityTest = true;
+             return {};
+         }},
     Spec{"--help", "", "show this list and exit", "",
          [](Options& o, std::string_view) -> host::Result<void> {
              o.help = true;

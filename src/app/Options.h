@@ -32,6 +32,8 @@ struct Options {
     std::filesystem::path script;
     // Developers: the overlay of logs and facts over the game (off unless asked for).
     bool debugOverlay = false;
+    // Opens the developer's quality test window over the main screen.
+    bool qualityTest = false;
     bool help = false;
 };
 

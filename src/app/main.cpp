@@ -2,6 +2,7 @@
 #include "debug/DebuggerManager.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/registry/GameEntry.h"
+#include "framework/services/ui/UIManager.h"
 #include "game/flow/app/GameStartupHooks.h"
 #include "game/flow/app/WindowPause.h"
 #include "game/flow/boot/BootScene.h"
@@ -17,6 +18,7 @@
 #include "host/ui/UiSystem.h"
 #include "platform/desktop/DesktopNative.h"
 #include "ui/main/seam/GameSeams.h"
+#include "ui/main/window/UIInfo.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -119,7 +121,8 @@ int main(int argc, char** argv) {
     host::World& world = host->SceneWorld();
     host::FrameTime& time = host->Time();
     const bool headless = options.headless;
-    callbacks.update = [&game, &audio, &time, &script, &app, &native, headless] {
+    bool qualityTestPending = options.qualityTest;
+    callbacks.update = [&game, &audio, &time, &script, &app, &native, headless, &qualityTestPending] {
         // On a fixed frame time the native side's replies land in the frame after their request, so that
         // a headless run takes the same frames every time, however busy the machine.
         if (headless) {
@@ -133,6 +136,10 @@ int main(int argc, char** argv) {
         }
         audio.Update(time.UnscaledDeltaTime());
         game.Update();
+        if (qualityTestPending && GameEntry::Exists() && GameEntry::UI().IsUIShow(UIInfo::UIMainWindow)) {
+            qualityTestPending = false;
+            GameEntry::UI().OpenWindow(UIInfo::UIQualityTestWindow);
+        }
     };
     host::TweenRunner& tweens = host->Tweens();
     callbacks.componentUpdate = [&world, &time, &tweens] {

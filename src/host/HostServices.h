@@ -9,6 +9,7 @@
 #include "host/audio/AudioMixer.h"
 #include "host/render/RenderSettings.h"
 #include "host/scene/World.h"
+#include "host/shell/SystemShell.h"
 #include "host/tween/TweenRunner.h"
 #include "host/ui/UiSystem.h"
 #include "host/view3d/View3D.h"
@@ -50,6 +51,8 @@ public:
     View3D& View() { return m_View; }
     // The world's widgets on the screen: layout, input, drawing.
     UiSystem& Ui() { return m_Ui; }
+    // The system's web-address opener and clipboard.
+    SystemShell& Shell() { return m_Shell; }
 
 private:
     Folders m_Folders;
@@ -63,6 +66,7 @@ private:
     TweenRunner m_Tweens{m_World};
     View3D m_View;
     UiSystem m_Ui{m_World, m_System};
+    SystemShell m_Shell;
 };
 
 } // namespace brumbix::host

@@ -38,6 +38,7 @@ TEST_P(GoodOptionsTest, AreRead) {
     EXPECT_EQ(r.help, e.help);
     EXPECT_EQ(r.windowWidth, e.windowWidth);
     EXPECT_EQ(r.windowHeight, e.windowHeight);
+    EXPECT_EQ(r.qualityTest, e.qualityTest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    o.windowHeight = 900;
                                })},
                       GoodCase{{"--debug-overlay"}, With([](Options& o) { o.debugOverlay = true; })},
-                      GoodCase{{"--help"}, With([](Options& o) { o.help = true; })}));
+                      GoodCase{{"--help"}, With([](Options& o) { o.help = true; })},
+                      GoodCase{{"--quality-test"}, With([](Options& o) { o.qualityTest = true; })}));
 
 struct BadCase {
     std::vector<std::string_view> args;

@@ -29,9 +29,9 @@ std::vector<std::string> LogLines(const std::filesystem::path& logs, const std::
     return found;
 }
 
-// A new player's first minute: taps, upgrades, every tab, the shop, and buttons whose windows are not built
-// yet.
-// None of it may log an Error; each refused button logs a Warning.
+// A new player's first minute: taps, upgrades, every tab, the shop and the settings (opened and closed
+// again), and buttons whose windows are not built yet. None of it may log an Error; each refused button
+// logs a Warning.
 TEST(CleanLogTest, ALaunchAndAMinuteOfPlayLogNoError) {
     TempFolder data;
     TempFolder output;
@@ -41,7 +41,8 @@ TEST(CleanLogTest, ALaunchAndAMinuteOfPlayLogNoError) {
     }
     script += "tap Part_00/UpgradeBtn\nwait 0.5\ntap Part_00/UpgradeBtn\nwait 0.5\n";
     script += "tap StoreBtn\nwait 2.5\ntap UIShopWindow/Panel/CloseBtn\nwait 0.5\n";
-    script += "tap SetBtn\nwait 2.5\ntap DayTaskBtn\nwait 2.5\n";
+    script += "tap SetBtn\nwait 2.5\ntap UISetWindow/Panel/Close\nwait 0.5\n";
+    script += "tap DayTaskBtn\nwait 2.5\n";
     script +=
         "tap CarToggle\nwait 0.5\ntap UpgradeToggle\nwait 0.5\ntap RefitToggle\nwait 0.5\ntap MainToggle\n";
     script += "wait 40\n";
@@ -56,12 +57,11 @@ TEST(CleanLogTest, ALaunchAndAMinuteOfPlayLogNoError) {
     EXPECT_EQ(LogLines(logs, "Error"), std::vector<std::string>{});
     std::size_t refused = 0;
     for (const std::string& line : LogLines(logs, "Warn")) {
-        refused += line.find("UISetWindow is not built yet") != std::string::npos ||
-                           line.find("UIDayTaskWindow is not built yet") != std::string::npos
+        refused += line.find("UIDayTaskWindow is not built yet") != std::string::npos
                        ? 1
                        : 0;
     }
-    EXPECT_EQ(refused, 2u) << "one Warning per refused button";
+    EXPECT_EQ(refused, 1u) << "one Warning per refused button";
 }
 
 } // namespace

@@ -77,12 +77,14 @@ TEST_F(AnalyticsTest, EachEventWritesItsLines) {
          [](PlatformManager& p) { p.LogEventAdPlay(nullptr); },
          {{"ZQ_RewardAdPlay", Attributes({{"source", "unknown"}})},
           {"ZQ_RewardAdType", Attributes({{"source", "unknown"}, {"type", "Play"}})}}},
+        {"snapshot",
+         [](PlatformManager& p) { p.LogEventQueryAllSkill("[{\"Id\":1001}]"); },
+         {{"ZQ_QueryAllSkill", Attributes({{"snapshot", "[{\"Id\":1001}]"}})}}},
         {"noEffect",
          [](PlatformManager& p) {
              p.LogEventPay("x");
              p.LogEventAdCancel(nullptr);
              p.LogEventAdLoadFailed(nullptr);
-             p.LogEventQueryAllSkill("r");
              p.LogEventAppDuration_ReYun(5);
          },
          {}},

@@ -85,6 +85,10 @@ void UMengManager::SendRewardAd(std::string_view name, ObjectRef userData, std::
     m_Sdk->Event("ZQ_RewardAdType", attributes);
 }
 
+void UMengManager::UMengSnapshot(std::string_view name, const std::string& snapshot) {
+    Send(name, {{"snapshot", snapshot}});
+}
+
 void UMengManager::UMengEnterLoadingUI() {
     Send("ZQ_EnterLoadingUI");
 }

@@ -71,6 +71,9 @@ public:
     void UMengGuideFinishDoubleQuicken();
     void UMengGuideFinishSkillLevelUp();
     void UMengGuideFinishSingleQuicken();
+    // A snapshot of the player's progress under "snapshot", after the channel and the account (which the
+    // recorder writes masked, never in the clear).
+    void UMengSnapshot(std::string_view name, const std::string& snapshot);
 
 private:
     void Send(std::string_view name, IAnalyticsSdk::Attributes extra = {});

@@ -293,6 +293,22 @@ void PlatformManager::ToUMeng(void (UMengManager::*call)()) {
     }
 }
 
+void PlatformManager::LogEventQueryFinishRole(const std::string& snapshot) {
+    if (mUMengMgr != nullptr) {
+        mUMengMgr->UMengSnapshot("ZQ_QueryFinishRole", snapshot);
+    }
+}
+void PlatformManager::LogEventQueryUnFinishRole(const std::string& snapshot) {
+    if (mUMengMgr != nullptr) {
+        mUMengMgr->UMengSnapshot("ZQ_QueryUnFinishRole", snapshot);
+    }
+}
+void PlatformManager::LogEventQueryAllSkill(const std::string& snapshot) {
+    if (mUMengMgr != nullptr) {
+        mUMengMgr->UMengSnapshot("ZQ_QueryAllSkill", snapshot);
+    }
+}
+
 void PlatformManager::LogEventEnterLoadingUI() {
     ToUMeng(&UMengManager::UMengEnterLoadingUI);
 }

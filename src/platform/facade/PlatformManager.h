@@ -116,9 +116,10 @@ public:
     void LogEventBannerTap();
     void LogEventAdCancel(ObjectRef) {}
     void LogEventAdLoadFailed(ObjectRef) {}
-    void LogEventQueryFinishRole(const std::string&) {}
-    void LogEventQueryUnFinishRole(const std::string&) {}
-    void LogEventQueryAllSkill(const std::string&) {}
+    // The start-of-day snapshots of the player's progress, each a JSON text.
+    void LogEventQueryFinishRole(const std::string& snapshot);
+    void LogEventQueryUnFinishRole(const std::string& snapshot);
+    void LogEventQueryAllSkill(const std::string& snapshot);
     void LogEventRewardADShow_ReYun(const std::string&, const std::string&, const std::string&) {}
     void LogEventRewardADClick_ReYun(const std::string&, const std::string&) {}
     void LogEventAppDuration_ReYun(std::int64_t) {}

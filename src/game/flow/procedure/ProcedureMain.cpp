@@ -132,10 +132,9 @@ void ProcedureMain::CheckFirstLaunchEvery(bool startedBefore) {
 void ProcedureMain::SendDayEvents() {
     IFlowGame& game = FlowGame::Get();
     game.LogEvent(FlowAnalytics::NewUser, std::to_string(kReturningUser));
-    for (int kind = 0; kind < 3; ++kind) {
-        // The snapshot queries send nothing on this platform; the snapshots are still built.
-        (void)game.HumanLoggerSnapshot(kind);
-    }
+    game.LogEvent(FlowAnalytics::QueryFinishRole, game.HumanLoggerSnapshot(0));
+    game.LogEvent(FlowAnalytics::QueryUnFinishRole, game.HumanLoggerSnapshot(1));
+    game.LogEvent(FlowAnalytics::QueryAllSkill, game.HumanLoggerSnapshot(2));
 }
 
 void ProcedureMain::OnExit() {

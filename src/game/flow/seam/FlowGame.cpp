@@ -3,6 +3,7 @@
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
+#include "game/flow/human/HumanLogger.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/enums/EQualityLevel.h"
 #include "game/state/gift/GiftModel.h"
@@ -62,6 +63,15 @@ void FlowGame::LogEvent(FlowAnalytics kind, std::string_view value) {
         break;
     case FlowAnalytics::NewUser:
         platform.LogEventNewUser(value == "1" ? 1 : value == "2" ? 2 : 0);
+        break;
+    case FlowAnalytics::QueryFinishRole:
+        platform.LogEventQueryFinishRole(std::string(value));
+        break;
+    case FlowAnalytics::QueryUnFinishRole:
+        platform.LogEventQueryUnFinishRole(std::string(value));
+        break;
+    case FlowAnalytics::QueryAllSkill:
+        platform.LogEventQueryAllSkill(std::string(value));
         break;
     }
 }
@@ -123,9 +133,17 @@ bool FlowGame::EveryDayGetReward() {
     return false;
 }
 
-std::string FlowGame::HumanLoggerSnapshot(int) {
-    NotBuilt(m_SnapshotWarned, "The start-of-day snapshot");
-    return {};
+std::string FlowGame::HumanLoggerSnapshot(int kind) {
+    switch (kind) {
+    case 0:
+        return HumanLogger::QueryFinishRole();
+    case 1:
+        return HumanLogger::QueryUnFinishRole();
+    case 2:
+        return HumanLogger::QueryAllSkill();
+    default:
+        return {};
+    }
 }
 
 } // namespace brumbix

@@ -8,7 +8,17 @@
 namespace brumbix {
 
 // The analytics events the flow sends through the platform facade.
-enum class FlowAnalytics { EnterLoadingUI, EnterMainUI, Login, Register, NewUser };
+// The Query kinds carry a snapshot of the player's progress.
+enum class FlowAnalytics {
+    EnterLoadingUI,
+    EnterMainUI,
+    Login,
+    Register,
+    NewUser,
+    QueryFinishRole,
+    QueryUnFinishRole,
+    QueryAllSkill
+};
 
 // The questions of the flow whose answers its tests stand in for: the login and analytics of the platform
 // facade, the account, gift, guide, part and system models, and the offer controls not built yet.
@@ -36,7 +46,8 @@ public:
     // The daily-login control: entering it once, and whether its reward is still on offer.
     virtual void EveryDayEnter() = 0;
     virtual bool EveryDayGetReward() = 0;
-    // The snapshot strings of the start-of-day analytics.
+    // The snapshot strings of the start-of-day analytics: 0 the finished roles, 1 the unfinished roles
+    // with their parts, 2 the unlocked skills.
     virtual std::string HumanLoggerSnapshot(int kind) = 0;
 };
 

@@ -122,6 +122,10 @@ const std::vector<std::pair<std::int32_t, int>>& FixedTexts() {
         for (int language = 0; language <= 11; ++language) {
             t.emplace_back(404100 + language, 0);
         }
+        // The settings, zoom and quality windows and the main window's labels.
+        for (std::int32_t id = 900700; id <= 900726; ++id) {
+            t.emplace_back(id, 0);
+        }
         return t;
     }();
     return texts;
