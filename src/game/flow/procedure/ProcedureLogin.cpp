@@ -12,6 +12,7 @@
 #include "game/flow/control/coin/CoinProduceControl.h"
 #include "game/flow/control/energy/EnergyControl.h"
 #include "game/flow/control/item/ItemControl.h"
+#include "game/flow/control/offline/OffLineControl.h"
 #include "game/flow/create/LimitGiftControl.h"
 #include "game/flow/seam/WindowSeams.h"
 #include "game/state/account/AccountModel.h"
@@ -76,7 +77,7 @@ void ProcedureLogin::LoadSceneFinish() {
         guide->InitGuideGroup();
     }
     models.Restore();
-    // The controls of the rules built so far; the shop, spin, offline, payment, task and gift controls
+    // The controls of the rules built so far; the shop, spin, payment, task and gift controls
     // join them here with their rules.
     ControlManager& controls = GameEntry::Control();
     controls.GetControl<CoinProduceControl>().Enter();
@@ -84,6 +85,7 @@ void ProcedureLogin::LoadSceneFinish() {
     controls.GetControl<AdvertControl>().Enter();
     controls.GetControl<IdleControl>().Enter();
     controls.GetControl<EnergyControl>().Enter();
+    controls.GetControl<OffLineControl>().Enter();
     GameEntry::Event().Fire(this, EventID::LoadHumanMesh);
 }
 
