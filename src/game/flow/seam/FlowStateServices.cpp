@@ -3,6 +3,7 @@
 #include "framework/core/control/ControlManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "game/flow/control/part/PartAttrControl.h"
+#include "game/flow/control/role/RoleAttrControl.h"
 #include "game/flow/seam/WindowSeams.h"
 #include "game/flow/sound/TableSound.h"
 
@@ -12,12 +13,16 @@ void FlowStateServices::EnterControl(EModuleType module) {
     // The other models' controls come with the rules they apply.
     if (module == EModuleType::Parts) {
         GameEntry::Control().GetControl<PartAttrControl>().Enter();
+    } else if (module == EModuleType::Role) {
+        GameEntry::Control().GetControl<RoleAttrControl>().Enter();
     }
 }
 
 void FlowStateServices::ExitControl(EModuleType module) {
     if (module == EModuleType::Parts) {
         GameEntry::Control().GetControl<PartAttrControl>().Exit();
+    } else if (module == EModuleType::Role) {
+        GameEntry::Control().GetControl<RoleAttrControl>().Exit();
     }
 }
 

@@ -1,8 +1,7 @@
 #include "game/flow/control/offline/OffLineControl.h"
 
 #include "RewardFixture.h"
-#include "game/flow/seam/IWindowSeams.h"
-#include "game/flow/seam/WindowSeams.h"
+#include "SeenWindows.h"
 #include "game/state/event/ApplicationEvent.h"
 #include "host/CivilTime.h"
 #include "platform/advert/TopScenario.h"
@@ -15,37 +14,16 @@
 namespace brumbix::test {
 namespace {
 
-// Records the windows the control opens and the toasts it shows.
-class SeenWindows final : public IWindowSeams {
-public:
-    void OpenWindow(std::string_view name, std::function<void()>) override { opened.emplace_back(name); }
-    void CloseWindow(std::string_view) override {}
-    bool IsUIShow(std::string_view) const override { return false; }
-    bool IsShowPop() const override { return false; }
-    void CloseLayer(int) override {}
-    void PreloadWindow(std::string_view, std::function<void()> done) override { done(); }
-    void WarnWithOkOnlyWithoutClose(int, int, std::function<void()>) override {}
-    void ShowToast(std::string_view text) override { toasts.emplace_back(text); }
-
-    std::vector<std::string> opened;
-    std::vector<std::string> toasts;
-};
-
 constexpr std::uint64_t kSpeed = 120;
 
 class OffLineControlTest : public RewardFixture {
 protected:
     void SetUp() override {
         RewardFixture::SetUp();
-        WindowSeams::Set(&m_Windows);
         Account().UpdateGuide(true);
         Game().RefreshCoinProduceSpeed(kSpeed);
         Control<OffLineControl>().Enter();
         Drain();
-    }
-    void TearDown() override {
-        WindowSeams::Set(nullptr);
-        RewardFixture::TearDown();
     }
     OffLineControl& Offline() { return Control<OffLineControl>(); }
     // The player leaves now and comes back `seconds` later (negative: the clock was set back).

@@ -55,7 +55,7 @@ protected:
 private:
     void Pay(OffLineModel::RewardType type);
 
-    bool m_Exited = true;
+    bool m_Exited = false;
     bool m_GetReward = false;
     std::int64_t m_TimeSinceLastTime = 0;
 };
