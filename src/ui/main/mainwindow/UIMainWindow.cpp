@@ -99,6 +99,7 @@ const WidgetTable<UIMainWindow>& UIMainWindow::Widgets() {
         W::Bind<BridgeList::Buttons, &UIMainWindow::m_SpinBtn>(15),
         W::Bind<BridgeList::Buttons, &UIMainWindow::m_GrowLevelBtn>(16),
         W::Bind<BridgeList::Buttons, &UIMainWindow::m_ProduceBtn>(17),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_RoleListBtn>(18),
         W::Bind<BridgeList::Toggles, &UIMainWindow::m_MainToggle>(0),
         W::Bind<BridgeList::Toggles, &UIMainWindow::m_CarToggle>(1),
         W::Bind<BridgeList::Toggles, &UIMainWindow::m_RefitToggle>(2),
@@ -273,6 +274,8 @@ void UIMainWindow::OnClick(host::GameObject* clicked) {
     } else if (clicked == m_RightBtn) {
         ++m_currentSelectRoleIndex;
         ChangeArrow(true);
+    } else if (clicked == m_RoleListBtn) {
+        ui.OpenWindow(UIInfo::UIRoleListWindow);
     } else if (clicked == m_ZoomBtn) {
         ui.OpenWindow(UIInfo::UIZoomWindow);
     } else if (clicked == m_PrestigeBtn) {

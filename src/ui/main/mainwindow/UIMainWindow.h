@@ -190,6 +190,7 @@ private:
     BoundWidget<host::GameObject> m_SpinBtn;
     BoundWidget<host::GameObject> m_GrowLevelBtn;
     BoundWidget<host::GameObject> m_ProduceBtn;
+    BoundWidget<host::GameObject> m_RoleListBtn;
 
     BoundWidget<host::Toggle> m_MainToggle;
     BoundWidget<host::Toggle> m_CarToggle;

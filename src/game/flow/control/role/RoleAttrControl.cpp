@@ -19,8 +19,6 @@
 #include "game/state/role/RoleModel.h"
 #include "game/state/table/LanguageTable.h"
 
-#include <algorithm>
-
 namespace brumbix {
 
 namespace {
@@ -34,13 +32,10 @@ RoleData* FindRole(std::int32_t roleId) {
     return roles != nullptr ? roles->Get(roleId) : nullptr;
 }
 
+// Made by a purchase or a new game: unlocked, with the levels of its own parts as its maximum. A role
+// waiting for its price only has a placeholder, saved or not.
 bool IsOwned(const RoleData& role) {
-    const RoleModel* roles = Roles();
-    if (roles == nullptr) {
-        return false;
-    }
-    const std::vector<RoleData*> owned = roles->GetUnlockRoles();
-    return std::find(owned.begin(), owned.end(), &role) != owned.end();
+    return role.LockType() == ELockType::UnLock && role.MaxLevel() != RoleData::kPlaceholderMaxLevel;
 }
 
 const ItemInfo* PriceIn(const RoleData& role, std::int32_t itemId) {
