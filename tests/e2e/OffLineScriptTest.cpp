@@ -1,14 +1,10 @@
 #include "e2e/GameRun.h"
-#include "framework/core/json/JsonData.h"
-#include "framework/core/setting/StoredForm.h"
+#include "e2e/SeededSave.h"
 #include "framework/core/utility/Common.h"
 #include "support/TempFolder.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sstream>
 #include <string>
 
 namespace brumbix::test {
@@ -16,44 +12,8 @@ namespace {
 
 const char* const kAccount = "Brumbix.ModuleData.1.1109";
 
-void WriteValue(const std::filesystem::path& file, const std::string& key, const std::string& value) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* statement = nullptr;
-    ASSERT_EQ(
-        sqlite3_prepare_v2(db, "UPDATE Preferences SET Value = ?1 WHERE Key = ?2", -1, &statement, nullptr),
-        SQLITE_OK);
-    sqlite3_bind_blob(statement, 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, key.c_str(), -1, SQLITE_TRANSIENT);
-    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
-    EXPECT_EQ(sqlite3_changes(db), 1);
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-}
-
-// A value of the shipped Define table.
-double Define(int id) {
-    const char* source = std::getenv("BRUMBIX_SOURCE_DIR");
-    std::ifstream table(std::filesystem::path(source != nullptr ? source : ".") /
-                        "content/Tables/Define.txt");
-    for (std::string line; std::getline(table, line);) {
-        std::vector<std::string> fields;
-        std::stringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');) {
-            fields.push_back(field);
-        }
-        if (fields.size() >= 4 && fields[1] == std::to_string(id)) {
-            return std::stod(fields[3]);
-        }
-    }
-    ADD_FAILURE() << "no Define " << id;
-    return 0;
-}
-
 JsonData Account(const std::filesystem::path& store) {
-    const auto values = ReadStore(store);
-    const auto it = values.find(kAccount);
-    return it != values.end() ? JsonData::parse(StoredForm::Read(it->second)) : JsonData::object();
+    return ReadRecord(store, kAccount);
 }
 
 double Coins(const JsonData& account) {
@@ -71,10 +31,7 @@ TEST(OffLineScriptTest, TwoHoursAwayAreWelcomedBackAndPaid) {
         RunGame({"--headless", "--seconds", "5", "--data-dir", data.Path().string()}, output.Path());
     ASSERT_EQ(first.exitCode, 0) << first.err;
     // The tutorial is not part of the game yet: the save says it was finished.
-    JsonData account = Account(store);
-    ASSERT_TRUE(account.contains("IsFinishGuide"));
-    account["IsFinishGuide"] = true;
-    WriteValue(store, kAccount, StoredForm::Write(account.dump()));
+    SetField(store, kAccount, "IsFinishGuide", true);
     const auto minute = output.Path() / "minute.txt";
     std::ofstream(minute, std::ios::binary) << "wait 60\n";
     const Outcome played = RunGame(

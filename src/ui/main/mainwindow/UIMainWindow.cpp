@@ -220,6 +220,13 @@ void UIMainWindow::OnOpen(ObjectRef userData) {
     OnRefreshLimitGift();
     RoleModel* roleModel = LookUpModel<RoleModel>();
     m_roleUnlockData = roleModel != nullptr ? roleModel->GetActiveRoles() : std::vector<RoleData*>{};
+    // From the vehicle in use, so that opening the window never switches back to the first one.
+    const GameModel* gameModel = LookUpModel<GameModel>();
+    for (std::size_t i = 0; gameModel != nullptr && i < m_roleUnlockData.size(); ++i) {
+        if (m_roleUnlockData[i] != nullptr && m_roleUnlockData[i]->Id() == gameModel->CurrentRoleId()) {
+            m_currentSelectRoleIndex = static_cast<int>(i);
+        }
+    }
     ChangeArrow(true);
     OnUpdateEnergyTime();
     OnUpdateThreeSpeedTime();
