@@ -1,5 +1,6 @@
 #include "e2e/GameRun.h"
 #include "e2e/SeededSave.h"
+#include "framework/core/utility/Common.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -60,6 +61,17 @@ std::string SecondModelAtLevel0() {
     return line.str();
 }
 
+// The second vehicle's coin price, from the Role table's unlock items ("1*coins;2*diamonds").
+double SecondCoinPrice() {
+    for (const std::vector<std::string>& row : TableRows("Role.txt")) {
+        if (row.size() > 7 && row[1] == "2" && row[7].rfind("1*", 0) == 0) {
+            return std::stod(row[7].substr(2, row[7].find(';') - 2));
+        }
+    }
+    ADD_FAILURE() << "no coin price for role 2";
+    return 0;
+}
+
 // A save one upgrade away from the finished first vehicle, with coins enough for the second: every
 // quality-one part of role 1 at its maximum but the first, one level short.
 void SeedNearlyFinished(const std::filesystem::path& store) {
@@ -111,11 +123,12 @@ TEST(RoleScriptTest, FinishingTheFirstVehicleAndBuyingTheSecond) {
                                 "expect Part_00/Work/Label \"In use\"\n"
                                 "tap Part_01/UnlockBtn\n"
                                 "wait 0.5\n"
-                                "expect UIRoleUnlock2Window/Panel/CoinBtn/Coin 9B\n"
-                                "tap UIRoleUnlock2Window/Panel/CoinBtn\n"
-                                "wait 1.5\n"
-                                "expect UIMainWindow/Vehicle/CarName Vortex\n"
-                                "expect UIMainWindow/Vehicle/CarProgress \"Progress 0.0%\"\n" +
+                                "expect UIRoleUnlock2Window/Panel/CoinBtn/Coin " +
+                                    Utility::Common::FormatNumber(SecondCoinPrice()) + "\n" +
+                                    "tap UIRoleUnlock2Window/Panel/CoinBtn\n"
+                                    "wait 1.5\n"
+                                    "expect UIMainWindow/Vehicle/CarName Vortex\n"
+                                    "expect UIMainWindow/Vehicle/CarProgress \"Progress 0.0%\"\n" +
                                     SecondModelAtLevel0() +
                                     "tap UIMainWindow/Tabs/MainToggle\n"
                                     "wait 0.5\n"
@@ -132,7 +145,7 @@ TEST(RoleScriptTest, FinishingTheFirstVehicleAndBuyingTheSecond) {
     // The coin price of the second vehicle charged once, from the seeded balance.
     const double coins = account.value("CoinProduceTotal", 0.0) - account.value("CoinCostTotal", 0.0);
     EXPECT_LT(coins, 2e10);
-    EXPECT_GT(coins, 2e10 - 9e9);
+    EXPECT_GT(coins, 2e10 - SecondCoinPrice());
 
     const Outcome again = Play(data, output, "again.txt",
                                "wait 4\n"
