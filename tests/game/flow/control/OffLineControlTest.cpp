@@ -82,6 +82,20 @@ TEST_F(OffLineControlTest, TwoSecondsAwayOpenTheWindowAndTheRewardStopsAtTheMaxi
     }
 }
 
+TEST_F(OffLineControlTest, TheDailyReminderComesAtNoonOfTheReturnDayOrTheNext) {
+    constexpr std::int64_t kHour = 3600;
+    struct Case {
+        int hour;
+        std::int64_t delaySeconds;
+    };
+    for (const Case& c : {Case{10, 2 * kHour + 5}, Case{11, 25 * kHour + 5}, Case{23, 13 * kHour + 5}}) {
+        SetLocalTime(2026, 3, 10, c.hour);
+        EXPECT_EQ(OffLineControl::NoonReminderDelayMs(DateTime::Now().Ticks(), 2 * kHour),
+                  c.delaySeconds * 1000)
+            << c.hour;
+    }
+}
+
 TEST_F(OffLineControlTest, AnAbsenceAcrossMidnightCountsItsWholeSpan) {
     SetLocalTime(2026, 3, 10, 23, 59, 0);
     AwayFor(120);

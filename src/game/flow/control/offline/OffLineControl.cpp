@@ -153,6 +153,18 @@ void OffLineControl::AddCoin(std::uint64_t coins) {
                                  GameEntry::Table().Language().GetString(kTextReward, amount) + "</color>");
 }
 
+std::int64_t OffLineControl::NoonReminderDelayMs(std::int64_t nowTicks, std::int64_t awaySeconds) {
+    const std::int64_t back = nowTicks + awaySeconds * host::kTicksPerSecond;
+    const std::int64_t backDay = back - back % host::kTicksPerDay;
+    const std::int64_t nowDay = nowTicks - nowTicks % host::kTicksPerDay;
+    // Before the reminder's own time on the day of return (10:00 + 2 h still makes that day's), else the
+    // next day's.
+    const std::int64_t target = back % host::kTicksPerDay < kNoonTicks
+                                    ? backDay + kNoonTicks
+                                    : nowDay + host::kTicksPerDay + kNoonTicks;
+    return (target - nowTicks) / host::kTicksPerMillisecond;
+}
+
 void OffLineControl::RegistOffLineNotifaction() {
     try {
         const Language_TableLoader& language = GameEntry::Table().Language();
@@ -162,14 +174,7 @@ void OffLineControl::RegistOffLineNotifaction() {
         PlatformManager& platform = PlatformManager::GetInstance();
         platform.SetNotifaction(0, static_cast<int>(std::min<std::int64_t>(seconds * 1000, INT32_MAX)), title,
                                 {}, content);
-        const std::int64_t now = DateTime::Now().Ticks();
-        const std::int64_t back = now + seconds * host::kTicksPerSecond;
-        const std::int64_t backDay = back - back % host::kTicksPerDay;
-        const std::int64_t nowDay = now - now % host::kTicksPerDay;
-        const std::int64_t target = back % host::kTicksPerDay < 12 * kTicksPerHour
-                                        ? backDay + kNoonTicks
-                                        : nowDay + host::kTicksPerDay + kNoonTicks;
-        const std::int64_t delay = (target - now) / host::kTicksPerMillisecond;
+        const std::int64_t delay = NoonReminderDelayMs(DateTime::Now().Ticks(), seconds);
         if (delay >= 1) {
             platform.SetRepeatingNotifaction(1, static_cast<int>(std::min<std::int64_t>(delay, INT32_MAX)),
                                              title, {}, content);

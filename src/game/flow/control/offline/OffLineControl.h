@@ -31,6 +31,9 @@ public:
     void OnLineCalcData();
     void AddCoin(std::uint64_t coins);
     void RegistOffLineNotifaction();
+    // Milliseconds from now (local ticks) to the daily reminder: 12:00:05 on the day the maximum offline
+    // time ends, or of the next day when that is already past.
+    static std::int64_t NoonReminderDelayMs(std::int64_t nowTicks, std::int64_t awaySeconds);
 
     void RewardDefault();
     void RewardVideo();
