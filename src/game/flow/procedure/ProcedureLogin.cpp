@@ -16,6 +16,7 @@
 #include "game/flow/control/item/ItemControl.h"
 #include "game/flow/control/payment/SDKControl.h"
 #include "game/flow/control/shop/ShopControl.h"
+#include "game/flow/control/offline/OffLineControl.h"
 #include "game/flow/create/LimitGiftControl.h"
 #include "game/flow/seam/WindowSeams.h"
 #include "game/state/account/AccountModel.h"
@@ -83,7 +84,7 @@ void ProcedureLogin::LoadSceneFinish() {
     // A prestige held the store since its backup; what it cleared, made again and restored lands now, in
     // one commit.
     GameEntry::Setting().HoldCommits(false);
-    // The controls of the rules built so far; the shop, spin, offline, payment, task and gift controls
+    // The controls of the rules built so far; the spin, task and daily-login controls
     // join them here with their rules.
     ControlManager& controls = GameEntry::Control();
     controls.GetControl<CoinProduceControl>().Enter();
@@ -94,6 +95,7 @@ void ProcedureLogin::LoadSceneFinish() {
     controls.GetControl<LimitGiftOpenControl>().Enter();
     controls.GetControl<SDKControl>().Enter();
     controls.GetControl<ShopControl>().Enter();
+    controls.GetControl<OffLineControl>().Enter();
     GameEntry::Event().Fire(this, EventID::LoadHumanMesh);
 }
 

@@ -1,9 +1,11 @@
 #include "game/flow/seam/FlowGame.h"
 
+#include "framework/core/control/ControlManager.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "game/flow/human/HumanLogger.h"
+#include "game/flow/control/offline/OffLineControl.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/enums/EQualityLevel.h"
 #include "game/state/gift/GiftModel.h"
@@ -111,17 +113,19 @@ std::vector<int> FlowGame::GetSystemIdsByRoleId(int roleId) {
 }
 
 bool FlowGame::OffLineControlLive() {
-    NotBuilt(m_OffLineWarned, "The offline-reward control");
-    return true;
+    // Compared by address only: a prestige drops the checked control, and its successor is not live.
+    const OffLineControl& control = GameEntry::Control().GetControl<OffLineControl>();
+    return m_OffLineChecked == &control && !control.bExited();
 }
 
 void FlowGame::OffLineTakeAndCheck() {
-    NotBuilt(m_OffLineWarned, "The offline-reward control");
+    OffLineControl& control = GameEntry::Control().GetControl<OffLineControl>();
+    m_OffLineChecked = &control;
+    control.Check();
 }
 
 bool FlowGame::OffLineGetReward() {
-    NotBuilt(m_OffLineWarned, "The offline-reward control");
-    return false;
+    return GameEntry::Control().GetControl<OffLineControl>().GetReward();
 }
 
 void FlowGame::EveryDayEnter() {

@@ -4,9 +4,9 @@
 
 namespace brumbix {
 
-// The game's answers to the flow, straight from the platform facade and the models. The offline and
-// daily-login controls are not part of the game yet: until they are, the flow hears that no such offer is
-// waiting, and each says so once at Warning.
+// The game's answers to the flow, straight from the platform facade, the models and the offline control.
+// The daily-login control is not part of the game yet: until it is, the flow hears that no such offer is
+// waiting, and says so once at Warning.
 class FlowGame final : public IFlowGame {
 public:
     // The installed stand-in, else the game's answers.
@@ -32,7 +32,8 @@ public:
     std::string HumanLoggerSnapshot(int kind) override;
 
 private:
-    bool m_OffLineWarned = false;
+    // The offline control last checked, for identity only.
+    const void* m_OffLineChecked = nullptr;
     bool m_EveryDayWarned = false;
 };
 

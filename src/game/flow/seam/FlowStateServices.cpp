@@ -5,6 +5,7 @@
 #include "game/flow/control/part/PartAttrControl.h"
 #include "game/flow/control/refit/RefitAttrControl.h"
 #include "game/flow/control/skill/SkillAttrControl.h"
+#include "game/flow/control/role/RoleAttrControl.h"
 #include "game/flow/seam/WindowSeams.h"
 #include "game/flow/sound/TableSound.h"
 
@@ -18,6 +19,8 @@ void FlowStateServices::EnterControl(EModuleType module) {
         GameEntry::Control().GetControl<SkillAttrControl>().Enter();
     } else if (module == EModuleType::Refit) {
         GameEntry::Control().GetControl<RefitAttrControl>().Enter();
+    } else if (module == EModuleType::Role) {
+        GameEntry::Control().GetControl<RoleAttrControl>().Enter();
     }
 }
 
@@ -28,6 +31,8 @@ void FlowStateServices::ExitControl(EModuleType module) {
         GameEntry::Control().GetControl<SkillAttrControl>().Exit();
     } else if (module == EModuleType::Refit) {
         GameEntry::Control().GetControl<RefitAttrControl>().Exit();
+    } else if (module == EModuleType::Role) {
+        GameEntry::Control().GetControl<RoleAttrControl>().Exit();
     }
 }
 

@@ -102,6 +102,7 @@ const WidgetTable<UIMainWindow>& UIMainWindow::Widgets() {
         W::Bind<BridgeList::Buttons, &UIMainWindow::m_ProduceBtn>(17),
         W::Bind<BridgeList::Buttons, &UIMainWindow::m_PartListBtn>(18),
         W::Bind<BridgeList::Buttons, &UIMainWindow::m_SkillListBtn>(19),
+        W::Bind<BridgeList::Buttons, &UIMainWindow::m_RoleListBtn>(20),
         W::Bind<BridgeList::Toggles, &UIMainWindow::m_MainToggle>(0),
         W::Bind<BridgeList::Toggles, &UIMainWindow::m_CarToggle>(1),
         W::Bind<BridgeList::Toggles, &UIMainWindow::m_RefitToggle>(2),
@@ -222,6 +223,13 @@ void UIMainWindow::OnOpen(ObjectRef userData) {
     OnRefreshLimitGift();
     RoleModel* roleModel = LookUpModel<RoleModel>();
     m_roleUnlockData = roleModel != nullptr ? roleModel->GetActiveRoles() : std::vector<RoleData*>{};
+    // From the vehicle in use, so that opening the window never switches back to the first one.
+    const GameModel* gameModel = LookUpModel<GameModel>();
+    for (std::size_t i = 0; gameModel != nullptr && i < m_roleUnlockData.size(); ++i) {
+        if (m_roleUnlockData[i] != nullptr && m_roleUnlockData[i]->Id() == gameModel->CurrentRoleId()) {
+            m_currentSelectRoleIndex = static_cast<int>(i);
+        }
+    }
     ChangeArrow(true);
     OnUpdateEnergyTime();
     OnUpdateThreeSpeedTime();
@@ -276,6 +284,8 @@ void UIMainWindow::OnClick(host::GameObject* clicked) {
     } else if (clicked == m_RightBtn) {
         ++m_currentSelectRoleIndex;
         ChangeArrow(true);
+    } else if (clicked == m_RoleListBtn) {
+        ui.OpenWindow(UIInfo::UIRoleListWindow);
     } else if (clicked == m_ZoomBtn) {
         ui.OpenWindow(UIInfo::UIZoomWindow);
     } else if (clicked == m_PrestigeBtn) {

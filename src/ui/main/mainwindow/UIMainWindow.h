@@ -197,6 +197,7 @@ private:
     BoundWidget<host::GameObject> m_ProduceBtn;
     BoundWidget<host::GameObject> m_PartListBtn;
     BoundWidget<host::GameObject> m_SkillListBtn;
+    BoundWidget<host::GameObject> m_RoleListBtn;
 
     BoundWidget<host::Toggle> m_MainToggle;
     BoundWidget<host::Toggle> m_CarToggle;

@@ -4,6 +4,8 @@
 #include "framework/core/setting/StoredForm.h"
 #include "game/flow/app/WindowPause.h"
 #include "game/flow/control/ControlFixture.h"
+#include "game/flow/control/SeenWindows.h"
+#include "game/flow/control/offline/OffLineControl.h"
 #include "game/state/app/GameManager.h"
 #include "game/state/offline/OffLineModel.h"
 #include "support/LogCapture.h"
@@ -80,6 +82,24 @@ TEST_F(GameStartupHooksTest, APauseDuringAnAdvertSavesNothingButReachesTheAdvert
     m_Game->OnApplicationPause(true);
     EXPECT_EQ(SavedClock(), "");
     EXPECT_EQ(Lines("TopOnManager OnApplicationPause:True"), 1);
+}
+
+// The whole way back from the host's focus: the start-up object stamps and reloads the clock, and the
+// queued pause event lets the offline control welcome the player back.
+TEST_F(GameStartupHooksTest, ComingBackAfterAMinuteOpensTheWelcomeBackWindow) {
+    test::SeenWindows windows;
+    GameEntry::Control().GetControl<OffLineControl>().Enter();
+    OffLine().GetOffLineData()->SetRewarded();
+    WindowPause pause(*m_Game);
+    pause.OnFocus(false);
+    Drain();
+    EXPECT_TRUE(windows.opened.empty());
+    AdvanceSeconds(60);
+    pause.OnFocus(true);
+    Drain();
+    EXPECT_EQ(windows.opened, std::vector<std::string>{"UIWelcomBackWindow"});
+    EXPECT_TRUE(GameEntry::Control().GetControl<OffLineControl>().GetReward());
+    GameEntry::Control().GetControl<OffLineControl>().Exit();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/flow/seam/FlowGame.h"
 
+#include "framework/core/control/ControlManager.h"
 #include "framework/core/log/LoggerManager.h"
 #include "support/FrameworkFixture.h"
 #include "support/LogCapture.h"
@@ -11,7 +12,8 @@
 namespace brumbix::test {
 namespace {
 
-// The offers whose controls are not built keep the answer of "none on offer" and say so once each.
+// The offers whose controls are not built keep the answer of "none on offer" and say so once each; the
+// offline offer answers from its control.
 class FlowGameTest : public FrameworkFixture {
 protected:
     void SetUp() override {
@@ -32,16 +34,23 @@ protected:
 TEST_F(FlowGameTest, AnOfferWithoutItsControlAnswersNoneAndWarnsOnce) {
     FlowGame game;
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(game.OffLineControlLive());
-        game.OffLineTakeAndCheck();
-        EXPECT_FALSE(game.OffLineGetReward());
         game.EveryDayEnter();
         EXPECT_FALSE(game.EveryDayGetReward());
     }
-    EXPECT_EQ(Warned("offline-reward control"), 1);
     EXPECT_EQ(Warned("daily-login control"), 1);
     EXPECT_EQ(m_Log.Warnings().size(), 2u);
     EXPECT_TRUE(m_Log.Errors().empty());
+}
+
+TEST_F(FlowGameTest, TheOfflineControlIsLiveOnceCheckedUntilItExits) {
+    FlowGame game;
+    EXPECT_FALSE(game.OffLineControlLive()) << "none checked yet";
+    game.OffLineTakeAndCheck();
+    EXPECT_TRUE(game.OffLineControlLive());
+    EXPECT_FALSE(game.OffLineGetReward()) << "no time away, no offer";
+    GameEntry::Control().Clear();
+    EXPECT_FALSE(game.OffLineControlLive()) << "a prestige drops the checked control";
+    EXPECT_TRUE(m_Log.Warnings().empty());
 }
 
 } // namespace
