@@ -28,14 +28,19 @@ public:
     virtual void ShowToast(std::string_view text) = 0;
     // The time-travel result: the seconds travelled and the coins they paid. Nothing without windows.
     virtual void ShowTimeTravelResult(std::uint64_t /*seconds*/, std::uint64_t /*coins*/) {}
-    // The OK/Cancel dialog with an empty title; onOk runs when OK is pressed, Cancel does nothing.
-    virtual void WarnWithOkAndCancel(const std::string& content, std::function<void()> onOk) = 0;
+    // The OK/Cancel dialog with an empty title; onOk runs when OK is pressed, Cancel does nothing. Without
+    // windows nothing is asked, so nothing runs.
+    virtual void WarnWithOkAndCancel(const std::string& /*content*/, std::function<void()> /*onOk*/) {}
     // The OK-only dialog without close button and with an empty title.
-    virtual void WarnWithOkOnly(const std::string& content, std::function<void()> onOk) = 0;
+    virtual void WarnWithOkOnly(const std::string& /*content*/, std::function<void()> /*onOk*/) {}
     // The diamonds-short dialog, whose OK leads to the shop.
-    virtual void WarnDiamondNotEnough() = 0;
-    // Shows one item just received; onOk runs when the player has seen it.
-    virtual void ShowGetItem(std::int32_t itemId, std::uint64_t count, std::function<void()> onOk) = 0;
+    virtual void WarnDiamondNotEnough() {}
+    // Shows one item just received; onOk runs when the player has seen it (at once without windows).
+    virtual void ShowGetItem(std::int32_t /*itemId*/, std::uint64_t /*count*/, std::function<void()> onOk) {
+        if (onOk) {
+            onOk();
+        }
+    }
 };
 
 } // namespace brumbix

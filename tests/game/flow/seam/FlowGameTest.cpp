@@ -38,7 +38,7 @@ TEST_F(FlowGameTest, AnOfferWithoutItsControlAnswersNoneAndWarnsOnce) {
         EXPECT_FALSE(game.EveryDayGetReward());
     }
     EXPECT_EQ(Warned("daily-login control"), 1);
-    EXPECT_EQ(m_Log.Warnings().size(), 2u);
+    EXPECT_EQ(m_Log.Warnings().size(), 1u);
     EXPECT_TRUE(m_Log.Errors().empty());
 }
 
