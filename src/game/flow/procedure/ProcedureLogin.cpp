@@ -12,6 +12,8 @@
 #include "game/flow/control/coin/CoinProduceControl.h"
 #include "game/flow/control/energy/EnergyControl.h"
 #include "game/flow/control/item/ItemControl.h"
+#include "game/flow/control/spin/SpinControl.h"
+#include "game/flow/control/task/DayTaskControl.h"
 #include "game/flow/create/LimitGiftControl.h"
 #include "game/flow/seam/WindowSeams.h"
 #include "game/state/account/AccountModel.h"
@@ -84,6 +86,8 @@ void ProcedureLogin::LoadSceneFinish() {
     controls.GetControl<AdvertControl>().Enter();
     controls.GetControl<IdleControl>().Enter();
     controls.GetControl<EnergyControl>().Enter();
+    controls.GetControl<SpinControl>().Enter();
+    controls.GetControl<DayTaskControl>().Enter();
     GameEntry::Event().Fire(this, EventID::LoadHumanMesh);
 }
 

@@ -1,8 +1,10 @@
 #include "game/flow/seam/FlowGame.h"
 
+#include "framework/core/control/ControlManager.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
+#include "game/flow/control/daylogin/EveryDayRewardControl.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/enums/EQualityLevel.h"
 #include "game/state/gift/GiftModel.h"
@@ -115,12 +117,11 @@ bool FlowGame::OffLineGetReward() {
 }
 
 void FlowGame::EveryDayEnter() {
-    NotBuilt(m_EveryDayWarned, "The daily-login control");
+    GameEntry::Control().GetControl<EveryDayRewardControl>().Enter();
 }
 
 bool FlowGame::EveryDayGetReward() {
-    NotBuilt(m_EveryDayWarned, "The daily-login control");
-    return false;
+    return GameEntry::Control().GetControl<EveryDayRewardControl>().GetReward();
 }
 
 std::string FlowGame::HumanLoggerSnapshot(int) {

@@ -4,9 +4,9 @@
 
 namespace brumbix {
 
-// The game's answers to the flow, straight from the platform facade and the models. The offline and
-// daily-login controls and the start-of-day snapshots are not part of the game yet: until they are, the
-// flow hears that no such offer is waiting, and each says so once at Warning.
+// The game's answers to the flow, straight from the platform facade, the models and the controls. The
+// offline control and the start-of-day snapshots are not part of the game yet: until they are, the flow
+// hears that no such offer is waiting, and each says so once at Warning.
 class FlowGame final : public IFlowGame {
 public:
     // The installed stand-in, else the game's answers.
@@ -33,7 +33,6 @@ public:
 
 private:
     bool m_OffLineWarned = false;
-    bool m_EveryDayWarned = false;
     bool m_SnapshotWarned = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -24,6 +25,11 @@ public:
     virtual void WarnWithOkOnlyWithoutClose(int titleId, int contentId, std::function<void()> onOk) = 0;
     // A toast on the main screen.
     virtual void ShowToast(std::string_view text) = 0;
+    // The got-item window announcing a reward that has been paid.
+    virtual void OpenGetItemWindow(std::int32_t itemId, std::uint64_t count) {
+        (void)itemId;
+        (void)count;
+    }
 };
 
 } // namespace brumbix

@@ -35,14 +35,11 @@ TEST_F(FlowGameTest, AnOfferWithoutItsControlAnswersNoneAndWarnsOnce) {
         EXPECT_TRUE(game.OffLineControlLive());
         game.OffLineTakeAndCheck();
         EXPECT_FALSE(game.OffLineGetReward());
-        game.EveryDayEnter();
-        EXPECT_FALSE(game.EveryDayGetReward());
         EXPECT_EQ(game.HumanLoggerSnapshot(i), "");
     }
     EXPECT_EQ(Warned("offline-reward control"), 1);
-    EXPECT_EQ(Warned("daily-login control"), 1);
     EXPECT_EQ(Warned("start-of-day snapshot"), 1);
-    EXPECT_EQ(m_Log.Warnings().size(), 3u);
+    EXPECT_EQ(m_Log.Warnings().size(), 2u);
     EXPECT_TRUE(m_Log.Errors().empty());
 }
 
