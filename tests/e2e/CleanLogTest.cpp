@@ -39,7 +39,8 @@ TEST(CleanLogTest, ALaunchAndAMinuteOfPlayLogNoError) {
         script += "tap ProduceBtn\nwait 0.3\n";
     }
     script += "tap Part_00/UpgradeBtn\nwait 0.5\ntap Part_00/UpgradeBtn\nwait 0.5\n";
-    script += "tap StoreBtn\nwait 2.5\ntap SetBtn\nwait 2.5\ntap DayTaskBtn\nwait 2.5\n";
+    script += "tap StoreBtn\nwait 2.5\ntap SetBtn\nwait 2.5\n";
+    script += "tap DayTaskBtn\nwait 1\ntap UIDayTaskWindow/Panel/CloseBtn\nwait 0.5\n";
     script +=
         "tap CarToggle\nwait 0.5\ntap UpgradeToggle\nwait 0.5\ntap RefitToggle\nwait 0.5\ntap MainToggle\n";
     script += "wait 40\n";
@@ -55,12 +56,11 @@ TEST(CleanLogTest, ALaunchAndAMinuteOfPlayLogNoError) {
     std::size_t refused = 0;
     for (const std::string& line : LogLines(logs, "Warn")) {
         refused += line.find("UIShopWindow is not built yet") != std::string::npos ||
-                           line.find("UISetWindow is not built yet") != std::string::npos ||
-                           line.find("UIDayTaskWindow is not built yet") != std::string::npos
+                           line.find("UISetWindow is not built yet") != std::string::npos
                        ? 1
                        : 0;
     }
-    EXPECT_EQ(refused, 3u) << "one Warning per refused button";
+    EXPECT_EQ(refused, 2u) << "one Warning per refused button";
 }
 
 } // namespace

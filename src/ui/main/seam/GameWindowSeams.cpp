@@ -3,6 +3,7 @@
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/services/ui/UIManager.h"
+#include "ui/main/dialog/GetItemShowParam.h"
 #include "ui/main/dialog/UIManagerExtend.h"
 #include "ui/main/window/UIInfo.h"
 
@@ -62,6 +63,11 @@ void GameWindowSeams::WarnWithOkOnlyWithoutClose(int titleId, int contentId, std
 
 void GameWindowSeams::ShowToast(std::string_view text) {
     UIManagerExtend::Toast(std::string(text));
+}
+
+void GameWindowSeams::OpenGetItemWindow(std::int32_t itemId, std::uint64_t count) {
+    GameEntry::UI().OpenWindowOwning(UIInfo::UIGetItemWindow, GetItemShowParam::GetParam(itemId, count),
+                                     nullptr);
 }
 
 } // namespace brumbix

@@ -15,6 +15,7 @@ public:
     void PreloadWindow(std::string_view name, std::function<void()> done) override;
     void WarnWithOkOnlyWithoutClose(int titleId, int contentId, std::function<void()> onOk) override;
     void ShowToast(std::string_view text) override;
+    void OpenGetItemWindow(std::int32_t itemId, std::uint64_t count) override;
 };
 
 } // namespace brumbix
