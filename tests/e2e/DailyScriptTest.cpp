@@ -120,7 +120,7 @@ TEST_F(DailyScriptTest, AFreeSpinPaysItsPrizeAndADayLaterBringsTheNextLoginRewar
         prizes += item.value("Source", 0) == kSourceSpin ? 1 : 0;
     }
     EXPECT_EQ(prizes, 1);
-    EXPECT_EQ(One(data.Path(), kAccountKey).value("DiamondProduceTotal", 0) >= 40, true) << "20 + day 1's 20";
+    EXPECT_GE(One(data.Path(), kAccountKey).value("DiamondProduceTotal", 0), 40) << "20 + day 1's 20";
 
     // A day later: day 2 of the cycle and the free spins back to three.
     const Outcome tomorrow =
