@@ -29,9 +29,8 @@ std::vector<std::string> LogLines(const std::filesystem::path& logs, const std::
     return found;
 }
 
-// A new player's first minute: taps, upgrades, every tab, the shop and the settings (opened and closed
-// again), and buttons whose windows are not built yet. None of it may log an Error; each refused button
-// logs a Warning.
+// A new player's first minute: taps, upgrades, every tab, the shop, the settings and the tasks (each
+// opened and closed again). None of it may log an Error, and no button is refused as not built.
 TEST(CleanLogTest, ALaunchAndAMinuteOfPlayLogNoError) {
     TempFolder data;
     TempFolder output;
@@ -42,7 +41,7 @@ TEST(CleanLogTest, ALaunchAndAMinuteOfPlayLogNoError) {
     script += "tap Part_00/UpgradeBtn\nwait 0.5\ntap Part_00/UpgradeBtn\nwait 0.5\n";
     script += "tap StoreBtn\nwait 2.5\ntap UIShopWindow/Panel/CloseBtn\nwait 0.5\n";
     script += "tap SetBtn\nwait 2.5\ntap UISetWindow/Panel/Close\nwait 0.5\n";
-    script += "tap DayTaskBtn\nwait 2.5\n";
+    script += "tap DayTaskBtn\nwait 1\ntap UIDayTaskWindow/Panel/CloseBtn\nwait 0.5\n";
     script +=
         "tap CarToggle\nwait 0.5\ntap UpgradeToggle\nwait 0.5\ntap RefitToggle\nwait 0.5\ntap MainToggle\n";
     script += "wait 40\n";
@@ -57,11 +56,9 @@ TEST(CleanLogTest, ALaunchAndAMinuteOfPlayLogNoError) {
     EXPECT_EQ(LogLines(logs, "Error"), std::vector<std::string>{});
     std::size_t refused = 0;
     for (const std::string& line : LogLines(logs, "Warn")) {
-        refused += line.find("UIDayTaskWindow is not built yet") != std::string::npos
-                       ? 1
-                       : 0;
+        refused += line.find("is not built yet") != std::string::npos ? 1 : 0;
     }
-    EXPECT_EQ(refused, 1u) << "one Warning per refused button";
+    EXPECT_EQ(refused, 0u) << "every button of the first minute opens its window";
 }
 
 } // namespace

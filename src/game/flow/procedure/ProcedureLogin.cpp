@@ -14,9 +14,11 @@
 #include "game/flow/control/energy/EnergyControl.h"
 #include "game/flow/control/gift/LimitGiftOpenControl.h"
 #include "game/flow/control/item/ItemControl.h"
+#include "game/flow/control/offline/OffLineControl.h"
 #include "game/flow/control/payment/SDKControl.h"
 #include "game/flow/control/shop/ShopControl.h"
-#include "game/flow/control/offline/OffLineControl.h"
+#include "game/flow/control/spin/SpinControl.h"
+#include "game/flow/control/task/DayTaskControl.h"
 #include "game/flow/create/LimitGiftControl.h"
 #include "game/flow/seam/WindowSeams.h"
 #include "game/state/account/AccountModel.h"
@@ -96,6 +98,8 @@ void ProcedureLogin::LoadSceneFinish() {
     controls.GetControl<SDKControl>().Enter();
     controls.GetControl<ShopControl>().Enter();
     controls.GetControl<OffLineControl>().Enter();
+    controls.GetControl<SpinControl>().Enter();
+    controls.GetControl<DayTaskControl>().Enter();
     GameEntry::Event().Fire(this, EventID::LoadHumanMesh);
 }
 

@@ -4,8 +4,9 @@
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
-#include "game/flow/human/HumanLogger.h"
+#include "game/flow/control/daylogin/EveryDayRewardControl.h"
 #include "game/flow/control/offline/OffLineControl.h"
+#include "game/flow/human/HumanLogger.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/enums/EQualityLevel.h"
 #include "game/state/gift/GiftModel.h"
@@ -24,14 +25,6 @@ IFlowGame* s_Installed = nullptr;
 template <class M>
 M* Model() {
     return GameEntry::Model().GetModel<M>();
-}
-
-// A question with no control behind it yet keeps its answer and says so once.
-void NotBuilt(bool& warned, std::string_view what) {
-    if (!warned && GameEntry::Exists()) {
-        warned = true;
-        GameEntry::Logger().Warning("{0} is not built yet: the flow goes on as if none were on offer", what);
-    }
 }
 
 } // namespace
@@ -129,12 +122,11 @@ bool FlowGame::OffLineGetReward() {
 }
 
 void FlowGame::EveryDayEnter() {
-    NotBuilt(m_EveryDayWarned, "The daily-login control");
+    GameEntry::Control().GetControl<EveryDayRewardControl>().Enter();
 }
 
 bool FlowGame::EveryDayGetReward() {
-    NotBuilt(m_EveryDayWarned, "The daily-login control");
-    return false;
+    return GameEntry::Control().GetControl<EveryDayRewardControl>().GetReward();
 }
 
 std::string FlowGame::HumanLoggerSnapshot(int kind) {

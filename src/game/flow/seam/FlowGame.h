@@ -4,9 +4,7 @@
 
 namespace brumbix {
 
-// The game's answers to the flow, straight from the platform facade, the models and the offline control.
-// The daily-login control is not part of the game yet: until it is, the flow hears that no such offer is
-// waiting, and says so once at Warning.
+// The game's answers to the flow, straight from the platform facade, the models and the controls.
 class FlowGame final : public IFlowGame {
 public:
     // The installed stand-in, else the game's answers.
@@ -34,7 +32,6 @@ public:
 private:
     // The offline control last checked, for identity only.
     const void* m_OffLineChecked = nullptr;
-    bool m_EveryDayWarned = false;
 };
 
 } // namespace brumbix

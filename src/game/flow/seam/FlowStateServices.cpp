@@ -4,8 +4,8 @@
 #include "framework/core/registry/GameEntry.h"
 #include "game/flow/control/part/PartAttrControl.h"
 #include "game/flow/control/refit/RefitAttrControl.h"
-#include "game/flow/control/skill/SkillAttrControl.h"
 #include "game/flow/control/role/RoleAttrControl.h"
+#include "game/flow/control/skill/SkillAttrControl.h"
 #include "game/flow/seam/WindowSeams.h"
 #include "game/flow/sound/TableSound.h"
 

@@ -41,6 +41,11 @@ public:
             onOk();
         }
     }
+    // The got-item window announcing a reward that has been paid.
+    virtual void OpenGetItemWindow(std::int32_t itemId, std::uint64_t count) {
+        (void)itemId;
+        (void)count;
+    }
 };
 
 } // namespace brumbix

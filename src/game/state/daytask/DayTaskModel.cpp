@@ -178,7 +178,8 @@ bool DayTaskModel::ClaimReward(DayTaskData& task, bool doubled, ItemInfo& r_rewa
     if (const ItemInfo* reward = GameEntry::Table().Task().GetReward(task.Id())) {
         r_reward.Init(reward->ItemId(),
                       doubled ? Saturate::Mul(reward->ItemCount(), 2) : reward->ItemCount());
-        events.Fire(ObjectRef(this), EventID::AddItem, r_reward, EItemSource::DayTask, true);
+        // Paid and saved before the task is marked rewarded, so a quit between the two loses nothing.
+        events.FireNow(ObjectRef(this), EventID::AddItem, r_reward, EItemSource::DayTask, true);
     }
     task.SetStatus(DayTaskData::Status::Rewarded);
     SaveData(&task);

@@ -8,6 +8,7 @@
 #include "framework/services/ui/UIManager.h"
 #include "game/state/table/ItemTable.h"
 #include "game/state/table/LanguageTable.h"
+#include "ui/main/dialog/GetItemShowParam.h"
 #include "ui/main/dialog/UIManagerExtend.h"
 #include "ui/main/window/TimeTravelShowParam.h"
 #include "ui/main/window/UIInfo.h"
@@ -94,7 +95,7 @@ void GameWindowSeams::WarnDiamondNotEnough() {
 
 void GameWindowSeams::ShowGetItem(std::int32_t itemId, std::uint64_t count, std::function<void()> onOk) {
     if (GameEntry::Resource().InContent(UIInfo::UIGetItemWindow.Path())) {
-        GameEntry::UI().OpenWindow(UIInfo::UIGetItemWindow);
+        OpenGetItemWindow(itemId, count);
     } else {
         const Tab_Item* item = GameEntry::Table().Item().Item(itemId);
         const Language_TableLoader& language = GameEntry::Table().Language();
@@ -105,6 +106,11 @@ void GameWindowSeams::ShowGetItem(std::int32_t itemId, std::uint64_t count, std:
     if (onOk) {
         onOk();
     }
+}
+
+void GameWindowSeams::OpenGetItemWindow(std::int32_t itemId, std::uint64_t count) {
+    GameEntry::UI().OpenWindowOwning(UIInfo::UIGetItemWindow, GetItemShowParam::GetParam(itemId, count),
+                                     nullptr);
 }
 
 } // namespace brumbix

@@ -19,8 +19,9 @@ public:
     void WarnWithOkAndCancel(const std::string& content, std::function<void()> onOk) override;
     void WarnWithOkOnly(const std::string& content, std::function<void()> onOk) override;
     void WarnDiamondNotEnough() override;
-    // UIGetItemWindow once its template is packed; until then a toast naming the item.
+    // The got-item window (a toast naming the item where its template is not packed).
     void ShowGetItem(std::int32_t itemId, std::uint64_t count, std::function<void()> onOk) override;
+    void OpenGetItemWindow(std::int32_t itemId, std::uint64_t count) override;
 };
 
 } // namespace brumbix

@@ -3,6 +3,7 @@
 #include "host/scene/ComponentRegistry.h"
 #include "host/scene/ComponentSettings.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/RectTransform.h"
 
 #include <cmath>
 #include <numbers>
@@ -35,7 +36,13 @@ void CircleLayoutGroup::ResetChildPosition() {
     const float step = 360.0f / static_cast<float>(childCount);
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         const auto place = static_cast<float>(i % childCount);
-        object.GetChild(i)->GetTransform().SetLocalPosition(GetPos(radius, startingAngle + step * place));
+        host::GameObject* child = object.GetChild(i);
+        const host::Vector3 pos = GetPos(radius, startingAngle + step * place);
+        child->GetTransform().SetLocalPosition(pos);
+        // A widget is placed by its anchored position, which the layout pass writes over the local one.
+        if (host::RectTransform* rect = child->GetRectTransform()) {
+            rect->SetAnchoredPosition({pos.x, pos.y});
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include "game/flow/control/doublespeed/DoubleSpeedControl.h"
 #include "game/flow/control/energy/EnergyControl.h"
 #include "game/flow/control/shop/ShopControl.h"
+#include "game/flow/control/spin/SpinControl.h"
+#include "game/flow/control/task/DayTaskControl.h"
 #include "platform/analytics/UMengManager.h"
 
 namespace brumbix {
@@ -27,6 +29,12 @@ std::optional<std::string> AdvertSourceLabel::Of(ObjectRef userData) {
     }
     if (sender.As<ShopControl>() != nullptr) {
         return "商店";
+    }
+    if (sender.As<SpinControl>() != nullptr) {
+        return "转盘";
+    }
+    if (sender.As<DayTaskControl>() != nullptr) {
+        return "每日任务或成就双倍奖励";
     }
     return "unknown";
 }
