@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/scene/Vector3.h"
+
 #include <functional>
 #include <string_view>
 
@@ -24,6 +26,15 @@ public:
     virtual void WarnWithOkOnlyWithoutClose(int titleId, int contentId, std::function<void()> onOk) = 0;
     // A toast on the main screen.
     virtual void ShowToast(std::string_view text) = 0;
+    // Flies a reward of a currency (item 1 coins, 2 diamonds) from a world position (a widget's
+    // transform Position()) to its balance on the main screen: more icons for more, and the balance
+    // shows the count once they arrive. Grant the reward first; this only shows it. Without the main
+    // screen nothing flies and the balance is shown at once.
+    virtual void FlyReward(int itemId, int count, host::Vector3 from) {
+        (void)itemId;
+        (void)count;
+        (void)from;
+    }
 };
 
 } // namespace brumbix

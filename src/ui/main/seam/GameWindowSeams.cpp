@@ -1,8 +1,10 @@
 #include "ui/main/seam/GameWindowSeams.h"
 
+#include "framework/core/event/EventManager.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/services/ui/UIManager.h"
+#include "game/state/event/UIEvent.h"
 #include "ui/main/dialog/UIManagerExtend.h"
 #include "ui/main/window/UIInfo.h"
 
@@ -62,6 +64,16 @@ void GameWindowSeams::WarnWithOkOnlyWithoutClose(int titleId, int contentId, std
 
 void GameWindowSeams::ShowToast(std::string_view text) {
     UIManagerExtend::Toast(std::string(text));
+}
+
+void GameWindowSeams::FlyReward(int itemId, int count, host::Vector3 from) {
+    if (itemId != 1 && itemId != 2) {
+        GameEntry::Logger().Warning("No reward fly for item {0}", itemId);
+        return;
+    }
+    // At once, so the balance is held back in the frame the reward was granted in.
+    GameEntry::Event().FireNow(this, itemId == 1 ? UIEvent::FlyCoinAnimation : UIEvent::FlyDiamondAnimation,
+                               count, from);
 }
 
 } // namespace brumbix

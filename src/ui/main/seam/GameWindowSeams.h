@@ -15,6 +15,7 @@ public:
     void PreloadWindow(std::string_view name, std::function<void()> done) override;
     void WarnWithOkOnlyWithoutClose(int titleId, int contentId, std::function<void()> onOk) override;
     void ShowToast(std::string_view text) override;
+    void FlyReward(int itemId, int count, host::Vector3 from) override;
 };
 
 } // namespace brumbix

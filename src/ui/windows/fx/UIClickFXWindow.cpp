@@ -1,0 +1,40 @@
+#include "ui/windows/fx/UIClickFXWindow.h"
+
+#include "framework/core/registry/GameEntry.h"
+#include "framework/services/ui/UIManager.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
+#include "host/ui/Canvas.h"
+
+namespace brumbix {
+
+BRUMBIX_REGISTER_UI(UIClickFXWindow);
+// The skill row's tap has no class of its own; without one its windows could never close.
+BRUMBIX_REGISTER_UI_AS(UIClickFXWindow, "UIClickSkillWindow");
+
+const WidgetTable<UIClickFXWindow>& UIClickFXWindow::Widgets() {
+    using W = WidgetTable<UIClickFXWindow>;
+    static const W table{
+        W::Bind<BridgeList::ChildObjects, &UIClickFXWindow::m_RootObj>(0),
+        W::Bind<BridgeList::Canvas, &UIClickFXWindow::m_PanelCanvas>(0),
+    };
+    return table;
+}
+
+void PlaceAtTransform(host::GameObject* group, ObjectRef userData) {
+    const host::Transform* at = userData.As<host::Transform>();
+    if (group != nullptr && at != nullptr) {
+        group->GetTransform().SetPosition(at->Position());
+    }
+}
+
+void UIClickFXWindow::OnOpen(ObjectRef userData) {
+    UIWindow::OnOpen(userData);
+    PlaceAtTransform(m_RootObj.Get(), userData);
+}
+
+void UIClickFXWindow::OnPlayTweenFinish(host::GameObject*) {
+    GameEntry::UI().CloseWindowInstance(this);
+}
+
+} // namespace brumbix
