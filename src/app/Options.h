@@ -29,6 +29,8 @@ struct Options {
     int windowHeight = 960;
     // Empty: none; else scripted input is played from it.
     std::filesystem::path script;
+    // False: the tutorial guide is not shown.
+    bool guide = true;
     bool help = false;
 };
 

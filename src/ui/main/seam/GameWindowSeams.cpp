@@ -25,6 +25,12 @@ const UIPathData* Window(std::string_view name) {
 } // namespace
 
 void GameWindowSeams::OpenWindow(std::string_view name, std::function<void()> onShown) {
+    if (!m_GuideShown && name == UIInfo::UIGuideWindow.Name()) {
+        if (onShown) {
+            onShown();
+        }
+        return;
+    }
     if (const UIPathData* data = Window(name)) {
         GameEntry::UI().OpenWindow(*data, nullptr, std::move(onShown));
     }

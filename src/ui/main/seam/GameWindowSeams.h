@@ -16,6 +16,12 @@ public:
     void WarnWithOkOnlyWithoutClose(int titleId, int contentId, std::function<void()> onOk) override;
     void ShowToast(std::string_view text) override;
     void FlyReward(int itemId, int count, host::Vector3 from) override;
+
+    // False: opening the guide window only answers, as if it were open, and nothing shows.
+    void SetGuideShown(bool shown) { m_GuideShown = shown; }
+
+private:
+    bool m_GuideShown = true;
 };
 
 } // namespace brumbix
