@@ -7,7 +7,9 @@
 #include "framework/services/pool/PoolManager.h"
 #include "host/HostServices.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/RectTransform.h"
 #include "host/scene/World.h"
+#include "host/ui/UiSystem.h"
 
 namespace brumbix {
 
@@ -57,6 +59,10 @@ ICurrencyCollect* EffectManager::PlayCurrencyEffect(host::GameObject* parent, co
         return nullptr;
     }
     copy->GetTransform().SetLocalScale(host::Vector3::One());
+    // A widget copy is laid out first, so that the layout takes the placement as a move.
+    if (copy->GetRectTransform() != nullptr) {
+        GameEntry::Host().Ui().EnsureLayout();
+    }
     copy->GetTransform().SetPosition(from);
     if (auto* collect = copy->GetComponent<ICurrencyCollect>()) {
         collect->StartCollect(coinCount, to);

@@ -2,9 +2,11 @@
 
 #include "framework/core/registry/GameEntry.h"
 #include "framework/services/ui/UIManager.h"
+#include "host/HostServices.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/UiSystem.h"
 
 namespace brumbix {
 
@@ -24,6 +26,8 @@ const WidgetTable<UIClickFXWindow>& UIClickFXWindow::Widgets() {
 void PlaceAtTransform(host::GameObject* group, ObjectRef userData) {
     const host::Transform* at = userData.As<host::Transform>();
     if (group != nullptr && at != nullptr) {
+        // Laid out first, so that the layout takes the move as a move and does not put it back.
+        GameEntry::Host().Ui().EnsureLayout();
         group->GetTransform().SetPosition(at->Position());
     }
 }

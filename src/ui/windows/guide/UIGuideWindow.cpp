@@ -13,12 +13,14 @@
 #include "game/state/guide/EGuideType.h"
 #include "game/state/guide/GuideData.h"
 #include "game/state/guide/GuideModel.h"
+#include "host/HostServices.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/RectTransform.h"
 #include "host/scene/Transform.h"
 #include "host/scene/World.h"
 #include "host/ui/Button.h"
 #include "host/ui/ObjectPath.h"
+#include "host/ui/UiSystem.h"
 #include "ui/main/widget/ButtonExtend.h"
 #include "ui/main/widget/IGuideActionFace.h"
 #include "ui/main/widget/ToggleExtend.h"
@@ -257,17 +259,25 @@ void UIGuideWindow::FollowTarget() {
     }
     m_LastPosition = world;
     m_LastPositionKnown = true;
+    // Laid out first, so that the layout takes the placements below as moves and keeps them.
+    GameEntry::Host().Ui().EnsureLayout();
     const host::Vector3 local = ToLocal(world);
-    if (m_GuideTransf != nullptr) {
-        if (const host::RectTransform* rect = followed->GetRectTransform()) {
+    host::Vector3 centre = world;
+    if (const host::RectTransform* rect = followed->GetRectTransform()) {
+        const host::RectTransform::Rect& r = rect->GetRect();
+        centre = followed->GetTransform().TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.0f});
+        if (m_GuideTransf != nullptr) {
             m_GuideTransf->SetPivot(rect->Pivot());
-            m_GuideTransf->SetSizeDelta({rect->GetRect().width, rect->GetRect().height});
+            m_GuideTransf->SetSizeDelta({r.width, r.height});
         }
+    }
+    if (m_GuideTransf != nullptr) {
         m_GuideTransf->GetGameObject().GetTransform().SetLocalPosition(local);
     }
-    m_CurrentHand->SetLocalPosition(
-        {local.x + static_cast<float>(m_CurrentGuideData != nullptr ? m_CurrentGuideData->GetOffsetX() : 0),
-         local.y, local.z});
+    // Our widgets' origins sit at a corner, so the hand points at the middle of the target.
+    const host::Vector3 at = ToLocal(centre);
+    const int offsetX = m_CurrentGuideData != nullptr ? m_CurrentGuideData->GetOffsetX() : 0;
+    m_CurrentHand->SetLocalPosition({at.x + static_cast<float>(offsetX), at.y, at.z});
 }
 
 void UIGuideWindow::MoveGuideObj() {

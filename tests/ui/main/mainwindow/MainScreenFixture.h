@@ -35,6 +35,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -158,6 +159,8 @@ protected:
 
     ScriptedLoader* assets = nullptr;
     UIMainWindow* main = nullptr;
+    // Further windows, by template path, opened from their shipped templates rather than probes.
+    std::set<std::string> realTemplates;
     std::vector<OpenedWindow> opened;
 
 private:
@@ -166,7 +169,7 @@ private:
             return found->second;
         }
         std::shared_ptr<const host::Template> made;
-        if (path == UIInfo::UIMainWindow.Path()) {
+        if (path == UIInfo::UIMainWindow.Path() || realTemplates.count(path) > 0) {
             const std::filesystem::path file =
                 std::filesystem::path(std::getenv("BRUMBIX_SOURCE_DIR")) / "content" / path;
             std::ifstream in(file, std::ios::binary);
