@@ -4,6 +4,7 @@
 #include "framework/services/ui/UIManager.h"
 #include "host/HostServices.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/RectTransform.h"
 #include "host/scene/Transform.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/UiSystem.h"
@@ -23,12 +24,20 @@ const WidgetTable<UIClickFXWindow>& UIClickFXWindow::Widgets() {
     return table;
 }
 
+host::Vector3 CentreOf(const host::Transform& at) {
+    if (const host::RectTransform* rect = at.GetGameObject().GetRectTransform()) {
+        const host::RectTransform::Rect& r = rect->GetRect();
+        return at.TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.0f});
+    }
+    return at.Position();
+}
+
 void PlaceAtTransform(host::GameObject* group, ObjectRef userData) {
     const host::Transform* at = userData.As<host::Transform>();
     if (group != nullptr && at != nullptr) {
         // Laid out first, so that the layout takes the move as a move and does not put it back.
         GameEntry::Host().Ui().EnsureLayout();
-        group->GetTransform().SetPosition(at->Position());
+        group->GetTransform().SetPosition(CentreOf(*at));
     }
 }
 

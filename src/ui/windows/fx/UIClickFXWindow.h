@@ -3,12 +3,14 @@
 #include "framework/services/ui/ITweenPlayFinish.h"
 #include "framework/services/ui/UIWindow.h"
 #include "framework/services/ui/WidgetTable.h"
+#include "host/scene/Vector3.h"
 
 namespace brumbix {
 
 namespace host {
 class Canvas;
 class GameObject;
+class Transform;
 } // namespace host
 
 // A short burst played where a button was tapped; it closes itself when its template's animation ends,
@@ -32,7 +34,9 @@ private:
     BoundWidget<host::Canvas> m_PanelCanvas;
 };
 
-// Puts group at the world position of the transform userData holds, if it holds one.
+// The middle of a widget's rectangle in the world (our widgets' origins sit at a corner); else its origin.
+host::Vector3 CentreOf(const host::Transform& at);
+// Puts group at the middle of the widget whose transform userData holds, if it holds one.
 void PlaceAtTransform(host::GameObject* group, ObjectRef userData);
 
 } // namespace brumbix

@@ -15,8 +15,9 @@ protected:
     void SetUp() override {
         CommonWindowFixture::SetUp();
         canvas = Instantiate(R"({"name": "Row", "rect": {}, "components": [{"type": "Canvas"}],
-          "children": [ { "name": "UpgradeBtn", "rect": { "anchoredPosition": [120, -300], "sizeDelta": [240, 100] },
+          "children": [ { "name": "UpgradeBtn", "rect": { "pivot": [0, 1], "anchoredPosition": [120, -300], "sizeDelta": [240, 100] },
             "components": [ { "type": "Image" }, { "type": "Button" } ] } ] })");
+        Host().Ui().Layout();
         ASSERT_NE(canvas, nullptr);
         button = canvas->Find("UpgradeBtn");
     }
@@ -30,6 +31,14 @@ protected:
             hit = hit->Parent();
         }
         return hit;
+    }
+
+    // The button's middle on screen, where the effects play.
+    host::Vector3 Middle() {
+        Host().Ui().Layout();
+        host::Vector2 centre;
+        EXPECT_TRUE(Host().Ui().ScreenCentre(*button, centre));
+        return {centre.x, centre.y, button->GetTransform().Position().z};
     }
 
     host::GameObject* canvas = nullptr;
@@ -49,8 +58,7 @@ TEST_F(UIFxWindowsTest, EachTapPlaysItsOwnEffectAtTheButtonThatClosesAtItsEnd) {
         const auto windows = Windows(*effect);
         ASSERT_EQ(windows.size(), 3u) << effect->Name();
         for (UIWindow* window : windows) {
-            EXPECT_EQ(static_cast<UIClickFXWindow*>(window)->Root()->GetTransform().Position(),
-                      button->GetTransform().Position());
+            EXPECT_EQ(static_cast<UIClickFXWindow*>(window)->Root()->GetTransform().Position(), Middle());
         }
         EXPECT_EQ(ButtonUnderPointer(), button) << "an effect swallowed the tap";
         std::vector<std::uint64_t> lived;
@@ -72,7 +80,7 @@ TEST_F(UIFxWindowsTest, TheTipShowsItsHighlightWhileItPlaysAndStaysUntilClosed) 
     auto* tip = Window<UIPartUnlockTipWindow>(UIInfo::UIPartUnlockTipWindow);
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->Collider()->ActiveSelf());
-    EXPECT_EQ(tip->Root()->GetTransform().Position(), button->GetTransform().Position());
+    EXPECT_EQ(tip->Root()->GetTransform().Position(), Middle());
     EXPECT_EQ(ButtonUnderPointer(), button) << "the tip sits on the button it points at";
     Advance(700);
     EXPECT_FALSE(tip->Collider()->ActiveSelf());
