@@ -165,3 +165,39 @@ TEST_F(UIGuideWindowTest, StepsWithoutTheirWindowAreSkippedAndTheFinishLeavesNoM
 
 } // namespace
 } // namespace brumbix::test
+
+namespace brumbix::test {
+namespace {
+
+// A pop-up holds a main-window step back until it closes; a weak step gives way to any window that opens
+// and is offered again on the next start, never finished by it.
+TEST_F(UIGuideWindowTest, PopUpsHoldStepsBackAndAWeakStepGivesWayToAnyWindow) {
+    UI().OpenWindow(UIInfo::UIShopWindow);
+    ASSERT_TRUE(UI().IsShowPop());
+    Show();
+    EXPECT_EQ(StepShown(), 0);
+    EXPECT_FALSE(Dimmed()) << "the step that cannot show leaves nothing behind";
+    UI().CloseWindow(UIInfo::UIShopWindow);
+    Show();
+    EXPECT_EQ(StepShown(), 1);
+
+    for (int id = 1; id <= 13; ++id) {
+        Guide().Get(id)->FinishGuide();
+    }
+    guide->FinishGuide();
+    Guide().Get(14)->FinishTask(0);
+    EventLog closes({static_cast<int>(UIEvent::GuideCloseUI)});
+    RunFor(800);
+    ASSERT_EQ(StepShown(), 14) << "its condition met, the weak step starts at once";
+    EXPECT_EQ(closes.Count(UIEvent::GuideCloseUI), 0) << "a role-unlock step that is closed stays quiet";
+    EXPECT_FALSE(Dimmed()) << "a weak step leaves the screen to the player";
+    EXPECT_TRUE(guide->ProxyButton()->GetGameObject().ActiveSelf());
+    GameEntry::Event().FireNow(this, UIEvent::GuideCloseUI);
+    EXPECT_EQ(StepShown(), 0);
+    EXPECT_FALSE(Guide().Get(14)->IsFinish());
+    Show();
+    EXPECT_EQ(StepShown(), 14);
+}
+
+} // namespace
+} // namespace brumbix::test
