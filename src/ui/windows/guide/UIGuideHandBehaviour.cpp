@@ -3,6 +3,7 @@
 #include "framework/services/ui/VexelBehaviour.h"
 #include "game/state/guide/GuideData.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/RectTransform.h"
 #include "host/scene/Transform.h"
 #include "host/ui/Text.h"
 #include "ui/main/widget/TextExtend.h"
@@ -31,6 +32,10 @@ bool UIGuideHandBehaviour::Shown() const {
 }
 
 void UIGuideHandBehaviour::OnInit() {
+    if (const host::GameObject* text = m_TextObj.Get();
+        text != nullptr && text->GetRectTransform() != nullptr) {
+        m_TextHome = text->GetRectTransform()->AnchoredPosition();
+    }
     if (host::GameObject* object = Object()) {
         object->SetActive(false);
     }
@@ -75,6 +80,30 @@ void UIGuideHandBehaviour::SetLocalPosition(host::Vector3 position) {
     if (host::GameObject* object = Object()) {
         object->GetTransform().SetLocalPosition(position);
     }
+}
+
+void UIGuideHandBehaviour::KeepTextInside(float halfWidth) {
+    host::GameObject* object = Object();
+    host::GameObject* text = m_TextObj.Get();
+    host::RectTransform* rect = text != nullptr ? text->GetRectTransform() : nullptr;
+    if (object == nullptr || rect == nullptr) {
+        return;
+    }
+    // The hand's own rectangle is empty, so the box's anchored position is its place from the hand.
+    const float at = object->GetTransform().LocalPosition().x;
+    const float half = rect->SizeDelta().x * 0.5f;
+    float x = m_TextHome.x;
+    if (at + x + half > halfWidth) {
+        x = halfWidth - half - at;
+    }
+    if (at + x - half < -halfWidth) {
+        x = -halfWidth + half - at;
+    }
+    const host::Vector2 place{x, m_TextHome.y};
+    rect->SetAnchoredPosition(place);
+    rect->SetLaidOutPosition(place);
+    const host::Vector3 local = text->GetTransform().LocalPosition();
+    text->GetTransform().SetLocalPosition({place.x, place.y, local.z});
 }
 
 } // namespace brumbix

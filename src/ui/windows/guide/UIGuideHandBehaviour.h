@@ -2,6 +2,7 @@
 
 #include "framework/services/ui/UIBehaviour.h"
 #include "framework/services/ui/WidgetTable.h"
+#include "host/scene/Vector2.h"
 #include "host/scene/Vector3.h"
 
 namespace brumbix {
@@ -29,6 +30,9 @@ public:
     void ShowUI();
     void HideUI();
     void SetLocalPosition(host::Vector3 position);
+    // Slides the text box sideways so that it stays within halfWidth of the guide's middle; the hand
+    // itself stays at its target.
+    void KeepTextInside(float halfWidth);
 
     GuideData* Step() const { return m_GuideData; }
     bool Shown() const;
@@ -36,6 +40,7 @@ public:
 
 private:
     GuideData* m_GuideData = nullptr;
+    host::Vector2 m_TextHome;
     BoundWidget<host::Text> m_GuideText;
     BoundWidget<host::GameObject> m_HandObj;
     BoundWidget<host::GameObject> m_TextObj;

@@ -42,6 +42,9 @@ constexpr EGuideHandPosition kHandPositions[] = {
     EGuideHandPosition::LeftHalf,    EGuideHandPosition::BottomHalf,
 };
 
+// Canvas units the hand's text keeps from the screen's sides.
+constexpr float kTextMargin = 16.0f;
+
 void SetShown(host::GameObject* object, bool shown) {
     if (object != nullptr && !object->IsDestroyed()) {
         object->SetActive(shown);
@@ -278,6 +281,10 @@ void UIGuideWindow::FollowTarget() {
     const host::Vector3 at = ToLocal(centre);
     const int offsetX = m_CurrentGuideData != nullptr ? m_CurrentGuideData->GetOffsetX() : 0;
     m_CurrentHand->SetLocalPosition({at.x + static_cast<float>(offsetX), at.y, at.z});
+    if (const host::RectTransform* window =
+            WindowObject() != nullptr ? WindowObject()->GetRectTransform() : nullptr) {
+        m_CurrentHand->KeepTextInside(window->GetRect().width * 0.5f - kTextMargin);
+    }
 }
 
 void UIGuideWindow::MoveGuideObj() {

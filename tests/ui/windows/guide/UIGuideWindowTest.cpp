@@ -132,6 +132,16 @@ TEST_F(UIGuideWindowTest, EveryHandPositionHasItsOwnHandButTop) {
         ASSERT_NE(hand, nullptr) << position;
         EXPECT_FALSE(hand->Shown());
         hands.insert(hand);
+        // At either side of the screen its text box still fits on it.
+        host::GameObject* box = hand->Object()->Find("Text");
+        for (const float x : {-500.0f, 0.0f, 500.0f}) {
+            hand->SetLocalPosition({x, 0.0f, 0.0f});
+            hand->KeepTextInside(524.0f);
+            const float centre = x + box->GetRectTransform()->AnchoredPosition().x;
+            const float half = box->GetRectTransform()->SizeDelta().x * 0.5f;
+            EXPECT_LE(centre + half, 524.0f) << position << " at " << x;
+            EXPECT_GE(centre - half, -524.0f) << position << " at " << x;
+        }
     }
     EXPECT_EQ(hands.size(), 8u);
 }
