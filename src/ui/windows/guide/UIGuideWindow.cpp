@@ -290,9 +290,10 @@ void UIGuideWindow::FollowTarget() {
 void UIGuideWindow::MoveGuideObj() {
     host::GameObject* source = m_GuideScoureObj.Get();
     host::GameObject* root = m_RootObj.Get();
-    if (source == nullptr || root == nullptr || m_GuideScoureParent || source->Parent() == nullptr) {
+    if (source == nullptr || root == nullptr || m_IsLifted || source->Parent() == nullptr) {
         return;
     }
+    m_IsLifted = true;
     m_SiblingIndex = source->SiblingIndex();
     m_GuideScoureParent = source->Parent();
     m_GuideScourePosition = source->GetTransform().LocalPosition();
@@ -320,7 +321,8 @@ void UIGuideWindow::MoveGuideObj() {
 void UIGuideWindow::PutBackGuideObj() {
     host::GameObject* parent = m_GuideScoureParent.Get();
     host::GameObject* source = m_GuideScoureObj.Get();
-    const bool lifted = static_cast<bool>(m_GuideScoureParent);
+    const bool lifted = m_IsLifted;
+    m_IsLifted = false;
     m_GuideScoureParent.Reset();
     if (!lifted) {
         return;

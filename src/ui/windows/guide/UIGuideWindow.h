@@ -65,7 +65,7 @@ public:
     GuideData* CurrentStep() const { return m_CurrentGuideData; }
     UIGuideHandBehaviour* CurrentHand() const { return m_CurrentHand; }
     UIGuideHandBehaviour* Hand(EGuideHandPosition position) const;
-    host::GameObject* Lifted() const { return m_GuideScoureParent ? m_GuideScoureObj.Get() : nullptr; }
+    host::GameObject* Lifted() const { return m_IsLifted ? m_GuideScoureObj.Get() : nullptr; }
     host::Button* ProxyButton() const { return m_GuideBtn.Get(); }
 
     void StartGuide();
@@ -104,6 +104,8 @@ private:
     // The lifted target and where it came from.
     host::Handle<host::GameObject> m_GuideScoureObj;
     host::Handle<host::GameObject> m_GuideScoureParent;
+    // Kept apart from the parent's handle, which reads as none once that parent is gone.
+    bool m_IsLifted = false;
     host::Vector3 m_GuideScourePosition;
     int m_SiblingIndex = 0;
     struct Placement {
