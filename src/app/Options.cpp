@@ -152,6 +152,11 @@ constexpr std::array kSpecs{
              o.qualityTest = true;
              return {};
          }},
+    Spec{"--no-guide", "", "the tutorial guide is not shown (for scripted runs that play past it)", "shown",
+         [](Options& o, std::string_view) -> host::Result<void> {
+             o.guide = false;
+             return {};
+         }},
     Spec{"--help", "", "show this list and exit", "",
          [](Options& o, std::string_view) -> host::Result<void> {
              o.help = true;

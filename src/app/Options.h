@@ -34,6 +34,8 @@ struct Options {
     bool debugOverlay = false;
     // Opens the developer's quality test window over the main screen.
     bool qualityTest = false;
+    // False: the tutorial guide is not shown.
+    bool guide = true;
     bool help = false;
 };
 

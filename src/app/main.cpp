@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
 
     // Declared before the game: the models and controls still ask them while the registry goes.
     GameSeams seams;
+    seams.SetGuideShown(options.guide);
     GameManager game(*host);
     GameStartupHooks hooks(game);
     WindowPause windowPause(game);

@@ -46,8 +46,8 @@ Outcome Play(const TempFolder& data, const TempFolder& output, const std::string
              std::vector<std::string> options) {
     const auto file = output.Path() / "play.txt";
     std::ofstream(file, std::ios::binary) << script;
-    std::vector<std::string> args = {"--headless", "--data-dir", data.Path().string(), "--script",
-                                     file.string()};
+    std::vector<std::string> args = {"--headless",         "--no-guide", "--data-dir",
+                                     data.Path().string(), "--script",   file.string()};
     args.insert(args.end(), options.begin(), options.end());
     return RunGame(args, output.Path());
 }

@@ -49,7 +49,8 @@ TEST(CleanLogTest, ALaunchAndAMinuteOfPlayLogNoError) {
     std::ofstream(scriptFile, std::ios::binary) << script;
 
     const Outcome run = RunGame(
-        {"--headless", "--data-dir", data.Path().string(), "--script", scriptFile.string()}, output.Path());
+        {"--headless", "--no-guide", "--data-dir", data.Path().string(), "--script", scriptFile.string()},
+        output.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto logs = data.Path() / "Logs";
     ASSERT_TRUE(std::filesystem::is_directory(logs));

@@ -192,7 +192,7 @@ TEST(MainScreenScriptTest, TapsAndTheFirstUpgradeEarnWhatTheTablesSayAndTheNextR
     const auto scriptFile = output.Path() / "play.txt";
     std::ofstream(scriptFile, std::ios::binary) << script;
 
-    const std::vector<std::string> common = {"--headless", "--data-dir", data.Path().string()};
+    const std::vector<std::string> common = {"--headless", "--no-guide", "--data-dir", data.Path().string()};
     std::vector<std::string> args = common;
     args.insert(args.end(), {"--script", scriptFile.string()});
     const Outcome first = RunGame(args, output.Path());

@@ -95,7 +95,8 @@ TEST(VehicleScriptTest, AnUpgradeBuildsThePartUpOnTheModelInTheSameRun) {
     std::ofstream(scriptFile, std::ios::binary) << script.str();
 
     const Outcome run = RunGame(
-        {"--headless", "--data-dir", data.Path().string(), "--script", scriptFile.string()}, output.Path());
+        {"--headless", "--no-guide", "--data-dir", data.Path().string(), "--script", scriptFile.string()},
+        output.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err << "\n" << script.str();
     ASSERT_TRUE(std::filesystem::exists(before));
     ASSERT_TRUE(std::filesystem::exists(after));

@@ -139,11 +139,14 @@ TEST_F(EffectManagerTest, CoinAndDiamondEffectsCopyTheTemplateAndStartTheFlight)
     prefab.GetTransform().SetLocalScale({3.0f, 3.0f, 3.0f});
     prefab.AddComponent<CollectProbe>();
     m_Panel->GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
-    using Play = void (EffectManager::*)(host::GameObject*, const host::GameObject&, int, host::Vector3,
-                                         host::Vector3);
+    using Play = ICurrencyCollect* (EffectManager::*)(host::GameObject*, const host::GameObject&, int,
+                                                      host::Vector3, host::Vector3);
     for (Play play : {&EffectManager::PlayCoinEffect, &EffectManager::PlayDiamondEffect}) {
-        (Effect().*play)(m_Panel, prefab, 7, {1.0f, 2.0f, 0.0f}, {5.0f, 6.0f, 0.0f});
+        ICurrencyCollect* started =
+            (Effect().*play)(m_Panel, prefab, 7, {1.0f, 2.0f, 0.0f}, {5.0f, 6.0f, 0.0f});
         host::GameObject* copy = m_Panel->GetChild(m_Panel->ChildCount() - 1);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(started, copy->GetComponent<ICurrencyCollect>()) << "the copy's component is handed back";
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->GetTransform().LocalScale(), host::Vector3::One());
         EXPECT_EQ(copy->GetTransform().Position(), host::Vector3(1.0f, 2.0f, 0.0f));

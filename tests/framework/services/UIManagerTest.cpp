@@ -247,6 +247,29 @@ TEST_F(UIManagerTest, InputIsOffWhileAnyWindowLoads) {
     EXPECT_TRUE(UI().IsShowPop());
 }
 
+// Regression: every part upgrade opens a tap effect, and its load dropped a second tap a frame later.
+TEST_F(UIManagerTest, AnEffectWindowLoadingOrFailingKeepsInputOn) {
+    deferLoads = true;
+    UI().OpenWindow(toast);
+    EXPECT_TRUE(dispatcher->Enabled());
+    EXPECT_EQ(UI().WaitCount(), 1);
+    UI().OpenWindow(shop);
+    EXPECT_FALSE(dispatcher->Enabled()) << "a pop-up's load still holds input";
+    auto shopLoad = std::move(pending.back());
+    pending.pop_back();
+    shopLoad.second(std::move(shopLoad.first));
+    EXPECT_TRUE(dispatcher->Enabled()) << "the effect still loading does not hold it";
+    LogCapture console;
+    const UIPathData missingEffect =
+        UIPathData::Init("FX/UINoEffect.prefab", LayerType::NETLayer, InstanceType::Multiply);
+    UI().OpenWindow(missingEffect);
+    EXPECT_TRUE(dispatcher->Enabled());
+    FinishLoads();
+    EXPECT_TRUE(dispatcher->Enabled());
+    EXPECT_EQ(UI().WaitCount(), 0);
+    EXPECT_TRUE(UI().IsUIShow(toast));
+}
+
 TEST_F(UIManagerTest, MissingTemplateOrLogicClassShowsNothingButStillAnswers) {
     LogCapture console;
     const UIPathData missing = UIPathData::Init("Main/UINothing.prefab", LayerType::POPLayer);

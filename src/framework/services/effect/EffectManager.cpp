@@ -7,7 +7,9 @@
 #include "framework/services/pool/PoolManager.h"
 #include "host/HostServices.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/RectTransform.h"
 #include "host/scene/World.h"
+#include "host/ui/UiSystem.h"
 
 namespace brumbix {
 
@@ -40,27 +42,33 @@ void EffectManager::LoadAssetFinish(host::GameObject* instance, const std::any& 
     ReferencePool::Release(*param);
 }
 
-void EffectManager::PlayCoinEffect(host::GameObject* parent, const host::GameObject& prefab, int coinCount,
-                                   host::Vector3 from, host::Vector3 to) {
-    PlayCurrencyEffect(parent, prefab, coinCount, from, to);
+ICurrencyCollect* EffectManager::PlayCoinEffect(host::GameObject* parent, const host::GameObject& prefab,
+                                                int coinCount, host::Vector3 from, host::Vector3 to) {
+    return PlayCurrencyEffect(parent, prefab, coinCount, from, to);
 }
 
-void EffectManager::PlayDiamondEffect(host::GameObject* parent, const host::GameObject& prefab, int coinCount,
-                                      host::Vector3 from, host::Vector3 to) {
-    PlayCurrencyEffect(parent, prefab, coinCount, from, to);
+ICurrencyCollect* EffectManager::PlayDiamondEffect(host::GameObject* parent, const host::GameObject& prefab,
+                                                   int coinCount, host::Vector3 from, host::Vector3 to) {
+    return PlayCurrencyEffect(parent, prefab, coinCount, from, to);
 }
 
-void EffectManager::PlayCurrencyEffect(host::GameObject* parent, const host::GameObject& prefab,
-                                       int coinCount, host::Vector3 from, host::Vector3 to) {
+ICurrencyCollect* EffectManager::PlayCurrencyEffect(host::GameObject* parent, const host::GameObject& prefab,
+                                                    int coinCount, host::Vector3 from, host::Vector3 to) {
     host::GameObject* copy = GameEntry::Host().SceneWorld().Instantiate(prefab, parent);
     if (copy == nullptr) {
-        return;
+        return nullptr;
     }
     copy->GetTransform().SetLocalScale(host::Vector3::One());
+    // A widget copy is laid out first, so that the layout takes the placement as a move.
+    if (copy->GetRectTransform() != nullptr) {
+        GameEntry::Host().Ui().EnsureLayout();
+    }
     copy->GetTransform().SetPosition(from);
     if (auto* collect = copy->GetComponent<ICurrencyCollect>()) {
         collect->StartCollect(coinCount, to);
+        return collect;
     }
+    return nullptr;
 }
 
 } // namespace brumbix

@@ -2,6 +2,8 @@
 
 #include "host/scene/Vector3.h"
 
+#include <functional>
+
 namespace brumbix {
 
 // The game's component that flies coins or diamonds to their counter, found on the effect's copy.
@@ -9,6 +11,8 @@ class ICurrencyCollect {
 public:
     virtual ~ICurrencyCollect() = default;
     virtual void StartCollect(int coinCount, host::Vector3 to) = 0;
+    // Runs once, when the icons reach their target.
+    virtual void SetArrived(std::function<void()> arrived) { (void)arrived; }
 };
 
 } // namespace brumbix

@@ -271,7 +271,7 @@ void UIManager::ReUseUI(const UIPathData& pathData, host::GameObject& uiObj, Obj
 }
 
 void UIManager::BeginLoadUI(const UIPathData& pathData, ObjectRef userData, Action callback) {
-    IncreaseUILoadingCount(pathData.Id());
+    IncreaseUILoadingCount(pathData.Id(), HoldsInputWhileLoading(pathData));
     LoadAssetContext* context = ReferencePool::Acquire<LoadAssetContext>()->Init(
         pathData,
         [this](const UIPathData& data, const std::shared_ptr<const host::Template>& loaded,
@@ -358,7 +358,7 @@ void UIManager::DoAddUI(const UIPathData& pathData, const std::shared_ptr<const 
     if (m_UIInLoadingDict.find(pathData.Id()) == m_UIInLoadingDict.end()) {
         return;
     }
-    ReduceUILoadingCount(pathData.Id());
+    ReduceUILoadingCount(pathData.Id(), HoldsInputWhileLoading(pathData));
     if (uiTemplate) {
         if (UILayer* layer = GetLayer(pathData.GetLayerType())) {
             layer->ShowUI(pathData, *uiTemplate, userData);
@@ -583,9 +583,13 @@ void UIManager::CloseLoading() {
     }
 }
 
-void UIManager::IncreaseUILoadingCount(int id) {
+bool UIManager::HoldsInputWhileLoading(const UIPathData& pathData) {
+    return pathData.GetLayerType() != LayerType::NETLayer;
+}
+
+void UIManager::IncreaseUILoadingCount(int id, bool holdInput) {
     ++m_WaitCount;
-    if (m_WaitCount >= 1) {
+    if (holdInput && ++m_InputHolds >= 1) {
         if (m_EventSystem != nullptr) {
             m_EventSystem->SetEnabled(false);
         }
@@ -595,9 +599,10 @@ void UIManager::IncreaseUILoadingCount(int id) {
     }
 }
 
-void UIManager::ReduceUILoadingCount(int id) {
+void UIManager::ReduceUILoadingCount(int id, bool holdInput) {
     --m_WaitCount;
-    if (m_WaitCount <= 0) {
+    if (holdInput && --m_InputHolds <= 0) {
+        m_InputHolds = 0;
         if (m_EventSystem != nullptr) {
             m_EventSystem->SetEnabled(true);
         }

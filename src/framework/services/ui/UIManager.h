@@ -157,8 +157,11 @@ private:
     void DoAddUI(const UIPathData& pathData, const std::shared_ptr<const host::Template>& uiTemplate,
                  const Action& callback, ObjectRef userData);
     void DoCloseWindow(UIWindow* window);
-    void IncreaseUILoadingCount(int id);
-    void ReduceUILoadingCount(int id);
+    // A window on the effect layer takes no taps, so its load does not hold input: the taps meant for
+    // the widgets under it go on while it loads.
+    static bool HoldsInputWhileLoading(const UIPathData& pathData);
+    void IncreaseUILoadingCount(int id, bool holdInput = true);
+    void ReduceUILoadingCount(int id, bool holdInput = true);
     void TellOpened(const UIPathData& pathData);
     // True (and told) when the content holds no template for the descriptor.
     bool RefuseNotBuilt(const UIPathData& pathData);
@@ -176,6 +179,7 @@ private:
     // The host's, living as long as the host object that gave it.
     host::InputDispatcher* m_EventSystem = nullptr;
     int m_WaitCount = 0;
+    int m_InputHolds = 0;
     std::vector<host::Handle<host::GameObject>> m_ListLayer;
     std::map<int, int> m_UIInLoadingDict;
     IUIManager* m_UIManager = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/scene/Vector3.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,6 +47,15 @@ public:
     virtual void OpenGetItemWindow(std::int32_t itemId, std::uint64_t count) {
         (void)itemId;
         (void)count;
+    }
+    // Flies a reward of a currency (item 1 coins, 2 diamonds) from a world position (a widget's
+    // transform Position()) to its balance on the main screen: more icons for more, and the balance
+    // shows the count once they arrive. Grant the reward first; this only shows it. Without the main
+    // screen nothing flies and the balance is shown at once.
+    virtual void FlyReward(int itemId, int count, host::Vector3 from) {
+        (void)itemId;
+        (void)count;
+        (void)from;
     }
 };
 

@@ -134,6 +134,11 @@ host::Routine UICurrencyCollect::Burst(int icons, host::Vector3 to) {
         co_await host::WaitFrame{};
     }
     m_Icons.clear();
+    if (m_Arrived) {
+        const std::function<void()> arrived = std::move(m_Arrived);
+        m_Arrived = nullptr;
+        arrived();
+    }
     GetWorld()->Destroy(&GetGameObject());
 }
 

@@ -26,6 +26,7 @@ public:
     void OnCopied(const host::CopyMap& map) override { prefab.OnCopied(map); }
 
     void StartCollect(int coinCount, host::Vector3 to) override { BoombToCollectCurrency(coinCount, to); }
+    void SetArrived(std::function<void()> arrived) override { m_Arrived = std::move(arrived); }
     void BoombToCollectCurrency(int count, host::Vector3 to);
     void StopAni();
     bool isPlaying() const { return m_Ani.IsRunning(); }
@@ -56,6 +57,7 @@ private:
     host::Vector3 _startPos;
     std::vector<host::Handle<host::GameObject>> m_Icons;
     std::vector<host::Vector3> m_Targets;
+    std::function<void()> m_Arrived;
 };
 
 } // namespace brumbix

@@ -105,6 +105,11 @@ void GuideData::FinishTask(std::int32_t taskId) {
 
 void GuideData::FinishRoleUnlock(std::int32_t count) {
     if (count <= 0) {
+        // The tracker reports again and again; only a step that was open closes, else every report would
+        // end whatever weak step shows meanwhile.
+        if (!m_IsOpen) {
+            return;
+        }
         m_IsOpen = false;
         GameEntry::Event().Fire(ObjectRef(this), UIEvent::GuideCloseUI);
     } else {

@@ -5,6 +5,7 @@
 #include "host/scene/Vector3.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace brumbix {
 
@@ -18,12 +19,15 @@ public:
         ItemCount = 0;
         fromPos = {};
         toPos = {};
+        Arrived = nullptr;
     }
 
     std::int32_t ItemId = 0;
     std::int32_t ItemCount = 0;
     host::Vector3 fromPos;
     host::Vector3 toPos;
+    // Runs once when the icons reach the balance, or when the window closes before they do.
+    std::function<void()> Arrived;
 };
 
 } // namespace brumbix

@@ -133,7 +133,9 @@ private:
     void FlashEffect(host::GameObject* effect, int& timerId);
     void UpdateEffect();
     void CloseEffect();
-    void OpenRewardFly(std::int32_t itemId, std::int32_t count, const GameEventArgs& e, host::Image* target);
+    // Flies the payload's count to the balance, which shows that much less until the icons arrive.
+    void OpenRewardFly(std::int32_t itemId, const GameEventArgs& e, host::Image* target);
+    void ReleaseHeld(std::int32_t itemId, std::int32_t count);
     void PlayGreeting();
 
     std::array<BoundWidget<host::Toggle>, 4> m_SystemArray{};
@@ -144,6 +146,9 @@ private:
     int m_currentSelectRoleIndex = 0;
 
     int noticeTimerId = kNoTimer;
+    // What is flying to each balance and not shown on it yet.
+    double m_HeldCoins = 0.0;
+    std::uint64_t m_HeldDiamonds = 0;
     int CoinTimer = kNoTimer;
     int CoinErrorTimer = kNoTimer;
     int EffectTimer = kNoTimer;

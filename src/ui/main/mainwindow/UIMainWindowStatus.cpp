@@ -62,7 +62,10 @@ void UIMainWindow::RefreshCoin(ObjectRef, const GameEventArgs&) {
 void UIMainWindow::RefreshCoin() {
     AccountModel* accountModel = LookUpModel<AccountModel>();
     if (accountModel != nullptr) {
-        Utility::VexelAPI::SetText(m_CoinText, accountModel->GetCurrentCoinStr());
+        const double coins = accountModel->GetCurrentCoin();
+        Utility::VexelAPI::SetText(
+            m_CoinText, m_HeldCoins > 0.0 ? Utility::Common::FormatNumber(std::max(0.0, coins - m_HeldCoins))
+                                          : accountModel->GetCurrentCoinStr());
     }
     RefreshSkillRedDot();
 }
@@ -74,7 +77,9 @@ void UIMainWindow::RefreshDiamond(ObjectRef, const GameEventArgs&) {
 void UIMainWindow::RefreshDiamond() {
     AccountModel* accountModel = LookUpModel<AccountModel>();
     if (accountModel != nullptr) {
-        Utility::VexelAPI::SetText(m_DiamondText, accountModel->GetCurrentDiamondStr());
+        const std::uint64_t diamonds = accountModel->GetCurrentDiamond();
+        Utility::VexelAPI::SetText(m_DiamondText,
+                                   std::to_string(diamonds > m_HeldDiamonds ? diamonds - m_HeldDiamonds : 0));
     }
 }
 

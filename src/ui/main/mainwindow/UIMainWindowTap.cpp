@@ -29,6 +29,9 @@
 #include "ui/main/mainwindow/UIMainWindow.h"
 #include "ui/main/window/UIInfo.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace brumbix {
 
 namespace {
@@ -36,9 +39,16 @@ namespace {
 constexpr std::int32_t kSoundEnergyNotEnough = 102;
 constexpr std::int32_t kTextEnergyReward = 409012;
 constexpr std::int32_t kTextThreeSpeedReward = 409008;
-constexpr std::int32_t kCoinFlyCount = 10000;
-constexpr int kEnergyFlyCount = 1000;
 constexpr int kEnergyBox = 1;
+
+// A reward's amount as the fly's count: the icons only need its size, so it saturates at the int range.
+int SaturatedCount(double amount) {
+    if (!(amount > 0.0)) {
+        return 0;
+    }
+    return amount >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                          : static_cast<int>(amount);
+}
 
 } // namespace
 
@@ -106,29 +116,51 @@ void UIMainWindow::OnRefreshCoinNotEnough(ObjectRef, const GameEventArgs&) {
     GameEntry::Event().FireNow(this, UIEvent::EnergyNotEnough);
 }
 
-void UIMainWindow::OpenRewardFly(std::int32_t itemId, std::int32_t count, const GameEventArgs& e,
-                                 host::Image* target) {
+void UIMainWindow::OpenRewardFly(std::int32_t itemId, const GameEventArgs& e, host::Image* target) {
     if (typeid(e) != typeid(EventData<int, host::Vector3>)) {
         return;
     }
     const auto& data = static_cast<const EventData<int, host::Vector3>&>(e);
+    const std::int32_t count = std::max(0, data.DataT);
     RewardParamData* param = RewardParamData::GetParam();
     param->ItemId = itemId;
     param->ItemCount = count;
     param->fromPos = data.DataK;
     param->toPos = Utility::HostkitAPI::Present(target) ? target->GetGameObject().GetTransform().Position()
                                                         : host::Vector3{};
+    if (itemId == 1) {
+        m_HeldCoins += static_cast<double>(count);
+        RefreshCoin();
+    } else {
+        m_HeldDiamonds += static_cast<std::uint64_t>(count);
+        RefreshDiamond();
+    }
+    const host::Handle<host::GameObject> alive(WindowObject());
+    param->Arrived = [this, alive, itemId, count] {
+        if (alive) {
+            ReleaseHeld(itemId, count);
+        }
+    };
     GameEntry::UI().OpenWindowOwning(UIInfo::UIRewardWindow, param, nullptr);
 }
 
+void UIMainWindow::ReleaseHeld(std::int32_t itemId, std::int32_t count) {
+    if (itemId == 1) {
+        m_HeldCoins = std::max(0.0, m_HeldCoins - static_cast<double>(count));
+        RefreshCoin();
+    } else {
+        const auto n = static_cast<std::uint64_t>(count);
+        m_HeldDiamonds = m_HeldDiamonds > n ? m_HeldDiamonds - n : 0;
+        RefreshDiamond();
+    }
+}
+
 void UIMainWindow::OnPlayCoinEffectEvent(ObjectRef, const GameEventArgs& e) {
-    OpenRewardFly(1, kCoinFlyCount, e, m_CoinImage);
+    OpenRewardFly(1, e, m_CoinImage);
 }
 
 void UIMainWindow::OnPlayDiamondEffectEvent(ObjectRef, const GameEventArgs& e) {
-    if (typeid(e) == typeid(EventData<int, host::Vector3>)) {
-        OpenRewardFly(2, static_cast<const EventData<int, host::Vector3>&>(e).DataT, e, m_DiamondImage);
-    }
+    OpenRewardFly(2, e, m_DiamondImage);
 }
 
 void UIMainWindow::OnGetEnergyOk(ObjectRef, const GameEventArgs& e) {
@@ -142,7 +174,7 @@ void UIMainWindow::OnGetEnergyOk(ObjectRef, const GameEventArgs& e) {
             language.GetString(kTextEnergyReward, Utility::Common::FormatNumber(data->DataK)));
         const host::Vector3 from =
             m_EngineBtn != nullptr ? m_EngineBtn->GetTransform().Position() : host::Vector3{};
-        GameEntry::Event().Fire(this, UIEvent::FlyCoinAnimation, kEnergyFlyCount, from);
+        GameEntry::Event().Fire(this, UIEvent::FlyCoinAnimation, SaturatedCount(data->DataK), from);
         return;
     }
     UIManagerExtend::Toast(kTextThreeSpeedReward);

@@ -427,6 +427,11 @@ void UIPartItemBehaviour::OnRefreshPartUnlock(ObjectRef, const GameEventArgs& e)
     RefreshLockState();
     RefreshPartLevel();
     SetProfitInfo();
+    // The part the player just opened up gets the pointer at its button, while its row is on screen.
+    const host::GameObject* row = BaseWindow() != nullptr ? &BaseWindow()->GetGameObject() : nullptr;
+    if (!m_PartData->IsLock() && row != nullptr && row->ActiveInHierarchy()) {
+        ShowPartTip();
+    }
 }
 
 void UIPartItemBehaviour::OnRefreshPartUnlockProgress(ObjectRef, const GameEventArgs& e) {

@@ -15,6 +15,8 @@ public:
     GameSeams& operator=(const GameSeams&) = delete;
 
     void Install();
+    // False: the tutorial guide window is never opened.
+    void SetGuideShown(bool shown) { m_Windows.SetGuideShown(shown); }
     // Takes the seams back; the registry may be gone already.
     void Uninstall();
 

@@ -1,11 +1,13 @@
 #include "ui/main/seam/GameWindowSeams.h"
 
+#include "framework/core/event/EventManager.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/core/utility/Common.h"
 #include "framework/services/resource/ResourceManager.h"
 #include "framework/services/ui/UIManager.h"
+#include "game/state/event/UIEvent.h"
 #include "game/state/table/ItemTable.h"
 #include "game/state/table/LanguageTable.h"
 #include "ui/main/dialog/GetItemShowParam.h"
@@ -33,6 +35,12 @@ const UIPathData* Window(std::string_view name) {
 } // namespace
 
 void GameWindowSeams::OpenWindow(std::string_view name, std::function<void()> onShown) {
+    if (!m_GuideShown && name == UIInfo::UIGuideWindow.Name()) {
+        if (onShown) {
+            onShown();
+        }
+        return;
+    }
     if (const UIPathData* data = Window(name)) {
         GameEntry::UI().OpenWindow(*data, nullptr, std::move(onShown));
     }
@@ -111,6 +119,16 @@ void GameWindowSeams::ShowGetItem(std::int32_t itemId, std::uint64_t count, std:
 void GameWindowSeams::OpenGetItemWindow(std::int32_t itemId, std::uint64_t count) {
     GameEntry::UI().OpenWindowOwning(UIInfo::UIGetItemWindow, GetItemShowParam::GetParam(itemId, count),
                                      nullptr);
+}
+
+void GameWindowSeams::FlyReward(int itemId, int count, host::Vector3 from) {
+    if (itemId != 1 && itemId != 2) {
+        GameEntry::Logger().Warning("No reward fly for item {0}", itemId);
+        return;
+    }
+    // At once, so the balance is held back in the frame the reward was granted in.
+    GameEntry::Event().FireNow(this, itemId == 1 ? UIEvent::FlyCoinAnimation : UIEvent::FlyDiamondAnimation,
+                               count, from);
 }
 
 } // namespace brumbix

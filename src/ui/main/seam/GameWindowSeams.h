@@ -22,6 +22,13 @@ public:
     // The got-item window (a toast naming the item where its template is not packed).
     void ShowGetItem(std::int32_t itemId, std::uint64_t count, std::function<void()> onOk) override;
     void OpenGetItemWindow(std::int32_t itemId, std::uint64_t count) override;
+    void FlyReward(int itemId, int count, host::Vector3 from) override;
+
+    // False: opening the guide window only answers, as if it were open, and nothing shows.
+    void SetGuideShown(bool shown) { m_GuideShown = shown; }
+
+private:
+    bool m_GuideShown = true;
 };
 
 } // namespace brumbix

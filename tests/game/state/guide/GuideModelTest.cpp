@@ -7,7 +7,11 @@
 #include "game/state/task/TaskLogicModel.h"
 #include "host/scene/GameObject.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -250,6 +254,90 @@ TEST_F(GuideModelTest, RegisteredTargetsAreBoundToTheirStepsAndOutliveTheModel) 
     Login();
     NewGame();
     EXPECT_EQ(Get(1).GetGuideTarget(), &produce);
+}
+
+} // namespace
+} // namespace brumbix
+
+namespace brumbix {
+namespace {
+
+// The shipped Guide table, played as the guide window plays it: show the step the model picks, finish it.
+class ShippedGuideTest : public GuideModelTest {
+protected:
+    void SetUp() override {
+        LocalClockFixture::SetUp();
+        const char* source = std::getenv("BRUMBIX_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        std::ifstream file(std::filesystem::path(source) / "content/Tables/Guide.txt", std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string table = text.str();
+        Tables().Guide().Clear();
+        Tables().Guide().LoadTableFinish(&table);
+        ASSERT_EQ(Tables().Guide().GetAll().size(), 18u);
+        Models().Initialize(std::vector<std::string>{"AccountModel", "TaskLogicModel", "GuideModel"});
+        StartOver(true);
+    }
+    // A new game, or after a prestige the login path with the backup restored.
+    void StartOver(bool fresh, EBackupType type = EBackupType::Prestige) {
+        if (!fresh) {
+            Models().Backup(type);
+            Models().Clear();
+        }
+        Models().InitModelData(EModuleType::Account);
+        Models().UpdateModelData(EModuleType::Account, R"({"Id":1109,"IsFinishGuide":false})");
+        Login();
+        for (const Tab_Guide* row : Tables().Guide().GetAll()) {
+            Models().UpdateModelData(EModuleType::Guide, R"({"Id":)" + std::to_string(row->Id()) +
+                                                             R"(,"IsFinish":false,"IsOpen":false})");
+        }
+        if (!fresh) {
+            Models().Restore();
+        }
+        Guide().InitGuideGroup();
+    }
+    // Finishes the steps the model offers, one after another, and gives their ids.
+    std::vector<int> Play(int most) {
+        std::vector<int> shown;
+        while (static_cast<int>(shown.size()) < most) {
+            GuideData* step = Guide().GetGuideData();
+            if (step == nullptr) {
+                break;
+            }
+            shown.push_back(step->Id());
+            step->FinishGuide();
+        }
+        return shown;
+    }
+};
+
+TEST_F(ShippedGuideTest, TheWholeChainWithAPrestigeInTheMiddleAndTheWeakStepsReplaying) {
+    EXPECT_EQ(Play(7), (std::vector<int>{1, 2, 3, 4, 5, 6, 7})) << "groups 1 and 2, strong steps";
+    StartOver(false);
+    EXPECT_TRUE(Get(7).IsFinish()) << "a prestige keeps the strong steps done";
+    EXPECT_EQ(Play(30), (std::vector<int>{8, 9, 10, 11, 12, 13}));
+    EXPECT_TRUE(TutorialFinished()) << "step 13 ends the tutorial";
+
+    // The weak steps wait for their conditions; the role unlock's step closes again once done.
+    Get(14).FinishTask(0);
+    Get(15).FinishRoleUnlock(1);
+    EXPECT_EQ(Play(30), (std::vector<int>{14, 15}));
+    EXPECT_TRUE(Get(14).IsFinish());
+    EXPECT_FALSE(Get(15).IsFinish() || Get(15).IsOpen());
+
+    StartOver(false);
+    EXPECT_TRUE(TutorialFinished());
+    EXPECT_TRUE(Get(13).IsFinish());
+    EXPECT_FALSE(Get(14).IsFinish() || Get(14).IsOpen()) << "a prestige replays the weak steps";
+    EXPECT_EQ(Guide().GetGuideData(), nullptr);
+    Get(14).FinishTask(0);
+    EXPECT_EQ(Play(30), (std::vector<int>{14}));
+
+    // The late group shows after the tutorial, its steps chained.
+    Get(16).FinishTask(0);
+    EXPECT_EQ(Play(30), (std::vector<int>{16, 17, 18}));
+    EXPECT_EQ(Guide().GetGuideData(), nullptr);
 }
 
 } // namespace

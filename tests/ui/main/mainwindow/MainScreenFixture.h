@@ -32,8 +32,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,6 +47,7 @@ struct OpenedWindow {
     std::string name;
     std::string argument; // "shop 3", "energy 1", "reward 1 10000", "toast <text>", "text <text>", "at", ""
     host::Vector3 position;
+    std::function<void()> arrived; // a reward fly's: what runs when its icons arrive
 };
 
 inline std::vector<OpenedWindow>* g_OpenedWindows = nullptr;
@@ -53,7 +56,7 @@ inline std::vector<OpenedWindow>* g_OpenedWindows = nullptr;
 class MainScreenProbeWindow final : public UIWindow {
 public:
     void OnOpen(ObjectRef userData) override {
-        OpenedWindow opened{WindowObject()->Name(), "", {}};
+        OpenedWindow opened{WindowObject()->Name(), "", {}, {}};
         if (auto* shop = userData.As<ShopShowParam>()) {
             opened.argument = "shop " + std::to_string(static_cast<int>(shop->type));
             ReferencePool::Release(shop);
@@ -64,6 +67,7 @@ public:
             opened.argument =
                 "reward " + std::to_string(reward->ItemId) + " " + std::to_string(reward->ItemCount);
             opened.position = reward->toPos;
+            opened.arrived = std::move(reward->Arrived);
             ReferencePool::Release(reward);
         } else if (auto* toast = userData.As<ToastParamData>()) {
             opened.argument = "toast " + toast->Content;
@@ -155,6 +159,8 @@ protected:
 
     ScriptedLoader* assets = nullptr;
     UIMainWindow* main = nullptr;
+    // Further windows, by template path, opened from their shipped templates rather than probes.
+    std::set<std::string> realTemplates;
     std::vector<OpenedWindow> opened;
 
 private:
@@ -163,7 +169,7 @@ private:
             return found->second;
         }
         std::shared_ptr<const host::Template> made;
-        if (path == UIInfo::UIMainWindow.Path()) {
+        if (path == UIInfo::UIMainWindow.Path() || realTemplates.count(path) > 0) {
             const std::filesystem::path file =
                 std::filesystem::path(std::getenv("BRUMBIX_SOURCE_DIR")) / "content" / path;
             std::ifstream in(file, std::ios::binary);

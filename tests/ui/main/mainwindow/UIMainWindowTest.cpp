@@ -357,15 +357,29 @@ TEST_F(UIMainWindowTest, TheDayTaskBadgeShowsEmptyOnlyDuringTheFirstOpening) {
     EXPECT_FALSE(Find("LeftColumn/DayTaskBtn/DayTaskBadge")->ActiveSelf());
 }
 
-TEST_F(UIMainWindowTest, FlyingRewardsOpenTheRewardWindowTowardsTheirCounters) {
+// Each fly carries the count its reward gave, and the balance shows that count only once the icons arrive.
+TEST_F(UIMainWindowTest, FlyingRewardsCarryTheirCountAndReachTheBalanceOnArrival) {
     OpenMain();
-    GameEntry::Event().Fire(this, UIEvent::FlyCoinAnimation, 5, host::Vector3{1, 2, 3});
+    Account().AddCoinProduce(12340.0 - Account().GetCurrentCoin());
+    Drain();
+    const std::uint64_t diamonds = Account().GetCurrentDiamond() + 7;
+    Account().AddDiamondProduce(7);
+    GameEntry::Event().Fire(this, UIEvent::FlyCoinAnimation, 2000, host::Vector3{1, 2, 3});
     GameEntry::Event().Fire(this, UIEvent::FlyDiamondAnimation, 5, host::Vector3{1, 2, 3});
     GameEntry::Event().Fire(this, UIEvent::FlyDiamondAnimation, 5);
     Drain();
-    ASSERT_EQ(Arguments("UIRewardWindow"), (std::vector<std::string>{"reward 1 10000", "reward 2 5"}));
+    ASSERT_EQ(Arguments("UIRewardWindow"), (std::vector<std::string>{"reward 1 2000", "reward 2 5"}));
     EXPECT_EQ(opened[0].position, Find("Top/CoinBtn/CoinIcon")->GetTransform().Position());
     EXPECT_EQ(opened[1].position, Find("Top/DiamondBtn/DiamondIcon")->GetTransform().Position());
+    EXPECT_EQ(TextAt("Top/CoinBtn/CoinCount"), "10.34K") << "held back while the coins fly";
+    EXPECT_EQ(TextAt("Top/DiamondBtn/DiamondCount"), std::to_string(diamonds - 5));
+    Account().AddCoinProduce(1000.0);
+    Drain();
+    EXPECT_EQ(TextAt("Top/CoinBtn/CoinCount"), "11.34K") << "production still shows";
+    opened[0].arrived();
+    EXPECT_EQ(TextAt("Top/CoinBtn/CoinCount"), "13.34K");
+    opened[1].arrived();
+    EXPECT_EQ(TextAt("Top/DiamondBtn/DiamondCount"), std::to_string(diamonds));
 }
 
 TEST_F(UIMainWindowTest, AnEnergyBoxIsToastedAndFliesCoins) {
@@ -377,7 +391,8 @@ TEST_F(UIMainWindowTest, AnEnergyBoxIsToastedAndFliesCoins) {
     EXPECT_EQ(Arguments("UIToastWindow"),
               (std::vector<std::string>{"toast " + Language(409012, std::string("2.5K")),
                                         "toast " + Language(409008)}));
-    EXPECT_EQ(Arguments("UIRewardWindow"), std::vector<std::string>{"reward 1 10000"});
+    EXPECT_EQ(Arguments("UIRewardWindow"), std::vector<std::string>{"reward 1 2500"})
+        << "the box's own amount";
 }
 
 TEST_F(UIMainWindowTest, PrestigeWaitsForFiveUnlockedParts) {

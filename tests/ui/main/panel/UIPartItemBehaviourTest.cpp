@@ -156,7 +156,11 @@ TEST_F(UIPartItemBehaviourTest, ANewlyUnlockedRowIsGreyWhileThePlayerCannotAffor
         LevelPart(parts[i]->Id(), parts[i]->GetMaxLevel() - parts[i]->CurrentLevel());
     }
     ASSERT_FALSE(parts[index]->IsLock());
+    Drain();
     UIPartItemBehaviour& row = Row(index);
+    ASSERT_EQ(Arguments("UIPartUnlockTipWindow"), std::vector<std::string>{"at"})
+        << "the unlock shows its tip";
+    EXPECT_EQ(opened.back().position, row.UpgradeButton()->GetTransform().Position());
     EXPECT_GT(row.UpgradeCost(), 0.0);
     EXPECT_EQ(Visible(row), "NoUsedBtn Bar Produce Progress Coin");
 
