@@ -1,5 +1,6 @@
 #include "e2e/GameRun.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -27,8 +28,15 @@ int StartGame(const std::vector<std::string>& args, const std::filesystem::path&
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    // Runs play past the tutorial unless they ask for it: its mask takes the taps of older scripts.
+    static std::string noGuide = "--no-guide";
+    if (std::find(args.begin(), args.end(), kWithGuide) == args.end()) {
+        argv.push_back(noGuide.data());
+    }
     for (const std::string& a : args) {
-        argv.push_back(const_cast<char*>(a.c_str()));
+        if (a != kWithGuide) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
     }
     argv.push_back(nullptr);
     pid_t pid = 0;

@@ -18,6 +18,10 @@ std::string ReadAll(const std::filesystem::path& path);
 // The saved preferences, key to value as text; empty when the store cannot be read.
 std::map<std::string, std::string> ReadStore(const std::filesystem::path& file);
 
+// Among the arguments of RunGame or StartGame: the run shows the tutorial guide, as a new player's does.
+// Without it a run passes --no-guide.
+inline constexpr const char* kWithGuide = "<with guide>";
+
 // Runs the built game with `args` and waits for it; its output is kept in files of `folder`.
 Outcome RunGame(const std::vector<std::string>& args, const std::filesystem::path& folder);
 

@@ -58,7 +58,7 @@ TEST(GuideScriptTest, ANewPlayerFollowsTheWholeTutorialAndTheNextRunShowsNone) {
     script += "wait 2\n";
     const auto scriptFile = output.Path() / "guide.txt";
     std::ofstream(scriptFile, std::ios::binary) << script;
-    const std::vector<std::string> common = {"--headless", "--data-dir", data.Path().string()};
+    const std::vector<std::string> common = {"--headless", kWithGuide, "--data-dir", data.Path().string()};
     std::vector<std::string> args = common;
     args.insert(args.end(), {"--script", scriptFile.string()});
     const Outcome first = RunGame(args, output.Path());
