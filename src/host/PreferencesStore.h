@@ -4,6 +4,7 @@
 
 #include <bitset>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,8 @@ public:
     bool Save();
     // The end-of-frame commit.
     void Commit();
+    // Runs first in every commit, for writes a higher layer holds back to the end of the frame; empty: none.
+    void SetBeforeCommit(std::function<void()> hook) { m_BeforeCommit = std::move(hook); }
 
     // True when the values live in a file (false for the in-memory store and after a failed open).
     bool IsPersistent() const { return m_Db != nullptr; }
@@ -89,6 +92,7 @@ private:
     void ReportSession() const;
 
     Entries m_Values;
+    std::function<void()> m_BeforeCommit;
     std::vector<Entries::iterator> m_Dirty; // entries changed since the last commit, each once
     bool m_DeleteAll = false;               // DeleteAll since the last commit
     sqlite3* m_Db = nullptr;

@@ -4,8 +4,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brumbix {
+
+class PendingSave;
 
 namespace host {
 class PreferencesStore;
@@ -15,6 +18,18 @@ class PreferencesStore;
 // are stored as the integers 1 and 0. Every write goes to the store at once.
 class SettingManager final : public GameModule {
 public:
+    SettingManager() = default;
+    ~SettingManager() override;
+    SettingManager(const SettingManager&) = delete;
+    SettingManager& operator=(const SettingManager&) = delete;
+
+    // Holds a writer's writes back until the store is next read, removed from or committed (the frame's
+    // commit at the latest), so that a value changed several times in a frame is written once. A writer
+    // that goes away first withdraws.
+    void Defer(PendingSave& writer);
+    void Withdraw(PendingSave& writer);
+    // Every held-back write, now.
+    void WritePending() const;
     // Makes every write so far durable now; false when they are not (they are tried again later).
     bool Save();
     bool HasSetting(std::string_view settingName) const;
@@ -32,6 +47,10 @@ public:
 
 private:
     static host::PreferencesStore& Store();
+
+    // Mutable: a read writes what is held back first, so that a value written is read back at once.
+    mutable std::vector<PendingSave*> m_Pending;
+    bool m_Hooked = false;
 };
 
 } // namespace brumbix
