@@ -15,7 +15,7 @@ class PreferencesStore;
 }
 
 // The settings module: a thin pass-through to the host's preferences store; it holds no state. Booleans
-// are stored as the integers 1 and 0. Every write goes to the store at once.
+// are stored as the integers 1 and 0. Every write goes to the store at once, except what a writer defers.
 class SettingManager final : public GameModule {
 public:
     SettingManager() = default;
