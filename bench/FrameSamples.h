@@ -10,7 +10,7 @@
 namespace brumbix::bench {
 
 // The time and the allocations of each of a run's frames, reported as the median frame, the allocations
-// of the median frame and the count of frames that allocated nothing.
+// of the median frame, the count of frames that allocated nothing and the count that did.
 class FrameSamples {
 public:
     explicit FrameSamples(int frames) : m_Micros(frames), m_Allocations(frames) {}
@@ -30,6 +30,12 @@ public:
         state.counters["median_frame_allocations"] = static_cast<double>(Median(m_Allocations));
         state.counters["frames_without_allocation"] =
             static_cast<double>(std::count(m_Allocations.begin(), m_Allocations.end(), 0L));
+        state.counters["frames_with_allocation"] = static_cast<double>(FramesThatAllocate());
+    }
+
+    long FramesThatAllocate() const {
+        return static_cast<long>(m_Allocations.size()) -
+               std::count(m_Allocations.begin(), m_Allocations.end(), 0L);
     }
 
 private:

@@ -1,6 +1,6 @@
 // 10,000 frames on the main screen with the coins ticking, headless on the packed content: each frame's
-// logic, layout and draw list. Reports the median frame, the allocations of the median frame, and how
-// many frames allocated nothing (a frame whose coin text changes may allocate; the others should not).
+// logic, layout and draw list, tick and save frames included. Reports the median frame, the allocations
+// of the median frame and how many frames allocated; the goal is none, so any fails the run.
 #include "FrameSamples.h"
 #include "GameSession.h"
 #include "host/Console.h"
@@ -42,6 +42,11 @@ void BM_MainScreenFrames(benchmark::State& state) {
                 }
             }
             samples.Report(state);
+            if (samples.FramesThatAllocate() > 0) {
+                static std::string failure;
+                failure = std::to_string(samples.FramesThatAllocate()) + " steady-state frames allocated";
+                state.SkipWithError(failure.c_str());
+            }
         }
     }
     std::error_code ec;

@@ -1,9 +1,11 @@
-// Saving one account-sized record through the whole chain (JSON, cipher, Base64, store), and loading
+// Saving one account-sized record through the whole chain (JSON, cipher, Base64, store, and the frame's
+// commit to the file, one save a frame, or two saves of it in one frame), and loading
 // 20 modules that hold 2,000 records in all (part-sized records, and account-sized ones for comparison).
 #include "framework/core/event/EventManager.h"
 #include "framework/core/json/DateTime.h"
 #include "framework/core/json/ExtendJsonData.h"
 #include "framework/core/json/JsonUtils.h"
+#include "framework/core/json/RecordWriter.h"
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/model/RecordModel.h"
 #include "framework/core/registry/GameEntry.h"
@@ -47,24 +49,29 @@ public:
         m_UnlockRoles = J::GetList<std::int32_t>(json, "UnlockRoles");
     }
     void WriteData(JsonData& json) const override {
-        json["DeviceId"] = m_DeviceId;
-        json["CurrentRoleId"] = m_CurrentRoleId;
-        json["CoinProduceTotal"] = m_CoinProduceTotal;
-        json["CoinCostTotal"] = m_CoinCostTotal;
-        json["DiamondProduceTotal"] = m_DiamondProduceTotal;
-        json["DiamondCostTotal"] = m_DiamondCostTotal;
-        json["DiamondBuyTotal"] = m_DiamondBuyTotal;
-        json["DiamondBuyCostTotal"] = m_DiamondBuyCostTotal;
-        json["DoubleSpeedTime"] = m_DoubleSpeedTime;
-        json["ThreeSpeedTime"] = m_ThreeSpeedTime;
-        json["EnergyOfferTime"] = m_EnergyOfferTime;
-        json["ThreeSpeedOfferTime"] = m_ThreeSpeedOfferTime;
-        json["IsFinishGuide"] = m_IsFinishGuide;
-        json["OnlineTotalTime"] = m_OnlineTotalTime;
-        json["GrowLevel"] = m_GrowLevel;
-        json["RegisterData"] = m_RegisterData;
-        json["LastBuyLimitGiftTime"] = m_LastBuyLimitGiftTime;
-        json["UnlockRoles"] = m_UnlockRoles;
+        JsonFieldWriter out(json);
+        WriteFields(out);
+    }
+    template <class Out>
+    void WriteFields(Out& out) const {
+        out("DeviceId", m_DeviceId);
+        out("CurrentRoleId", m_CurrentRoleId);
+        out("CoinProduceTotal", m_CoinProduceTotal);
+        out("CoinCostTotal", m_CoinCostTotal);
+        out("DiamondProduceTotal", m_DiamondProduceTotal);
+        out("DiamondCostTotal", m_DiamondCostTotal);
+        out("DiamondBuyTotal", m_DiamondBuyTotal);
+        out("DiamondBuyCostTotal", m_DiamondBuyCostTotal);
+        out("DoubleSpeedTime", m_DoubleSpeedTime);
+        out("ThreeSpeedTime", m_ThreeSpeedTime);
+        out("EnergyOfferTime", m_EnergyOfferTime);
+        out("ThreeSpeedOfferTime", m_ThreeSpeedOfferTime);
+        out("IsFinishGuide", m_IsFinishGuide);
+        out("OnlineTotalTime", m_OnlineTotalTime);
+        out("GrowLevel", m_GrowLevel);
+        out("RegisterData", m_RegisterData);
+        out("LastBuyLimitGiftTime", m_LastBuyLimitGiftTime);
+        out("UnlockRoles", m_UnlockRoles);
     }
     void Fill(std::int32_t id) {
         SetId(id);
@@ -226,14 +233,18 @@ void BM_SaveAccountRecord(benchmark::State& state) {
     BenchAccount* account = model->Add(std::move(fresh));
     model->ForeSaveData(account);
     game.Store().Commit();
+    const int savesPerFrame = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        account->Tick();
-        model->SaveData(account);
+        for (int i = 0; i < savesPerFrame; ++i) {
+            account->Tick();
+            model->SaveData(account);
+        }
+        game.Store().Commit();
     }
     state.counters["json_bytes"] =
         static_cast<double>(Utility::JsonUtils::ToJson(account->ToJsonData()).size());
 }
-BENCHMARK(BM_SaveAccountRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveAccountRecord)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Loads 20 modules of 100 records each, as the login does, from records saved before.
 template <class Record>

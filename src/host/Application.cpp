@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <thread>
@@ -94,6 +95,10 @@ bool Application::Init() {
         m_Ready = true;
         return true;
     }
+    // Mesa's software rasteriser starts a thread per core and wakes them all every frame; the portrait
+    // view is small, so two keep a frame's drawing parallel at a fraction of the wake-ups. A value the
+    // user set wins.
+    setenv("LP_NUM_THREADS", "2", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         ConsolePrint(ConsoleLevel::Error,
                      std::string("Cannot start the video system: ") + SDL_GetError() + " (try --headless)");

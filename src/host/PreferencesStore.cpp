@@ -548,6 +548,9 @@ void PreferencesStore::ReportSession() const {
 }
 
 void PreferencesStore::Commit() {
+    if (m_BeforeCommit) {
+        m_BeforeCommit();
+    }
     if (m_Held || (m_Dirty.empty() && !m_DeleteAll)) {
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <bitset>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,6 +61,8 @@ public:
     // whole at the first commit after the release, or not at all.
     void HoldCommits(bool hold) { m_Held = hold; }
     bool CommitsHeld() const { return m_Held; }
+    // Runs first in every commit, for writes a higher layer holds back to the end of the frame; empty: none.
+    void SetBeforeCommit(std::function<void()> hook) { m_BeforeCommit = std::move(hook); }
 
     // True when the values live in a file (false for the in-memory store and after a failed open).
     bool IsPersistent() const { return m_Db != nullptr; }
@@ -93,6 +96,7 @@ private:
     void ReportSession() const;
 
     Entries m_Values;
+    std::function<void()> m_BeforeCommit;
     std::vector<Entries::iterator> m_Dirty; // entries changed since the last commit, each once
     bool m_DeleteAll = false;               // DeleteAll since the last commit
     bool m_Held = false;

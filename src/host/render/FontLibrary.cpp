@@ -1,6 +1,7 @@
 #include "host/render/FontLibrary.h"
 
 #include "host/Console.h"
+#include "host/asset/ContentFiles.h"
 
 #include <SDL_ttf.h>
 #include <algorithm>
@@ -62,8 +63,10 @@ bool FontLibrary::Load(Face& face) {
     if (face.failed) {
         return false;
     }
-    std::ifstream in(face.file, std::ios::binary);
-    face.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One sized read: a font is megabytes, far too many to take a byte at a time.
+    if (Result<std::vector<std::uint8_t>> read = ReadWholeFile(face.file)) {
+        face.bytes = std::move(read.value());
+    }
     if (face.bytes.empty()) {
         face.failed = true;
         ConsolePrint(ConsoleLevel::Error,

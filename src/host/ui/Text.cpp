@@ -62,7 +62,8 @@ void Text::SetText(std::string_view text) {
     if (text == m_Text) {
         return;
     }
-    m_Text = std::string(text);
+    // Keeps the buffer, so that a number that changes every second allocates nothing.
+    m_Text.assign(text);
     m_CharsDirty = true;
     Changed();
 }

@@ -11,7 +11,8 @@ namespace brumbix {
 
 EventPool::EventPool(EventPoolMode mode) : m_EventPoolMode(mode) {
     m_Cursors.reserve(16);
-    m_Ring.resize(64);
+    m_Queue.reserve(64);
+    m_Draining.reserve(64);
     m_Slots.resize(64);
 }
 
@@ -60,8 +61,11 @@ EventPool::HandlerList& EventPool::AddList(int id) {
 
 EventPool::~EventPool() {
     // The pool may outlive the object pool at process exit, so queued payloads are freed here.
-    while (m_Size > 0) {
-        delete Pop().EventArgs;
+    for (std::size_t i = m_DrainNext; i < m_Draining.size(); ++i) {
+        delete m_Draining[i].EventArgs;
+    }
+    for (const Event& event : m_Queue) {
+        delete event.EventArgs;
     }
 }
 
@@ -143,7 +147,8 @@ void EventPool::Fire(ObjectRef sender, GameEventArgs* e) {
         throw GameException("Event args is invalid.");
     }
     std::lock_guard lock(m_Mutex);
-    Push(Event{sender, e});
+    m_Queue.push_back(Event{sender, e});
+    m_EventCount.fetch_add(1, std::memory_order_relaxed);
 }
 
 void EventPool::FireNow(ObjectRef sender, GameEventArgs* e) {
@@ -154,19 +159,53 @@ void EventPool::FireNow(ObjectRef sender, GameEventArgs* e) {
 }
 
 void EventPool::Update() {
-    std::lock_guard lock(m_Mutex);
-    while (m_Size > 0) {
-        const Event event = Pop();
-        HandleEvent(event.Sender, *event.EventArgs);
+    // A drain inside a drain (a handler calling Update) dispatches from the same taken queue.
+    for (;;) {
+        if (m_DrainNext == m_Draining.size()) {
+            m_Draining.clear();
+            m_DrainNext = 0;
+            std::lock_guard lock(m_Mutex);
+            if (m_Queue.empty()) {
+                return;
+            }
+            m_Draining.swap(m_Queue);
+        }
+        const Event event = m_Draining[m_DrainNext++];
+        m_EventCount.fetch_sub(1, std::memory_order_relaxed);
+        try {
+            HandleEvent(event.Sender, *event.EventArgs);
+        } catch (...) {
+            // What is left waits for the next drain, as it would have in the queue.
+            Requeue();
+            throw;
+        }
     }
 }
 
+void EventPool::Requeue() {
+    if (m_DrainNext == m_Draining.size()) {
+        return;
+    }
+    std::lock_guard lock(m_Mutex);
+    m_Queue.insert(m_Queue.begin(), m_Draining.begin() + static_cast<std::ptrdiff_t>(m_DrainNext),
+                   m_Draining.end());
+    m_Draining.clear();
+    m_DrainNext = 0;
+}
+
 void EventPool::Shutdown() {
+    for (std::size_t i = m_DrainNext; i < m_Draining.size(); ++i) {
+        m_EventCount.fetch_sub(1, std::memory_order_relaxed);
+        ReferencePool::Release(m_Draining[i].EventArgs);
+    }
+    m_DrainNext = m_Draining.size();
     {
         std::lock_guard lock(m_Mutex);
-        while (m_Size > 0) {
-            ReferencePool::Release(Pop().EventArgs);
+        for (const Event& event : m_Queue) {
+            ReferencePool::Release(event.EventArgs);
         }
+        m_EventCount.fetch_sub(static_cast<int>(m_Queue.size()), std::memory_order_relaxed);
+        m_Queue.clear();
     }
     for (Cursor* cursor : m_Cursors) {
         cursor->Stopped = true;
@@ -213,29 +252,6 @@ void EventPool::Walk(HandlerList& list, ObjectRef sender, const GameEventArgs& e
         ++cursor.Next;
         handler(sender, e);
     }
-}
-
-void EventPool::Push(const Event& event) {
-    if (m_Size == m_Ring.size()) {
-        std::vector<Event> grown(m_Ring.size() * 2);
-        for (std::size_t i = 0; i < m_Size; ++i) {
-            grown[i] = m_Ring[(m_Head + i) & (m_Ring.size() - 1)];
-        }
-        m_Ring.swap(grown);
-        m_Head = 0;
-    }
-    m_Ring[(m_Head + m_Size) & (m_Ring.size() - 1)] = event;
-    ++m_Size;
-    m_EventCount.store(static_cast<int>(m_Size), std::memory_order_relaxed);
-}
-
-EventPool::Event EventPool::Pop() {
-    const Event event = m_Ring[m_Head];
-    m_Ring[m_Head] = Event{};
-    m_Head = (m_Head + 1) & (m_Ring.size() - 1);
-    --m_Size;
-    m_EventCount.store(static_cast<int>(m_Size), std::memory_order_relaxed);
-    return event;
 }
 
 } // namespace brumbix

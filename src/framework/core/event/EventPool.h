@@ -15,8 +15,9 @@
 namespace brumbix {
 
 // Handlers by event id, and the queue of events waiting for the next drain. Fire may be called from any
-// thread; everything else belongs to the main thread. The queue's lock is held for a whole drain and is
-// re-entrant, so handlers may queue more events, which the same drain dispatches.
+// thread; everything else belongs to the main thread. A Fire takes the queue's lock once; a drain takes
+// the queue whole under it and dispatches without it, so handlers may queue more events, which the same
+// drain dispatches after the ones already taken, and other threads never wait on a handler.
 class EventPool {
 public:
     explicit EventPool(EventPoolMode mode);
@@ -67,8 +68,8 @@ private:
     void HandleEvent(ObjectRef sender, GameEventArgs& e);
     void Walk(HandlerList& list, ObjectRef sender, const GameEventArgs& e);
     void Erase(HandlerList& list, HandlerList::iterator node);
-    void Push(const Event& event);
-    Event Pop();
+    // Puts back what a drain had taken but not dispatched, ahead of what was queued since.
+    void Requeue();
 
     // m_EventHandlers: the lists, and a power-of-two open-addressing index over them by id, since every
     // dispatch looks one up. Lists are never removed before Shutdown, so their addresses hold.
@@ -82,12 +83,11 @@ private:
     EventHandler m_DefaultHandler;
     std::vector<Cursor*> m_Cursors;
 
-    // The queue: a ring (a power of two long) that grows but never shrinks, so a steady flow of events
-    // allocates nothing.
-    mutable std::recursive_mutex m_Mutex;
-    std::vector<Event> m_Ring;
-    std::size_t m_Head = 0;
-    std::size_t m_Size = 0;
+    // The queue, and the one a drain took; both keep their room, so a steady flow allocates nothing.
+    mutable std::mutex m_Mutex;
+    std::vector<Event> m_Queue;
+    std::vector<Event> m_Draining;
+    std::size_t m_DrainNext = 0; // m_Draining's next event to dispatch
     std::atomic<int> m_EventCount{0};
 };
 

@@ -71,25 +71,33 @@ DateTime DateTime::AddDays(int days) const {
 }
 
 std::string DateTime::ToJsonText() const {
+    std::string out;
+    AppendJsonText(out);
+    return out;
+}
+
+void DateTime::AppendJsonText(std::string& out) const {
     const host::CivilTime t = host::ToCivil(m_Ticks);
-    std::string out = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour,
-                                  t.minute, t.second);
+    auto to = std::back_inserter(out);
+    fmt::format_to(to, "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute,
+                   t.second);
     if (t.subSecondTicks != 0) {
-        std::string fraction = fmt::format("{:07}", t.subSecondTicks);
-        while (fraction.back() == '0') {
-            fraction.pop_back();
+        char fraction[16];
+        const auto end = fmt::format_to_n(fraction, sizeof fraction, "{:07}", t.subSecondTicks).out;
+        std::string_view digits(fraction, static_cast<std::size_t>(end - fraction));
+        while (digits.back() == '0') {
+            digits.remove_suffix(1);
         }
         out += '.';
-        out += fraction;
+        out += digits;
     }
     if (m_Kind == DateTimeKind::Utc) {
         out += 'Z';
     } else if (m_Kind == DateTimeKind::Local) {
         const std::int64_t minutes = OffsetAtLocal(m_Ticks) / (60 * host::kTicksPerSecond);
         const std::int64_t magnitude = minutes < 0 ? -minutes : minutes;
-        out += fmt::format("{}{:02}:{:02}", minutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+        fmt::format_to(to, "{}{:02}:{:02}", minutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
     }
-    return out;
 }
 
 std::optional<DateTime> DateTime::FromJsonText(std::string_view text) {

@@ -33,6 +33,8 @@ public:
     // "yyyy-MM-ddTHH:mm:ss", a fraction of up to seven digits without trailing zeros (none when zero),
     // then the zone: the local offset as +hh:mm for a local time, "Z" for UTC, nothing when unspecified.
     std::string ToJsonText() const;
+    // The same text appended to `out`, allocating nothing once `out` has room.
+    void AppendJsonText(std::string& out) const;
     // The text in that form; with an offset or "Z" it comes back as local time. Nothing when the text is
     // not in that form.
     static std::optional<DateTime> FromJsonText(std::string_view text);

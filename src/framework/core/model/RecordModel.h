@@ -3,19 +3,23 @@
 #include "framework/core/json/ExtendJsonData.h"
 #include "framework/core/json/JsonUtils.h"
 #include "framework/core/json/JsonValue.h"
+#include "framework/core/json/RecordWriter.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/model/DataBase.h"
 #include "framework/core/model/ModelBase.h"
 #include "framework/core/model/Pooled.h"
 #include "framework/core/registry/GameEntry.h"
+#include "framework/core/setting/PendingSave.h"
 #include "framework/core/setting/SaveQuarantine.h"
 #include "framework/core/setting/SettingManagerExtend.h"
+#include "framework/core/setting/StoredForm.h"
 
 #include <algorithm>
 #include <concepts>
 #include <exception>
 #include <fmt/format.h>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,19 +28,36 @@
 
 namespace brumbix {
 
+// A record that can write its fields straight into a RecordWriter (the same fields, in the same order,
+// as its WriteData) saves without building its JsonData.
+template <class T>
+concept WritesFields = requires(const T& record, RecordWriter& out) {
+    record.WriteFields(out);
+};
+
 // A model that owns saved records of type T by id, in the order they were added. The records exist
-// between OnInit and OnDeInit; they come from the reference pool and go back to it when removed. Each
-// record is saved under its own key the moment its owner calls SaveData; the module's id list lists the
-// records filled through Update.
+// between OnInit and OnDeInit; they come from the reference pool and go back to it when removed. A
+// record is saved under its own key when its owner calls SaveData: written once, with its state then,
+// before the settings are next read or committed (the end of the frame at the latest), however often
+// SaveData was called in between; the module's id list lists the records filled through Update.
 template <class T, class TId>
 requires std::derived_from<T, DataBase<TId>> && Poolable<T>
-class RecordModel : public ModelBase {
+class RecordModel : public ModelBase, private PendingSave {
 public:
+    RecordModel() = default;
+    ~RecordModel() override {
+        if (!m_Pending.empty()) {
+            WritePending();
+            GameEntry::Setting().Withdraw(*this);
+        }
+    }
+
     void OnInit() override {
         ModelBase::OnInit();
         m_Data.emplace();
     }
     void OnDeInit() override {
+        WriteHeldBack();
         ModelBase::OnDeInit();
         m_Data.reset();
     }
@@ -65,6 +86,7 @@ public:
         if (!m_Data || m_Data->ordered.empty()) {
             return;
         }
+        WriteHeldBack();
         std::vector<TId> ids;
         ids.reserve(m_Data->ordered.size());
         for (const Pooled<T>& record : m_Data->ordered) {
@@ -79,13 +101,21 @@ public:
         UpdateModule();
     }
 
-    // Writes the record under its key; the id list is left alone.
+    // Writes the record under its key (see above); the id list is left alone.
     void SaveData(const T* record) {
         if (record == nullptr) {
             return;
         }
-        SettingManagerExtend::SetModuleData(GameEntry::Setting(), ModuleType(), record->Id(),
-                                            Utility::JsonUtils::ToJson(record->ToJsonData()));
+        if (std::find(m_Pending.begin(), m_Pending.end(), record) != m_Pending.end()) {
+            return;
+        }
+        if (m_Pending.empty()) {
+            if (m_Pending.capacity() == 0) {
+                m_Pending.reserve(8);
+            }
+            GameEntry::Setting().Defer(*this);
+        }
+        m_Pending.push_back(record);
     }
     // SaveData, then the id list.
     void ForeSaveData(const T* record) {
@@ -127,12 +157,20 @@ public:
             return;
         }
         const T* record = it->second;
+        WriteHeldBack();
         m_Data->byId.erase(it);
         auto& ordered = m_Data->ordered;
         ordered.erase(std::find_if(ordered.begin(), ordered.end(),
                                    [record](const Pooled<T>& held) { return held.get() == record; }));
         UpdateModule();
         SettingManagerExtend::RemoveModuleData(GameEntry::Setting(), ModuleType(), id);
+    }
+    // The records in order, as T*, without a copy; records must not be added or removed while it is
+    // walked.
+    auto AllRecords() const {
+        static const std::vector<Pooled<T>> none;
+        return std::views::transform(m_Data ? m_Data->ordered : none,
+                                     [](const Pooled<T>& record) { return record.get(); });
     }
     // A new list of all records, in order.
     std::vector<T*> GetAll() const {
@@ -184,20 +222,53 @@ private:
         }
     }
 
+    // The held-back records, each written once with its state now.
+    void WritePending() override {
+        SettingManager& setting = GameEntry::Setting();
+        for (const T* record : m_Pending) {
+            if constexpr (WritesFields<T>) {
+                m_Writer.Begin(m_Text);
+                m_Writer("Id", record->Id());
+                record->WriteFields(m_Writer);
+                m_Writer("IsUpdate", record->IsUpdate());
+                if (!m_Writer.End()) {
+                    m_Text = Utility::JsonUtils::ToJson(record->ToJsonData());
+                }
+            } else {
+                m_Text = Utility::JsonUtils::ToJson(record->ToJsonData());
+            }
+            StoredForm::WriteTo(m_Text, m_Scratch, m_Stored);
+            SettingManagerExtend::WriteModuleDataPath(m_Key, ModuleType(), record->Id());
+            setting.SetString(m_Key, m_Stored);
+        }
+        m_Pending.clear();
+    }
+
+    // Before a record goes: what is held back is written in the order it would have been.
+    void WriteHeldBack() {
+        if (!m_Pending.empty()) {
+            GameEntry::Setting().Withdraw(*this);
+            WritePending();
+        }
+    }
+
     void UpdateModule() {
-        std::string list = "[";
+        m_Text.clear();
+        m_Text.push_back('[');
         if (m_Data) {
             for (const Pooled<T>& record : m_Data->ordered) {
                 if (record->IsUpdate()) {
-                    if (list.size() > 1) {
-                        list += ',';
+                    if (m_Text.size() > 1) {
+                        m_Text += ',';
                     }
-                    fmt::format_to(std::back_inserter(list), "{}", record->Id());
+                    fmt::format_to(std::back_inserter(m_Text), "{}", record->Id());
                 }
             }
         }
-        list += ']';
-        SettingManagerExtend::SetModule(GameEntry::Setting(), ModuleType(), list);
+        m_Text += ']';
+        StoredForm::WriteTo(m_Text, m_Scratch, m_Stored);
+        SettingManagerExtend::WriteModulePath(m_Key, ModuleType());
+        GameEntry::Setting().SetString(m_Key, m_Stored);
     }
 
     void LoadRecords() {
@@ -236,6 +307,13 @@ private:
     }
 
     std::optional<Records> m_Data;
+    std::vector<const T*> m_Pending; // saved since the last write, each once
+    // Kept between saves so that a save allocates nothing once they have grown.
+    RecordWriter m_Writer;
+    std::string m_Text;
+    std::string m_Scratch;
+    std::string m_Stored;
+    std::string m_Key;
 };
 
 // A model of records with 32-bit signed ids.

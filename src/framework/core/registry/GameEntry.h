@@ -59,6 +59,7 @@ public:
     static void Shutdown();
 
     static host::HostServices& Host() { return *s_Host; }
+    static bool HasHost() { return s_Host != nullptr; }
 
     static ConfigManager& Config();
     static ControlManager& Control();

@@ -1,6 +1,7 @@
 #include "framework/core/setting/SettingManager.h"
 
 #include "framework/core/registry/GameEntry.h"
+#include "framework/core/setting/PendingSave.h"
 #include "host/HostServices.h"
 #include "host/PreferencesStore.h"
 
@@ -14,7 +15,41 @@ host::PreferencesStore& SettingManager::Store() {
     return GameEntry::Host().Preferences();
 }
 
+SettingManager::~SettingManager() {
+    if (m_Hooked && GameEntry::HasHost()) {
+        WritePending();
+        Store().SetBeforeCommit({});
+    }
+}
+
+void SettingManager::Defer(PendingSave& writer) {
+    if (!m_Hooked) {
+        m_Pending.reserve(32);
+        Store().SetBeforeCommit([this] { WritePending(); });
+        m_Hooked = true;
+    }
+    for (const PendingSave* held : m_Pending) {
+        if (held == &writer) {
+            return;
+        }
+    }
+    m_Pending.push_back(&writer);
+}
+
+void SettingManager::Withdraw(PendingSave& writer) {
+    std::erase(m_Pending, &writer);
+}
+
+void SettingManager::WritePending() const {
+    while (!m_Pending.empty()) {
+        PendingSave* writer = m_Pending.back();
+        m_Pending.pop_back();
+        writer->WritePending();
+    }
+}
+
 bool SettingManager::Save() {
+    WritePending();
     return Store().Save();
 }
 
@@ -27,18 +62,22 @@ bool SettingManager::CommitsHeld() const {
 }
 
 bool SettingManager::HasSetting(std::string_view settingName) const {
+    WritePending();
     return Store().HasKey(settingName);
 }
 
 void SettingManager::RemoveSetting(std::string_view settingName) {
+    WritePending();
     Store().DeleteKey(settingName);
 }
 
 void SettingManager::RemoveAllSettings() {
+    WritePending();
     Store().DeleteAll();
 }
 
 bool SettingManager::GetBool(std::string_view settingName, bool defaultValue) const {
+    WritePending();
     return Store().GetInt(settingName, defaultValue ? 1 : 0) != 0;
 }
 
@@ -47,6 +86,7 @@ void SettingManager::SetBool(std::string_view settingName, bool value) {
 }
 
 int SettingManager::GetInt(std::string_view settingName, int defaultValue) const {
+    WritePending();
     return Store().GetInt(settingName, defaultValue);
 }
 
@@ -55,6 +95,7 @@ void SettingManager::SetInt(std::string_view settingName, int value) {
 }
 
 float SettingManager::GetFloat(std::string_view settingName, float defaultValue) const {
+    WritePending();
     return Store().GetFloat(settingName, defaultValue);
 }
 
@@ -63,6 +104,7 @@ void SettingManager::SetFloat(std::string_view settingName, float value) {
 }
 
 std::string SettingManager::GetString(std::string_view settingName, std::string_view defaultValue) const {
+    WritePending();
     return Store().GetString(settingName, defaultValue);
 }
 

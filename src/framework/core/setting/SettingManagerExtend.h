@@ -56,6 +56,18 @@ public:
     static std::string GetModuleDataPath(EModuleType moduleType, TId id) {
         return Format(ModuleDataName, static_cast<int>(moduleType), id);
     }
+    // The same keys written into a kept buffer (emptied first), for saves that allocate nothing.
+    static void WriteModulePath(std::string& out, EModuleType moduleType) {
+        out.clear();
+        const FormatArg args[] = {FormatArg::Of(static_cast<int>(moduleType))};
+        AppendFormat(out, ModuleName, args);
+    }
+    template <std::integral TId>
+    static void WriteModuleDataPath(std::string& out, EModuleType moduleType, TId id) {
+        out.clear();
+        const FormatArg args[] = {FormatArg::Of(static_cast<int>(moduleType)), FormatArg::Of(id)};
+        AppendFormat(out, ModuleDataName, args);
+    }
 
     // The module's id list as JSON text, stored in the stored form.
     static void SetModule(SettingManager& setting, EModuleType moduleType, std::string_view data) {

@@ -10,15 +10,21 @@
 namespace brumbix {
 
 std::string StoredForm::Write(std::string_view text) {
-    std::string bytes(text);
-    const std::span<std::uint8_t> view(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
-    DataCipher::Apply(view);
+    std::string scratch;
     std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4 + 2);
+    WriteTo(text, scratch, out);
+    return out;
+}
+
+void StoredForm::WriteTo(std::string_view text, std::string& scratch, std::string& out) {
+    scratch.assign(text);
+    const std::span<std::uint8_t> view(reinterpret_cast<std::uint8_t*>(scratch.data()), scratch.size());
+    DataCipher::Apply(view);
+    out.clear();
+    out.reserve((scratch.size() + 2) / 3 * 4 + 2);
     out += '"';
     Base64::EncodeTo(view, out);
     out += '"';
-    return out;
 }
 
 std::string StoredForm::Read(std::string_view stored) {

@@ -6,6 +6,7 @@
 #include "framework/services/file/FileImage.h"
 #include "framework/services/file/FileReference.h"
 #include "host/HostServices.h"
+#include "host/asset/ContentFiles.h"
 
 #include <algorithm>
 #include <chrono>
@@ -159,9 +160,11 @@ FileImage* FileCache::LoadImage(const std::string& localPath) {
     if (auto it = m_FileCaches.find(localPath); it != m_FileCaches.end()) {
         reference = it->second;
     } else {
-        std::ifstream in(localPath, std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
+        // A file that cannot be read makes an empty image, as before.
+        std::vector<std::uint8_t> bytes;
+        if (host::Result<std::vector<std::uint8_t>> read = host::ReadWholeFile(localPath)) {
+            bytes = std::move(read.value());
+        }
         reference = ReferencePool::Acquire<FileReference>();
         reference->Init(localPath, std::make_unique<FileImage>(std::move(bytes)));
         m_FileCaches.emplace(localPath, reference);

@@ -33,23 +33,8 @@ void AccountData::UpdateData(const JsonData& jsonData) {
 }
 
 void AccountData::WriteData(JsonData& jsonData) const {
-    jsonData["DeviceId"] = m_DeviceId;
-    jsonData["CoinCostTotal"] = m_CoinCostTotal;
-    jsonData["CoinProduceTotal"] = m_CoinProduceTotal;
-    jsonData["DiamondCostTotal"] = m_DiamondCostTotal;
-    jsonData["DiamondProduceTotal"] = m_DiamondProduceTotal;
-    jsonData["DiamondFromShopCostTotal"] = m_DiamondFromShopCostTotal;
-    jsonData["DiamondFromShopProduceTotal"] = m_DiamondFromShopProduceTotal;
-    jsonData["CurrentRoleId"] = m_CurrentRoleId;
-    jsonData["DoubleSpeedTime"] = m_DoubleSpeedTime;
-    jsonData["ThreeSpeedTime"] = m_ThreeSpeedTime;
-    jsonData["ThreeSpeedShowTime"] = m_ThreeSpeedShowTime;
-    jsonData["EnergyShowTime"] = m_EnergyShowTime;
-    jsonData["IsFinishGuide"] = m_IsFinishGuide;
-    jsonData["OnlineTotalTime"] = m_OnlineTotalTime;
-    jsonData["GrowLevel"] = static_cast<int>(m_GrowLevel);
-    jsonData["RegisterData"] = m_RegisterData;
-    jsonData["LastBuyLimitGiftTime"] = m_LastBuyLimitGiftTime;
+    JsonFieldWriter out(jsonData);
+    WriteFields(out);
 }
 
 void AccountData::ClearData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/json/DateTime.h"
+#include "framework/core/json/RecordWriter.h"
 #include "framework/core/model/DataBase.h"
 #include "game/state/enums/EGrowLevel.h"
 
@@ -18,6 +19,27 @@ public:
 
     void UpdateData(const JsonData& jsonData) override;
     void WriteData(JsonData& jsonData) const override;
+    // The saved fields, in order, to either writer (RecordWriter or JsonFieldWriter).
+    template <class Out>
+    void WriteFields(Out& out) const {
+        out("DeviceId", m_DeviceId);
+        out("CoinCostTotal", m_CoinCostTotal);
+        out("CoinProduceTotal", m_CoinProduceTotal);
+        out("DiamondCostTotal", m_DiamondCostTotal);
+        out("DiamondProduceTotal", m_DiamondProduceTotal);
+        out("DiamondFromShopCostTotal", m_DiamondFromShopCostTotal);
+        out("DiamondFromShopProduceTotal", m_DiamondFromShopProduceTotal);
+        out("CurrentRoleId", m_CurrentRoleId);
+        out("DoubleSpeedTime", m_DoubleSpeedTime);
+        out("ThreeSpeedTime", m_ThreeSpeedTime);
+        out("ThreeSpeedShowTime", m_ThreeSpeedShowTime);
+        out("EnergyShowTime", m_EnergyShowTime);
+        out("IsFinishGuide", m_IsFinishGuide);
+        out("OnlineTotalTime", m_OnlineTotalTime);
+        out("GrowLevel", static_cast<int>(m_GrowLevel));
+        out("RegisterData", m_RegisterData);
+        out("LastBuyLimitGiftTime", m_LastBuyLimitGiftTime);
+    }
     void ClearData() override;
 
     const std::string& DeviceId() const { return m_DeviceId; }

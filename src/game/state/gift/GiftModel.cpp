@@ -29,7 +29,8 @@ void GiftModel::OnDeInit() {
 }
 
 void GiftModel::UpdateTime() {
-    for (GiftData* gift : GetAll()) {
+    // Fire queues, so no gift is added or removed while they are walked.
+    for (GiftData* gift : AllRecords()) {
         if (gift->GiftStatus() == EGiftStatus::Open) {
             gift->IsShow();
             GameEntry::Event().Fire(ObjectRef(this), UIEvent::RefreshLimitGiftTime);

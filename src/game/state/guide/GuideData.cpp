@@ -58,8 +58,8 @@ void GuideData::ClearData() {
 }
 
 void GuideData::WriteData(JsonData& jsonData) const {
-    jsonData["IsFinish"] = m_IsFinish;
-    jsonData["IsOpen"] = m_IsOpen;
+    JsonFieldWriter out(jsonData);
+    WriteFields(out);
 }
 
 void GuideData::RegisterTask() {

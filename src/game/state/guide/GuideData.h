@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/json/RecordWriter.h"
 #include "framework/core/model/DataBase.h"
 #include "game/state/task/TaskLogicData.h"
 #include "host/scene/GameObject.h"
@@ -29,6 +30,12 @@ public:
     void InitTableData() override;
     void ClearData() override;
     void WriteData(JsonData& jsonData) const override;
+    // The saved fields, in order, to either writer (RecordWriter or JsonFieldWriter).
+    template <class Out>
+    void WriteFields(Out& out) const {
+        out("IsFinish", m_IsFinish);
+        out("IsOpen", m_IsOpen);
+    }
 
     bool IsFinish() const { return m_IsFinish; }
     bool IsOpen() const { return m_IsOpen; }

@@ -99,7 +99,7 @@ std::vector<RoleData*> RoleModel::GetUnlockRoles() const {
 }
 
 bool RoleModel::IsHaveLockRole() const {
-    for (const RoleData* role : GetAll()) {
+    for (const RoleData* role : AllRecords()) {
         if (IsWaiting(*role) && !role->IsGuide() && role->IsCanUnlock() && role->CheckPreProgress()) {
             return true;
         }
