@@ -34,5 +34,5 @@ else()
   endforeach()
 endif()
 add_custom_target(brumbix_art ALL DEPENDS ${art_outputs})
-# The game reads its atlases from the build tree until the asset system serves them.
+# Run from the build folder, the game reads its atlases from the build tree.
 target_compile_definitions(brumbix PRIVATE BRUMBIX_ATLAS_DIR="${BRUMBIX_ATLAS_DIR}")

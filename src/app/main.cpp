@@ -1,4 +1,5 @@
 #include "app/Options.h"
+#include "app/ShippedFolders.h"
 #include "debug/DebuggerManager.h"
 #include "framework/core/log/LoggerManager.h"
 #include "framework/core/registry/GameEntry.h"
@@ -40,8 +41,12 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
 
-    const host::Folders folders = host::Folders::Make(
-        options.dataDir.empty() ? host::Folders::DefaultWritable() : options.dataDir, BRUMBIX_PACKAGE_DIR);
+    const ShippedFolders shipped =
+        FindShippedFolders(RunningExecutable(), BRUMBIX_DATA_FROM_BIN,
+                           {BRUMBIX_PACKAGE_DIR, BRUMBIX_ATLAS_DIR, BRUMBIX_CONTENT_DIR});
+    host::Folders folders = host::Folders::Make(
+        options.dataDir.empty() ? host::Folders::DefaultWritable() : options.dataDir, shipped.package);
+    folders.content = shipped.content;
     std::error_code ec;
     if (!std::filesystem::is_directory(folders.writable, ec)) {
         host::ConsolePrint(host::ConsoleLevel::Error,
@@ -85,7 +90,7 @@ int main(int argc, char** argv) {
     host::AudioSystem audio(host->Audio());
     audio.Open(app.IsHeadless());
     host::UiSystem& ui = host->Ui();
-    ui.SetSprites(std::make_unique<host::AtlasFolder>(BRUMBIX_ATLAS_DIR));
+    ui.SetSprites(std::make_unique<host::AtlasFolder>(shipped.atlases));
     bool failed = false;
 
     // Declared before the game: the models and controls still ask them while the registry goes.

@@ -9,6 +9,7 @@ struct Folders {
     std::filesystem::path writable; // --data-dir, else $XDG_DATA_HOME/brumbix, else ~/.local/share/brumbix
     std::filesystem::path package;  // the built assets that ship with the game (read only)
     std::filesystem::path temporaryCache; // under the writable folder
+    std::filesystem::path content;        // the content tree read in place; empty: the build's own
 
     // The writable folder when none is given.
     static std::filesystem::path DefaultWritable();

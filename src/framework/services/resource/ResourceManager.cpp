@@ -18,7 +18,10 @@ ResourceManager& GameEntry::Resource() {
     return static_cast<ResourceManager&>(Slot(ModuleSlot::Resource));
 }
 
-ResourceManager::ResourceManager() : m_ContentFolder(BRUMBIX_CONTENT_DIR_DEFAULT) {
+ResourceManager::ResourceManager()
+    : m_ContentFolder(GameEntry::Host().Paths().content.empty()
+                          ? std::filesystem::path(BRUMBIX_CONTENT_DIR_DEFAULT)
+                          : GameEntry::Host().Paths().content) {
     // Loaded scenes put their objects in the host's world.
     m_Scenes.SetWorld(&GameEntry::Host().SceneWorld());
 }

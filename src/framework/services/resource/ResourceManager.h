@@ -52,7 +52,7 @@ public:
     void SetAssetLoader(std::unique_ptr<IResourceManager> loader) { m_AssetLoader = std::move(loader); }
     // The loaded scenes.
     host::SceneLoader& Scenes() { return m_Scenes; }
-    // The content/ tree that the development and built-in loaders read; the build's content/ unless set.
+    // The content/ tree that the development and built-in loaders read: the host's, else the build's.
     // Takes effect at the next Initialize.
     void SetContentFolder(std::filesystem::path folder) { m_ContentFolder = std::move(folder); }
     const std::filesystem::path& ContentFolder() const { return m_ContentFolder; }

@@ -35,6 +35,9 @@ protected:
         for (auto& [area, problems] : test::CheckStore(*s_Tables, ContentFolder() / "Config/store.json")) {
             (*s_Problems)[area] = problems;
         }
+        for (auto& [area, problems] : test::CheckSprites(*s_Tables, ContentFolder())) {
+            (*s_Problems)[area] = problems;
+        }
     }
     static void TearDownTestSuite() {
         delete s_Problems;
@@ -80,12 +83,13 @@ BRUMBIX_CONTENT_AREA(Sounds)
 BRUMBIX_CONTENT_AREA(Devices)
 BRUMBIX_CONTENT_AREA(Texts)
 BRUMBIX_CONTENT_AREA(Store)
+BRUMBIX_CONTENT_AREA(Sprites)
 
 TEST_F(ContentCheck, CoversEveryAreaItChecks) {
     for (const auto& [area, problems] : *s_Problems) {
-        const std::set<std::string> known = {"Load",   "Defines", "Roles",  "Parts", "Costs", "Skills",
-                                             "Refits", "Shop",    "Prizes", "Tasks", "Guide", "Items",
-                                             "Sounds", "Devices", "Texts",  "Store"};
+        const std::set<std::string> known = {"Load",   "Defines", "Roles",  "Parts", "Costs",  "Skills",
+                                             "Refits", "Shop",    "Prizes", "Tasks", "Guide",  "Items",
+                                             "Sounds", "Devices", "Texts",  "Store", "Sprites"};
         EXPECT_TRUE(known.contains(area)) << area << Joined(problems);
     }
 }
@@ -172,6 +176,10 @@ TEST(ContentCheckEdits, ABadEditFailsWithItsTableRowAndColumn) {
         {"Role", "2", 7, "3*100", "Role.txt id 2 column 7"},
         {"Sound", "1", 4, "Radio", "Sound.txt id 1 column 4"},
         {"Item", "104", 4, "nodot", "Item.txt id 104 column 4"},
+        {"Item", "104", 4, "Common.icon_none",
+         "Item.txt id 104 column 4: Common.icon_none: the atlas has no"},
+        {"Turntable", "3", 5, "Nowhere.icon_nitro",
+         "Turntable.txt id 3 column 5: Nowhere.icon_nitro: no atlas"},
     };
     for (const Edit& edit : edits) {
         test::TempFolder folder;
@@ -179,6 +187,9 @@ TEST(ContentCheckEdits, ABadEditFailsWithItsTableRowAndColumn) {
         TableManager tables;
         test::ContentProblems problems = test::LoadContent(tables, folder.Path());
         for (auto& [area, list] : test::CheckContent(tables)) {
+            problems[area].insert(problems[area].end(), list.begin(), list.end());
+        }
+        for (auto& [area, list] : test::CheckSprites(tables, ContentFolder())) {
             problems[area].insert(problems[area].end(), list.begin(), list.end());
         }
         std::vector<std::string> all;
@@ -215,6 +226,26 @@ TEST(ContentCheckEdits, AStorePriceListThatDisagreesWithTheShopFailsRowByRow) {
              "shop row 10004: the product id is \"com.zentiplay.10004\"",
              "shop row 10007 is not sold for money",
              "shop row 99999 is not in Shop.txt",
+         }) {
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                                [&](const std::string& p) { return p.find(expected) != std::string::npos; }))
+            << expected << Joined(problems);
+    }
+}
+
+TEST(ContentCheckEdits, APictureWithoutItsArtFailsAndSoDoesAnAtlasThatNoLongerMatchesIt) {
+    TableManager tables;
+    ASSERT_TRUE(test::LoadContent(tables, ContentFolder())["Load"].empty());
+    test::TempFolder folder;
+    std::filesystem::copy(ContentFolder() / "Atlas", folder.Path() / "Atlas");
+    std::filesystem::create_directories(folder.Path() / "Art");
+    std::filesystem::copy(ContentFolder() / "Art" / "Common", folder.Path() / "Art" / "Common");
+    std::filesystem::remove(folder.Path() / "Art" / "Common" / "icon_nitro.svg");
+    const std::vector<std::string> problems = test::CheckSprites(tables, folder.Path())["Sprites"];
+    for (const char* expected : {
+             "Item.txt id 104 column 4: Common.icon_nitro: no Art/Common/icon_nitro.svg",
+             "Turntable.txt id 3 column 5: Common.icon_nitro: no Art/Common/icon_nitro.svg",
+             "Atlas/Common.spriteatlas does not list the sprites of Art/Common/",
          }) {
         EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
                                 [&](const std::string& p) { return p.find(expected) != std::string::npos; }))

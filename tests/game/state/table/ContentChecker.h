@@ -26,4 +26,10 @@ ContentProblems CheckContent(TableManager& tables);
 // price, and nothing else is. The problems are of the area "Store".
 ContentProblems CheckStore(TableManager& tables, const std::filesystem::path& storeFile);
 
+// Checks that every "atlas.sprite" picture of the Item and Turntable tables is a sprite of the shipped
+// atlas (Atlas/<atlas>.spriteatlas under contentFolder, what the asset module loads) drawn from an SVG of
+// Art/<atlas>/ (what the build packs into the atlas the screen draws from), and that each such atlas lists
+// the sprites of its art folder. The problems are of the area "Sprites".
+ContentProblems CheckSprites(TableManager& tables, const std::filesystem::path& contentFolder);
+
 } // namespace brumbix::test
