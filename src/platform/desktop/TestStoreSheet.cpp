@@ -8,32 +8,14 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
+#include "platform/desktop/SheetWidgets.h"
 
 namespace brumbix {
 
+using SheetWidgets::Child;
+using SheetWidgets::Label;
+
 namespace {
-
-// A child placed by its anchors, in canvas units (1080 x 1920).
-host::GameObject& Child(host::GameObject& parent, const char* name, host::Vector2 anchor,
-                        host::Vector2 position, host::Vector2 size) {
-    host::GameObject& child = parent.CreateChild(name, host::TransformKind::Rect);
-    host::RectTransform* rect = child.GetRectTransform();
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return child;
-}
-
-host::Text& Label(host::GameObject& object, const std::string& text, int size, host::Color color) {
-    host::Text& label = object.AddComponent<host::Text>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetAlignment(host::TextAnchor::MiddleCenter);
-    label.SetColor(color);
-    label.SetRaycastTarget(false);
-    return label;
-}
 
 constexpr host::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
