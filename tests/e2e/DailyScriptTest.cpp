@@ -124,16 +124,17 @@ TEST_F(DailyScriptTest, AFreeSpinPaysItsPrizeAndADayLaterBringsTheNextLoginRewar
 
     // A day later: the welcome back comes first (the login day waits for it), then day 2 of the cycle,
     // whose time travel reports its coins over the got-item window, and the free spins back to three.
-    const Outcome tomorrow = Play(data, output,
-                                  "wait 3\n"
-                                  "tap UIWelcomBackWindow/Panel/OkBtn\n" +
-                                      CollectDay(2) +
-                                      "expect UITimeTravelGetWindow/Panel/Des \"You traveled 900 seconds into "
-                                      "the future\"\n"
-                                      "tap UITimeTravelGetWindow/Panel/OkBtn\nwait 0.5\n"
-                                      "tap UIGetItemWindow/Panel/OkBtn\nwait 0.5\n" +
-                                      spin,
-                                  {"--clock-offset", "86400"});
+    const Outcome tomorrow =
+        Play(data, output,
+             "wait 3\n"
+             "tap UIWelcomBackWindow/Panel/OkBtn\n" +
+                 CollectDay(2) +
+                 "expect UITimeTravelGetWindow/Panel/Des \"You traveled 900 seconds into "
+                 "the future\"\n"
+                 "tap UITimeTravelGetWindow/Panel/OkBtn\nwait 0.5\n"
+                 "tap UIGetItemWindow/Panel/OkBtn\nwait 0.5\n" +
+                 spin,
+             {"--clock-offset", "86400"});
     ASSERT_EQ(tomorrow.exitCode, 0) << tomorrow.err;
     const std::vector<nlohmann::json> days = ReadRecords(data.Path(), kLoginKey);
     ASSERT_EQ(days.size(), 2u);
