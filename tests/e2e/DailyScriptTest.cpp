@@ -1,4 +1,5 @@
 #include "e2e/GameRun.h"
+#include "e2e/SeededSave.h"
 #include "framework/core/setting/StoredForm.h"
 #include "support/TempFolder.h"
 
@@ -92,6 +93,10 @@ protected:
         const Outcome first = Play(data, output, "wait 3\n");
         ASSERT_EQ(first.exitCode, 0) << first.err;
         FinishTutorial(data.Path());
+        // No welcome back today, however long the runs take in between.
+        SetField(data.Path() / "Preferences.sqlite", "Brumbix.ModuleData.9.0", "Rewarded", true);
+        SetField(data.Path() / "Preferences.sqlite", "Brumbix.ModuleData.9.0", "LastOffLineTime",
+                 "2099-01-01T00:00:00+00:00");
     }
     TempFolder data;
     TempFolder output;

@@ -99,6 +99,12 @@ void SeedPrestigeReady(const TempFolder& data, const TempFolder& output) {
         }
         changed[Key(3, id)] = part;
     }
+    // No welcome back, however long the runs take in between.
+    JsonData offLine = Record(store, "Brumbix.ModuleData.9.0");
+    ASSERT_TRUE(offLine.is_object());
+    offLine["Rewarded"] = true;
+    offLine["LastOffLineTime"] = "2099-01-01T00:00:00+00:00";
+    changed["Brumbix.ModuleData.9.0"] = offLine;
     WriteValues(file, changed);
     const Outcome collected = Play(data, output,
                                    "wait 3\n"
