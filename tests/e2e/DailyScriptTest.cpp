@@ -1,4 +1,5 @@
 #include "e2e/GameRun.h"
+#include "e2e/SeededSave.h"
 #include "framework/core/setting/StoredForm.h"
 #include "support/TempFolder.h"
 
@@ -92,6 +93,10 @@ protected:
         const Outcome first = Play(data, output, "wait 3\n");
         ASSERT_EQ(first.exitCode, 0) << first.err;
         FinishTutorial(data.Path());
+        // No welcome back today, however long the runs take in between.
+        SetField(data.Path() / "Preferences.sqlite", "Brumbix.ModuleData.9.0", "Rewarded", true);
+        SetField(data.Path() / "Preferences.sqlite", "Brumbix.ModuleData.9.0", "LastOffLineTime",
+                 "2099-01-01T00:00:00+00:00");
     }
     TempFolder data;
     TempFolder output;
@@ -122,9 +127,18 @@ TEST_F(DailyScriptTest, AFreeSpinPaysItsPrizeAndADayLaterBringsTheNextLoginRewar
     EXPECT_EQ(prizes, 1);
     EXPECT_GE(One(data.Path(), kAccountKey).value("DiamondProduceTotal", 0), 40) << "20 + day 1's 20";
 
-    // A day later: day 2 of the cycle and the free spins back to three.
+    // A day later: the welcome back comes first (the login day waits for it), then day 2 of the cycle,
+    // whose time travel reports its coins over the got-item window, and the free spins back to three.
     const Outcome tomorrow =
-        Play(data, output, CollectDay(2) + "tap UIGetItemWindow/Panel/OkBtn\nwait 0.5\n" + spin,
+        Play(data, output,
+             "wait 3\n"
+             "tap UIWelcomBackWindow/Panel/OkBtn\n" +
+                 CollectDay(2) +
+                 "expect UITimeTravelGetWindow/Panel/Des \"You traveled 900 seconds into "
+                 "the future\"\n"
+                 "tap UITimeTravelGetWindow/Panel/OkBtn\nwait 0.5\n"
+                 "tap UIGetItemWindow/Panel/OkBtn\nwait 0.5\n" +
+                 spin,
              {"--clock-offset", "86400"});
     ASSERT_EQ(tomorrow.exitCode, 0) << tomorrow.err;
     const std::vector<nlohmann::json> days = ReadRecords(data.Path(), kLoginKey);

@@ -76,7 +76,7 @@ Outcome Play(const TempFolder& data, const TempFolder& output, const std::string
 }
 
 // A returning player past the tutorial, with 5 million coins made and every part of the first vehicle's
-// system 1 unlocked: a prestige now is worth 0.22.
+// system 1 unlocked, back the same day with today's login reward collected: a prestige now is worth 0.22.
 void SeedPrestigeReady(const TempFolder& data, const TempFolder& output) {
     const Outcome first =
         RunGame({"--headless", "--seconds", "2", "--data-dir", data.Path().string()}, output.Path());
@@ -99,7 +99,20 @@ void SeedPrestigeReady(const TempFolder& data, const TempFolder& output) {
         }
         changed[Key(3, id)] = part;
     }
+    // No welcome back, however long the runs take in between.
+    JsonData offLine = Record(store, "Brumbix.ModuleData.9.0");
+    ASSERT_TRUE(offLine.is_object());
+    offLine["Rewarded"] = true;
+    offLine["LastOffLineTime"] = "2099-01-01T00:00:00+00:00";
+    changed["Brumbix.ModuleData.9.0"] = offLine;
     WriteValues(file, changed);
+    const Outcome collected = Play(data, output,
+                                   "wait 3\n"
+                                   "tap UIEveryDayWindow/Panel/OkBtn\n"
+                                   "wait 1\n"
+                                   "tap UIGetItemWindow/Panel/OkBtn\n"
+                                   "wait 0.5\n");
+    ASSERT_EQ(collected.exitCode, 0) << collected.err;
 }
 
 const char* const kPrestige = "wait 3\n"

@@ -89,7 +89,7 @@ void SeedNearlyFinished(const std::filesystem::path& store) {
     }
     ASSERT_EQ(levels + 1, ReadRecord(store, kFirstRole).value("MaxLevel", 0));
     SetField(store, kFirstRole, "CurrentLevel", levels);
-    // The tutorial is not part of the game yet: the save says it was finished.
+    // Past the tutorial; today's login reward is collected first in the run.
     SetField(store, kAccount, "IsFinishGuide", true);
     SetField(store, kAccount, "CoinProduceTotal", 2e10);
     // No time away to welcome back on the next start.
@@ -111,6 +111,10 @@ TEST(RoleScriptTest, FinishingTheFirstVehicleAndBuyingTheSecond) {
 
     const Outcome played = Play(data, output, "finish.txt",
                                 "wait 4\n"
+                                "tap UIEveryDayWindow/Panel/OkBtn\n"
+                                "wait 1\n"
+                                "tap UIGetItemWindow/Panel/OkBtn\n"
+                                "wait 0.5\n"
                                 "expect UIMainWindow/Vehicle/CarName Comet\n"
                                 "tap Part_00/UpgradeBtn\n"
                                 "wait 1.5\n"

@@ -153,7 +153,11 @@ TEST(ShopScriptRunTest, AWatchedVideoGrantsItsDiamondsDoubledIntoTheFreePool) {
 TEST(ShopScriptRunTest, DiamondsBuyThroughTheConfirmAndARerunFindsTheSameBalances) {
     TempFolder data;
     TempFolder output;
+    // The bought diamonds are announced in the got-item window, closed by OK before the shop.
     const std::string script = std::string(kBuyHundred) +
+                               "expect UIGetItemWindow/Panel/Count 100\n"
+                               "tap UIGetItemWindow/Panel/OkBtn\n"
+                               "wait 0.5\n"
                                "tap UIShopWindow/Panel/CloseBtn\n"
                                "wait 0.5\n"
                                "tap UIMainWindow/Top/CoinBtn\n"

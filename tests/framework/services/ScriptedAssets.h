@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
     }
     void LoadScene(const std::string&, int, std::any, LoadSceneCallback) override {}
     bool HasAsset(const std::string&) override { return false; }
+    bool InContent(const std::string& path) override { return unpacked.count(path) == 0; }
     void UnloadAsset(const std::string& path) override { ++unloads[path]; }
     void UnloadScene(const std::string&, std::any, UnloadSceneCallback) override {}
     void ClearUnusedAsset() override {}
@@ -52,6 +54,8 @@ public:
 
     std::vector<Request> requests;
     std::map<std::string, int> unloads;
+    // Paths the content does not hold, as for a window whose template is not packed.
+    std::set<std::string> unpacked;
 };
 
 // The registry on a headless host with the scripted asset back-end; frames drive the modules, the scene

@@ -28,6 +28,7 @@
 #include "platform/advert/AD.h"
 #include "ui/main/dialog/UIManagerExtend.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <string>
 #include <typeinfo>
@@ -114,7 +115,9 @@ void UIWelcomBackWindow::OnOpen(ObjectRef userData) {
     Utility::VexelAPI::SetText(m_CostText.Get(), std::to_string(cost_diamond));
     const std::uint64_t speed = game != nullptr ? game->CoinProduceSpeed() : 0;
     const auto reward = [&](OffLineModel::RewardType type) {
-        return GetFormatNum(offLine != nullptr ? offLine->GetRewardNum(speed, type) : 0);
+        const std::uint64_t coins = offLine != nullptr ? offLine->GetRewardNum(speed, type) : 0;
+        m_Rewards[static_cast<std::size_t>(type)] = coins;
+        return GetFormatNum(coins);
     };
     Utility::VexelAPI::SetText(m_ResultNumText.Get(), reward(OffLineModel::RewardType::Default));
     Utility::VexelAPI::SetText(m_LeftText.Get(), reward(OffLineModel::RewardType::Video));
@@ -192,10 +195,13 @@ void UIWelcomBackWindow::Claim(int type) {
     GameEntry::Event().Fire(this, UIEvent::ClickRewardOffLine, static_cast<OffLineModel::RewardType>(type));
 }
 
-void UIWelcomBackWindow::FlyFrom(const host::Button* button) {
+void UIWelcomBackWindow::FlyFrom(const host::Button* button, int type) {
     const host::Vector3 position =
         button != nullptr ? button->GetGameObject().GetTransform().Position() : host::Vector3{};
-    GameEntry::Event().Fire(this, UIEvent::FlyCoinAnimation, kFlyCount, position);
+    const std::uint64_t coins = m_Rewards.at(static_cast<std::size_t>(type));
+    // Queued after the claim, so the icons leave once the control has paid.
+    GameEntry::Event().Fire(this, UIEvent::FlyCoinAnimation,
+                            static_cast<int>(std::min<std::uint64_t>(coins, INT_MAX)), position);
 }
 
 void UIWelcomBackWindow::OnClick(host::GameObject* clicked) {
@@ -203,7 +209,9 @@ void UIWelcomBackWindow::OnClick(host::GameObject* clicked) {
     if (Is(m_CloseBtn, clicked)) {
         Claim(static_cast<int>(OffLineModel::RewardType::Default));
         ui.CloseWindowInstance(this);
+        FlyFrom(m_CloseBtn.Get(), static_cast<int>(OffLineModel::RewardType::Default));
     } else if (Is(m_LeftBtn, clicked)) {
+        m_VideoFrom = m_LeftBtn.Get();
         Claim(static_cast<int>(OffLineModel::RewardType::Video));
     } else if (Is(m_RightBtn, clicked)) {
         const AccountModel* account = GameEntry::Model().GetModel<AccountModel>();
@@ -213,14 +221,16 @@ void UIWelcomBackWindow::OnClick(host::GameObject* clicked) {
         }
         Claim(static_cast<int>(OffLineModel::RewardType::Diamond));
         ui.CloseWindowInstance(this);
+        FlyFrom(m_RightBtn.Get(), static_cast<int>(OffLineModel::RewardType::Diamond));
     } else if (Is(m_MaskBtn, clicked)) {
         return;
     } else if (Is(m_VideoBtn, clicked)) {
+        m_VideoFrom = m_VideoBtn.Get();
         Claim(static_cast<int>(OffLineModel::RewardType::Video));
     } else if (Is(m_OkBtn, clicked)) {
         Claim(static_cast<int>(OffLineModel::RewardType::Default));
         ui.CloseWindowInstance(this);
-        FlyFrom(m_OkBtn.Get());
+        FlyFrom(m_OkBtn.Get(), static_cast<int>(OffLineModel::RewardType::Default));
     }
 }
 
@@ -233,7 +243,9 @@ void UIWelcomBackWindow::OnPlayAdFinish(ObjectRef, const GameEventArgs& e) {
     if (!(data.DataT == ObjectRef(&GameEntry::Control().GetControl<OffLineControl>()))) {
         return;
     }
-    FlyFrom(m_VideoBtn.Get());
+    FlyFrom(m_VideoFrom != nullptr ? m_VideoFrom : m_VideoBtn.Get(),
+            static_cast<int>(OffLineModel::RewardType::Video));
+    m_VideoFrom = nullptr;
     GameEntry::UI().CloseWindowInstance(this);
 }
 

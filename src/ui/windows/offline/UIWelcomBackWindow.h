@@ -5,6 +5,7 @@
 #include "framework/services/ui/UIWindow.h"
 #include "framework/services/ui/WidgetTable.h"
 
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -28,7 +29,6 @@ class Text;
 class UIWelcomBackWindow final : public UIWindow, public IPointClick {
 public:
     static constexpr std::int32_t kTextTimeAway = 400002;
-    static constexpr int kFlyCount = 1000;
     static constexpr int kLockSeconds = 3;
     static constexpr int kNoTimer = INT_MIN;
 
@@ -48,12 +48,17 @@ public:
 
 private:
     void Claim(int type);
-    void FlyFrom(const host::Button* button);
+    // Flies the coins the claim of `type` pays, from the button that claimed them.
+    void FlyFrom(const host::Button* button, int type);
     void LockVideo(bool locked);
     void Tick();
     void StopTimer();
 
     std::uint64_t cost_diamond = 0;
+    // The amounts shown, by reward type: what each claim pays.
+    std::array<std::uint64_t, 3> m_Rewards{};
+    // The button whose video is playing.
+    const host::Button* m_VideoFrom = nullptr;
     int m_Countdown = 0;
     int m_TimerId = kNoTimer;
 

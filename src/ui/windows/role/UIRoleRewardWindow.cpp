@@ -12,7 +12,9 @@
 #include "framework/services/ui/UIManager.h"
 #include "framework/services/ui/VexelBridge.h"
 #include "framework/services/ui/shortcuts/VexelAPI.h"
+#include "game/flow/control/role/RoleAttrControl.h"
 #include "game/flow/control/role/RoleFinishRewardControl.h"
+#include "game/flow/seam/WindowSeams.h"
 #include "game/flow/sound/TableSound.h"
 #include "game/state/event/EventID.h"
 #include "game/state/event/UIEvent.h"
@@ -29,6 +31,8 @@
 #include "platform/facade/PlatformManager.h"
 #include "ui/main/widget/TextExtend.h"
 #include "ui/main/window/UIInfo.h"
+
+#include <algorithm>
 
 namespace brumbix {
 
@@ -121,13 +125,28 @@ void UIRoleRewardWindow::OnClickRewardBtn() {
         return;
     }
     m_ExecuteLogic = true;
+    // What the control pays for this press: nothing when the completion was paid already.
+    const GameModel* game = GameEntry::Model().GetModel<GameModel>();
+    m_Flying =
+        game != nullptr && GameEntry::Control().GetControl<RoleAttrControl>().IsRewardOwed(m_RoleData->Id())
+            ? Saturate::Mul(
+                  GameEntry::Table().Define().GetUInt64(RoleFinishRewardControl::kDefineRewardSeconds),
+                  game->CoinProduceSpeed())
+            : 0;
+    m_FlyFrom = m_RewardBtn ? m_RewardBtn->GetGameObject().GetTransform().Position() : host::Vector3{};
     GameEntry::Event().Fire(this, UIEvent::ClickRoleRewardBtn, m_RoleData->Id());
 }
 
 void UIRoleRewardWindow::OnRoleAdvancedFinish(ObjectRef, const GameEventArgs&) {
     // The main window takes the VIEW layer back, which closes this one. Opening, it queues its own
     // redraw, which shows the parts tab; a finished vehicle goes on to its refits just after.
-    GameEntry::UI().OpenWindow(UIInfo::UIMainWindow, nullptr, [this] {
+    const int flying = static_cast<int>(std::min<std::uint64_t>(m_Flying, INT_MAX));
+    const host::Vector3 from = m_FlyFrom;
+    m_Flying = 0;
+    GameEntry::UI().OpenWindow(UIInfo::UIMainWindow, nullptr, [this, flying, from] {
+        if (flying > 0) {
+            WindowSeams::Get().FlyReward(1, flying, from);
+        }
         GameEntry::Timer().AddTimer(this, kRefitTabDelayMs, [] {
             host::GameObject* tab = host::FindInWorld(GameEntry::Host().SceneWorld(), kRefitTab);
             if (host::Toggle* toggle = tab != nullptr ? tab->GetComponent<host::Toggle>() : nullptr) {

@@ -4,6 +4,7 @@
 #include "framework/services/ui/IPointClick.h"
 #include "framework/services/ui/UIWindow.h"
 #include "framework/services/ui/WidgetTable.h"
+#include "host/scene/Vector3.h"
 
 #include <climits>
 #include <cstdint>
@@ -56,6 +57,9 @@ private:
     RoleData* m_RoleData = nullptr;
     bool m_ExecuteLogic = false;
     std::uint64_t m_Reward = 0;
+    // The coins the press was owed, flown from the button once the main screen is back.
+    std::uint64_t m_Flying = 0;
+    host::Vector3 m_FlyFrom{};
     int m_TimerId = kNoTimer;
 
     BoundWidget<host::Text> m_TitleText;

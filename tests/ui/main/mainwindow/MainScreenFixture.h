@@ -47,6 +47,7 @@ struct OpenedWindow {
     std::string name;
     std::string argument; // "shop 3", "energy 1", "reward 1 10000", "toast <text>", "text <text>", "at", ""
     host::Vector3 position;
+    host::Vector3 from;            // a reward fly's start
     std::function<void()> arrived; // a reward fly's: what runs when its icons arrive
 };
 
@@ -56,7 +57,7 @@ inline std::vector<OpenedWindow>* g_OpenedWindows = nullptr;
 class MainScreenProbeWindow final : public UIWindow {
 public:
     void OnOpen(ObjectRef userData) override {
-        OpenedWindow opened{WindowObject()->Name(), "", {}, {}};
+        OpenedWindow opened{WindowObject()->Name(), "", {}, {}, {}};
         if (auto* shop = userData.As<ShopShowParam>()) {
             opened.argument = "shop " + std::to_string(static_cast<int>(shop->type));
             ReferencePool::Release(shop);
@@ -67,6 +68,7 @@ public:
             opened.argument =
                 "reward " + std::to_string(reward->ItemId) + " " + std::to_string(reward->ItemCount);
             opened.position = reward->toPos;
+            opened.from = reward->fromPos;
             opened.arrived = std::move(reward->Arrived);
             ReferencePool::Release(reward);
         } else if (auto* toast = userData.As<ToastParamData>()) {

@@ -146,16 +146,22 @@ TEST_F(UIGuideWindowTest, EveryHandPositionHasItsOwnHandButTop) {
     EXPECT_EQ(hands.size(), 8u);
 }
 
-// Steps whose windows or rows are not built are skipped with a Warning and the chain goes on; the finish
-// leaves nothing on screen and a finished tutorial shows no more forced steps.
+// The skill row of step 10 is pointed at like any other; a step whose window is not packed (here the time
+// machine of step 13) is skipped with a Warning and the chain goes on; the finish leaves nothing on screen
+// and a finished tutorial shows no more forced steps.
 TEST_F(UIGuideWindowTest, StepsWithoutTheirWindowAreSkippedAndTheFinishLeavesNoMask) {
+    assets->unpacked.insert(UIInfo::UITimeTravelWindow.Path());
     for (int id = 1; id <= 9; ++id) {
         Guide().Get(id)->FinishGuide();
     }
     Show();
-    EXPECT_EQ(StepShown(), 11) << "step 10 has no row yet";
+    ASSERT_EQ(StepShown(), 10);
+    EXPECT_NE(guide->Lifted(), nullptr);
+    EXPECT_EQ(guide->Lifted()->Name(), "UseBtn") << "the skill row's button";
+    PressProxy();
+    RunFor(800);
     EXPECT_TRUE(Guide().Get(10)->IsFinish());
-    EXPECT_TRUE(Contains(m_Log.Warnings(), "The tutorial step 10 points at UISkillItemBehaviour_UseBtn"));
+    ASSERT_EQ(StepShown(), 11) << "chained at once";
     PressProxy();
     RunFor(800);
     EXPECT_FALSE(MaskShown()) << "step 11 ends its group";
@@ -163,7 +169,9 @@ TEST_F(UIGuideWindowTest, StepsWithoutTheirWindowAreSkippedAndTheFinishLeavesNoM
     ASSERT_EQ(StepShown(), 12);
     PressProxy();
     RunFor(800);
-    EXPECT_TRUE(Guide().Get(13)->IsFinish()) << "the time machine is not built: skipped";
+    EXPECT_TRUE(Guide().Get(13)->IsFinish()) << "the time machine is not packed: skipped";
+    EXPECT_TRUE(Contains(m_Log.Warnings(), "The tutorial step 13 points at UITimeTravelWindow_FreeBtn"));
+    EXPECT_FALSE(Contains(m_Log.Warnings(), "The tutorial step 10")) << "the skill row is built";
     EXPECT_TRUE(Account().GetAccountData()->IsFinishGuide());
     EXPECT_FALSE(Dimmed());
     EXPECT_FALSE(MaskShown());
@@ -173,14 +181,6 @@ TEST_F(UIGuideWindowTest, StepsWithoutTheirWindowAreSkippedAndTheFinishLeavesNoM
     EXPECT_FALSE(Dimmed());
 }
 
-} // namespace
-} // namespace brumbix::test
-
-namespace brumbix::test {
-namespace {
-
-// A pop-up holds a main-window step back until it closes; a weak step gives way to any window that opens
-// and is offered again on the next start, never finished by it.
 TEST_F(UIGuideWindowTest, PopUpsHoldStepsBackAndAWeakStepGivesWayToAnyWindow) {
     UI().OpenWindow(UIInfo::UIShopWindow);
     ASSERT_TRUE(UI().IsShowPop());
