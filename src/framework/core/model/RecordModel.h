@@ -114,6 +114,8 @@ public:
                 m_Pending.reserve(8);
             }
             GameEntry::Setting().Defer(*this);
+            // Kept for the write: a model going away can no longer say its type.
+            m_PendingType = ModuleType();
         }
         m_Pending.push_back(record);
     }
@@ -238,7 +240,7 @@ private:
                 m_Text = Utility::JsonUtils::ToJson(record->ToJsonData());
             }
             StoredForm::WriteTo(m_Text, m_Scratch, m_Stored);
-            SettingManagerExtend::WriteModuleDataPath(m_Key, ModuleType(), record->Id());
+            SettingManagerExtend::WriteModuleDataPath(m_Key, m_PendingType, record->Id());
             setting.SetString(m_Key, m_Stored);
         }
         m_Pending.clear();
@@ -308,6 +310,7 @@ private:
 
     std::optional<Records> m_Data;
     std::vector<const T*> m_Pending; // saved since the last write, each once
+    EModuleType m_PendingType{};
     // Kept between saves so that a save allocates nothing once they have grown.
     RecordWriter m_Writer;
     std::string m_Text;
