@@ -2,9 +2,11 @@
 
 #include "ControlFixture.h"
 #include "ErrorCodes.h"
+#include "ShopFixture.h"
 #include "framework/core/event/EventData.h"
 #include "framework/core/event/EventHandler.h"
 #include "game/flow/control/coin/CoinProduceControl.h"
+#include "game/flow/control/payment/SDKControl.h"
 #include "game/state/game/CoinProduction.h"
 #include "game/state/refit/RefitModel.h"
 #include "game/state/table/RemouldTable.h"
@@ -159,14 +161,43 @@ TEST_F(RefitAttrControlTest, AVideoRefitCountsOnlyTheAnswersAddressedToItsContro
     EXPECT_EQ(Refit(kVideoPaint).Current(), 3);
 }
 
-TEST_F(RefitAttrControlTest, ARealMoneyRefitIsRefusedWithItsToast) {
+// A real-money refit goes through the payment control with its Shop row: declined, nothing is counted and
+// nothing charged; paid, it is owned once, before the store's purchase is consumed.
+TEST_F(RefitAttrControlTest, ARealMoneyRefitIsOwnedOnlyWhenItsPaymentIsPaid) {
+    auto platform = std::make_unique<FakePayment>();
+    FakePayment& store = *platform;
+    Control<SDKControl>().SetPlatform(std::move(platform));
+    Control<SDKControl>().Enter();
     SetCoins(1e12);
     SetDiamonds(1000);
-    EventLog recharge({static_cast<int>(EventID::Recharge)});
+    const auto reply = [&store](std::size_t i, const char* code) {
+        FlatJson json;
+        json.Set("errorCode", code);
+        json.Set("msg_id", "500");
+        json.Set("cpOrderId", store.requests[i].order);
+        store.requests[i].reply(json.Write());
+    };
+
     Buy(kPaidSpoiler);
-    EXPECT_EQ(recharge.seen.size(), 0u);
+    ASSERT_EQ(store.requests.size(), 1u);
+    const std::string row = std::to_string(GameEntry::Table().Remould().Item(kPaidSpoiler)->Shop());
+    EXPECT_TRUE(store.requests[0].product.ends_with("." + row)) << store.requests[0].product;
+    reply(0, "1");
+    Drain();
     EXPECT_EQ(Refit(kPaidSpoiler).Current(), 0);
-    EXPECT_EQ(m_Services.toasts, std::vector<std::string>{"Coming soon"});
+
+    int ownedAtConsume = -1;
+    store.onConsume = [&] { ownedAtConsume = Refit(kPaidSpoiler).Current(); };
+    Buy(kPaidSpoiler);
+    ASSERT_EQ(store.requests.size(), 2u);
+    reply(1, "0");
+    Drain();
+    EXPECT_EQ(Refit(kPaidSpoiler).Current(), 1);
+    EXPECT_EQ(ownedAtConsume, 1);
+    EXPECT_NE(Refit(kPaidSpoiler).RefitStatus(), ERefitStatus::Lock);
+    // Owned: it is never sold again.
+    Buy(kPaidSpoiler);
+    EXPECT_EQ(store.requests.size(), 2u);
     EXPECT_EQ(Account().GetCurrentCoin(), 1e12);
     EXPECT_EQ(Account().GetCurrentDiamond(), 1000u);
 }

@@ -1,5 +1,6 @@
 #include "game/flow/control/refit/RefitAttrControl.h"
 
+#include "framework/core/control/ControlManager.h"
 #include "framework/core/event/EventData.h"
 #include "framework/core/event/EventHandler.h"
 #include "framework/core/event/EventManager.h"
@@ -7,15 +8,15 @@
 #include "framework/core/model/ModelManager.h"
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
+#include "game/flow/control/payment/SDKControl.h"
 #include "game/state/account/AccountModel.h"
 #include "game/state/event/EventArgs.h"
 #include "game/state/event/EventID.h"
 #include "game/state/event/LogicError.h"
 #include "game/state/event/UIEvent.h"
 #include "game/state/refit/RefitModel.h"
-#include "game/state/services/IStateServices.h"
-#include "game/state/table/LanguageTable.h"
 #include "game/state/table/RemouldTable.h"
+#include "game/state/table/ShopTable.h"
 
 #include <cmath>
 #include <limits>
@@ -76,7 +77,7 @@ void RefitAttrControl::OnBuyRefitPart(ObjectRef, const GameEventArgs& e) {
         BuyRefitByVideo(*refit);
         break;
     case kRealMoney:
-        BuyRefitByRMB();
+        BuyRefitByRMB(*refit, row->Shop());
         break;
     default:
         break;
@@ -108,11 +109,25 @@ void RefitAttrControl::BuyRefitByVideo(RefitData& refit) {
     GameEntry::Event().FireNow(this, EventID::PlayAdvertStart, refit.Id(), std::string(kRefitVideoScenario));
 }
 
-void RefitAttrControl::BuyRefitByRMB() {
-    GameEntry::Logger().Info("refit: real-money purchases are not taken yet");
-    if (IStateServices* services = IStateServices::Current()) {
-        services->ShowToast(GameEntry::Table().Language().GetString(kTextComingSoon));
+void RefitAttrControl::BuyRefitByRMB(const RefitData& refit, std::int32_t shopId) {
+    const Tab_Shop* shop = GameEntry::Table().Shop().Item(shopId);
+    if (shop == nullptr) {
+        GameEntry::Logger().Error("refit {0}: its Shop row {1} is not in the Shop table", refit.Id(), shopId);
+        return;
     }
+    RechargeParam request;
+    request.shopTable = shop;
+    request.otherTableId = refit.Id();
+    // Looked up when the payment ends: a prestige may have made the controls anew in between.
+    GameEntry::Control().GetControl<SDKControl>().Pay(
+        request, [](const RechargeParam& paid, PaymentOutcome outcome) {
+            RefitModel* refits = LookUpModel<RefitModel>();
+            RefitData* bought = refits != nullptr ? refits->Get(paid.otherTableId) : nullptr;
+            if (outcome == PaymentOutcome::Paid && bought != nullptr &&
+                bought->RefitStatus() == ERefitStatus::Lock) {
+                GameEntry::Control().GetControl<RefitAttrControl>().AddBuyCount(*bought);
+            }
+        });
 }
 
 void RefitAttrControl::OnPlayAdvertFinish(ObjectRef, const GameEventArgs& e) {

@@ -19,8 +19,6 @@ class RefitAttrControl final : public ControlBase {
 public:
     // The rewarded-video placement of refits.
     static constexpr std::string_view kRefitVideoScenario = "7d0b5e92c4a1f3";
-    // The toast of the real-money path, which the game does not take yet.
-    static constexpr std::int32_t kTextComingSoon = 10068;
 
     void OnBuyRefitPart(ObjectRef sender, const GameEventArgs& e);
     void OnPlayAdvertFinish(ObjectRef sender, const GameEventArgs& e);
@@ -36,7 +34,8 @@ private:
     void BuyRefitByCoin(RefitData& refit, double price);
     void BuyRefitByDiamond(RefitData& refit, float price);
     void BuyRefitByVideo(RefitData& refit);
-    void BuyRefitByRMB();
+    // Through the payment control: the refit is counted only once its payment is paid.
+    void BuyRefitByRMB(const RefitData& refit, std::int32_t shopId);
     // Counts one purchase and lets production follow an ownership it completes.
     void AddBuyCount(RefitData& refit);
 };
