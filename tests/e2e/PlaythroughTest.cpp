@@ -67,10 +67,11 @@ public:
     // The script line that draws the screen as `name`.png and remembers it for the final check.
     std::string Shot(const std::string& name) {
         m_Drawn.insert(name);
-        return "screenshot " + (m_Shots / (name + ".png")).string() + "\n";
+        return "screenshot " + ShotFile(name).string() + "\n";
     }
 
     const std::set<std::string>& Drawn() const { return m_Drawn; }
+    std::filesystem::path ShotFile(const std::string& name) const { return m_Shots / (name + ".png"); }
 
     // Plays one run of the game to the end of `script`; false (with the reason added) when it fails.
     bool Play(const std::string& stage, const std::string& script, std::vector<std::string> options = {}) {
@@ -204,8 +205,9 @@ TEST(PlaythroughTest, ANewPlayerReachesEveryWindowThroughTheGamesOwnButtons) {
     // 2. Tasks, lists, the shop's three currencies, settings, every language, zoom and the spin (last, as
     // its prize is drawn at random).
     const double diamondsBefore = Diamonds(ReadRecord(game.Store(), kAccount));
-    script = "wait 4\n" + Taps("ProduceBtn", 20, "0.2") + "tap DayTaskBtn\nwait 1\n" +
-             "expect UIDayTaskWindow/Panel/Title Tasks\n" + game.Shot("UIDayTaskWindow") + "tap " + kTasks +
+    script = "wait 4\n" + game.Shot("UIMainWindow") + Taps("ProduceBtn", 20, "0.2") +
+             "tap DayTaskBtn\nwait 1\n" + "expect UIDayTaskWindow/Panel/Title Tasks\n" +
+             game.Shot("UIDayTaskWindow") + "tap " + kTasks +
              "/DailyTaskPanel/Viewport/Content/Task_0/Reward/GetBtn\nwait 1\n" +
              "tap UITimeTravelGetWindow/Panel/OkBtn\nwait 1\n" + "tap " + kTasks +
              "/Tabs/AchiveToggle\nwait 0.5\n" + game.Shot("UIDayTaskWindow-achievements") + "tap " + kTasks +
@@ -253,7 +255,7 @@ TEST(PlaythroughTest, ANewPlayerReachesEveryWindowThroughTheGamesOwnButtons) {
     }
     // The quick choice marks the language it last set: Chinese first, then English again.
     script +=
-        "tap UILanguageWindow/Panel/Close\nwait 0.3\n" +
+        "tap UILanguageWindow/Panel/Close\nwait 0.3\n"
         "tap UISetWindow/Panel/LanguageRow/Choices/Chinese\nwait 0.3\n"
         "tap UISetWindow/Panel/LanguageRow/Choices/English\nwait 0.3\n"
         "expect UIMainWindow/LeftColumn/StoreBtn/StoreBtnLabel Shop\ntap UISetWindow/Panel/OkBtn\nwait 1\n";
@@ -375,6 +377,9 @@ TEST(PlaythroughTest, ANewPlayerReachesEveryWindowThroughTheGamesOwnButtons) {
     ASSERT_TRUE(game.Play("quality-test", script, {"--quality-test"}));
 
     EXPECT_EQ(game.ErrorLines(), "");
+    for (const std::string& name : game.Drawn()) {
+        EXPECT_GT(std::filesystem::file_size(game.ShotFile(name)), 0u) << name;
+    }
     const auto took =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
     std::cout << "the playthrough took " << took.count() << " s\n";
