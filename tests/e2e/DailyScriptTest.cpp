@@ -1,4 +1,5 @@
 #include "e2e/GameRun.h"
+#include "e2e/SavedRecords.h"
 #include "e2e/SeededSave.h"
 #include "framework/core/setting/StoredForm.h"
 #include "support/TempFolder.h"
@@ -19,30 +20,8 @@ constexpr const char* kItemKey = "Brumbix.ModuleData.6.";
 constexpr const char* kLoginKey = "Brumbix.ModuleData.10.";
 constexpr int kSourceSpin = 3;
 
-// The saved records whose keys start with `prefix`, read back as JSON.
-std::vector<nlohmann::json> ReadRecords(const std::filesystem::path& data, const std::string& prefix) {
-    std::vector<nlohmann::json> records;
-    sqlite3* db = nullptr;
-    const std::string store = (data / "Preferences.sqlite").string();
-    if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT Value FROM Preferences WHERE substr(Key, 1, length(?1)) = ?1", -1,
-                               &statement, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(statement, 1, prefix.c_str(), -1, SQLITE_TRANSIENT);
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-                records.push_back(
-                    nlohmann::json::parse(StoredForm::Read(text != nullptr ? text : ""), nullptr, false));
-            }
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return records;
-}
-
 nlohmann::json One(const std::filesystem::path& data, const std::string& prefix) {
-    const std::vector<nlohmann::json> records = ReadRecords(data, prefix);
+    const std::vector<nlohmann::json> records = ReadRecords(data / "Preferences.sqlite", prefix);
     return records.size() == 1 ? records.front() : nlohmann::json::object();
 }
 
@@ -121,7 +100,7 @@ TEST_F(DailyScriptTest, AFreeSpinPaysItsPrizeAndADayLaterBringsTheNextLoginRewar
     EXPECT_EQ(wheel.value("SpinCount", -1), 1);
     EXPECT_EQ(wheel.value("RewardId", -1), 0) << "the prize was paid";
     int prizes = 0;
-    for (const nlohmann::json& item : ReadRecords(data.Path(), kItemKey)) {
+    for (const nlohmann::json& item : ReadRecords(data.Path() / "Preferences.sqlite", kItemKey)) {
         prizes += item.value("Source", 0) == kSourceSpin ? 1 : 0;
     }
     EXPECT_EQ(prizes, 1);
@@ -141,7 +120,7 @@ TEST_F(DailyScriptTest, AFreeSpinPaysItsPrizeAndADayLaterBringsTheNextLoginRewar
                  spin,
              {"--clock-offset", "86400"});
     ASSERT_EQ(tomorrow.exitCode, 0) << tomorrow.err;
-    const std::vector<nlohmann::json> days = ReadRecords(data.Path(), kLoginKey);
+    const std::vector<nlohmann::json> days = ReadRecords(data.Path() / "Preferences.sqlite", kLoginKey);
     ASSERT_EQ(days.size(), 2u);
     for (const nlohmann::json& day : days) {
         EXPECT_TRUE(day.value("Rewarded", false)) << day.dump();

@@ -1,4 +1,5 @@
 #include "e2e/GameRun.h"
+#include "e2e/SavedRecords.h"
 #include "framework/core/setting/StoredForm.h"
 #include "support/TempFolder.h"
 
@@ -137,36 +138,6 @@ Economy ReadEconomy() {
     return economy;
 }
 
-// One saved value of the preferences store, if there is one.
-std::optional<std::string> ReadPreference(const std::filesystem::path& file, const std::string& key) {
-    std::optional<std::string> value;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT Value FROM Preferences WHERE Key = ?1", -1, &statement, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(statement) == SQLITE_ROW) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-                value = text != nullptr ? text : "";
-            }
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
-}
-
-nlohmann::json ReadRecord(const std::filesystem::path& store, const std::string& key) {
-    const std::optional<std::string> text = ReadPreference(store, key);
-    if (!text) {
-        ADD_FAILURE() << "nothing saved under " << key;
-        return nlohmann::json::object();
-    }
-    // Records are saved enciphered; read back they are the record's JSON.
-    return nlohmann::json::parse(StoredForm::Read(*text), nullptr, false);
-}
-
 double Coins(const nlohmann::json& account) {
     return account.value("CoinProduceTotal", 0.0) - account.value("CoinCostTotal", 0.0);
 }
@@ -200,8 +171,8 @@ TEST(MainScreenScriptTest, TapsAndTheFirstUpgradeEarnWhatTheTablesSayAndTheNextR
 
     const auto store = data.Path() / "Preferences.sqlite";
     const std::string partKey = "Brumbix.ModuleData.3." + std::to_string(economy.firstPartId);
-    const nlohmann::json account = ReadRecord(store, kAccountKey);
-    const nlohmann::json part = ReadRecord(store, partKey);
+    const nlohmann::json account = ReadSavedRecord(store, kAccountKey);
+    const nlohmann::json part = ReadSavedRecord(store, partKey);
     EXPECT_EQ(part.value("CurrentLevel", -1), kUpgradeStep) << part.dump();
     // No boost ran, so every tick paid the plain rate.
     EXPECT_EQ(account.value("DoubleSpeedTime", -1), 0) << account.dump();
@@ -235,8 +206,8 @@ TEST(MainScreenScriptTest, TapsAndTheFirstUpgradeEarnWhatTheTablesSayAndTheNextR
     args.insert(args.end(), {"--script", again.string()});
     const Outcome second = RunGame(args, output.Path());
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_EQ(ReadRecord(store, partKey).value("CurrentLevel", -1), kUpgradeStep);
-    EXPECT_GE(Coins(ReadRecord(store, kAccountKey)), saved);
+    EXPECT_EQ(ReadSavedRecord(store, partKey).value("CurrentLevel", -1), kUpgradeStep);
+    EXPECT_GE(Coins(ReadSavedRecord(store, kAccountKey)), saved);
 }
 
 } // namespace

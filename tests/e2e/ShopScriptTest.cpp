@@ -1,4 +1,5 @@
 #include "e2e/GameRun.h"
+#include "e2e/SavedRecords.h"
 #include "framework/core/setting/StoredForm.h"
 #include "support/TempFolder.h"
 
@@ -16,37 +17,15 @@ constexpr const char* kAccountKey = "Brumbix.ModuleData.1.1109";
 constexpr const char* kShopRecords = "Brumbix.ModuleData.12.";
 constexpr const char* kPendingOrders = "Game.Payment.Pending";
 
-// The saved records whose keys start with `prefix`, read back as JSON.
-std::vector<nlohmann::json> ReadRecords(const std::filesystem::path& data, const std::string& prefix) {
-    std::vector<nlohmann::json> records;
-    sqlite3* db = nullptr;
-    const std::filesystem::path store = data / "Preferences.sqlite";
-    if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT Value FROM Preferences WHERE substr(Key, 1, length(?1)) = ?1", -1,
-                               &statement, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(statement, 1, prefix.c_str(), -1, SQLITE_TRANSIENT);
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-                records.push_back(
-                    nlohmann::json::parse(StoredForm::Read(text != nullptr ? text : ""), nullptr, false));
-            }
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return records;
-}
-
 nlohmann::json Account(const std::filesystem::path& data) {
-    const std::vector<nlohmann::json> records = ReadRecords(data, kAccountKey);
+    const std::vector<nlohmann::json> records = ReadRecords(data / "Preferences.sqlite", kAccountKey);
     return records.empty() ? nlohmann::json::object() : records.front();
 }
 
 // Shop records only: the id list of the module is saved under a key of its own.
 std::size_t Purchases(const std::filesystem::path& data) {
     std::size_t count = 0;
-    for (const nlohmann::json& record : ReadRecords(data, kShopRecords)) {
+    for (const nlohmann::json& record : ReadRecords(data / "Preferences.sqlite", kShopRecords)) {
         count += record.is_object() && record.contains("tableId") ? 1 : 0;
     }
     return count;

@@ -1,4 +1,5 @@
 #include "e2e/GameRun.h"
+#include "e2e/SavedRecords.h"
 #include "framework/core/setting/StoredForm.h"
 #include "framework/core/utility/Common.h"
 #include "support/TempFolder.h"
@@ -44,25 +45,6 @@ double NumberAt(const Row& row, std::size_t column) {
     return column < row.size() ? std::stod(row[column]) : 0.0;
 }
 
-std::optional<std::string> ReadPreference(const std::filesystem::path& file, const std::string& key) {
-    std::optional<std::string> value;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT Value FROM Preferences WHERE Key = ?1", -1, &statement, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(statement) == SQLITE_ROW) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-                value = text != nullptr ? text : "";
-            }
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
-}
-
 bool WritePreference(const std::filesystem::path& file, const std::string& key, const std::string& value) {
     sqlite3* db = nullptr;
     bool done = false;
@@ -78,15 +60,6 @@ bool WritePreference(const std::filesystem::path& file, const std::string& key, 
     }
     sqlite3_close(db);
     return done;
-}
-
-nlohmann::json ReadRecord(const std::filesystem::path& store, const std::string& key) {
-    const std::optional<std::string> text = ReadPreference(store, key);
-    if (!text) {
-        ADD_FAILURE() << "nothing saved under " << key;
-        return nlohmann::json::object();
-    }
-    return nlohmann::json::parse(StoredForm::Read(*text), nullptr, false);
 }
 
 void WriteRecord(const std::filesystem::path& store, const std::string& key, const nlohmann::json& record) {
@@ -156,16 +129,16 @@ TEST(SkillRefitScriptTest, TheTapSkillRaisesTapsAndAFittedRefitRaisesProductionA
     const Outcome first = run(Script(output, "skill.txt", play));
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const auto store = data.Path() / "Preferences.sqlite";
-    EXPECT_EQ(ReadRecord(store, kTapSkillKey).value("CurrentLevel", -1), 1);
+    EXPECT_EQ(ReadSavedRecord(store, kTapSkillKey).value("CurrentLevel", -1), 1);
     // No part was built, so every tick paid the base rate; the taps paid the old and then the new amount.
-    nlohmann::json account = ReadRecord(store, kAccountKey);
+    nlohmann::json account = ReadSavedRecord(store, kAccountKey);
     const auto ticks = account.value("OnlineTotalTime", std::int64_t{-1});
     EXPECT_EQ(Coins(account), startCoins + kTapsBefore * tapBefore - tapPrice + kTapsAfter * tapAfter +
                                   baseRate * static_cast<double>(ticks))
         << account.dump();
 
     // 2. The first vehicle finished and the coins for the refit, then buy and fit it.
-    nlohmann::json role = ReadRecord(store, kRoleKey);
+    nlohmann::json role = ReadSavedRecord(store, kRoleKey);
     ASSERT_GT(role.value("MaxLevel", 0), 0) << role.dump();
     role["CurrentLevel"] = role["MaxLevel"];
     WriteRecord(store, kRoleKey, role);
@@ -182,12 +155,12 @@ TEST(SkillRefitScriptTest, TheTapSkillRaisesTapsAndAFittedRefitRaisesProductionA
         "/UnloadBtn/Unload \"Take off\"\n" + "expect UIMainWindow/Top/ProduceSpeed \"" + rateText + "\"\n";
     const Outcome second = run(Script(output, "refit.txt", fit));
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    const nlohmann::json refitRecord = ReadRecord(store, kRefitKey);
+    const nlohmann::json refitRecord = ReadSavedRecord(store, kRefitKey);
     EXPECT_EQ(refitRecord.value("RefitStatus", -1), 2) << refitRecord.dump();
     EXPECT_EQ(refitRecord.value("Current", -1), 1) << refitRecord.dump();
     // Charged the price once: what is left above the balance less the price is whole ticks, some at the
     // base rate before the purchase and at least one at the new rate after it.
-    account = ReadRecord(store, kAccountKey);
+    account = ReadSavedRecord(store, kAccountKey);
     const double earned = Coins(account) - (coinsBefore - price);
     bool wholeTicks = false;
     for (int after = 1; after <= 20 && !wholeTicks; ++after) {
@@ -204,8 +177,8 @@ TEST(SkillRefitScriptTest, TheTapSkillRaisesTapsAndAFittedRefitRaisesProductionA
                               "/Produce \"" + Utility::Common::FormatNumber(tapAfter) + " coins per tap\"\n";
     const Outcome third = run(Script(output, "again.txt", again));
     ASSERT_EQ(third.exitCode, 0) << third.err;
-    EXPECT_EQ(ReadRecord(store, kRefitKey).value("RefitStatus", -1), 2);
-    EXPECT_EQ(ReadRecord(store, kTapSkillKey).value("CurrentLevel", -1), 1);
+    EXPECT_EQ(ReadSavedRecord(store, kRefitKey).value("RefitStatus", -1), 2);
+    EXPECT_EQ(ReadSavedRecord(store, kTapSkillKey).value("CurrentLevel", -1), 1);
 }
 
 } // namespace
