@@ -23,14 +23,9 @@ TestAdvertSheet::~TestAdvertSheet() {
 }
 
 void TestAdvertSheet::Build() {
+    // Opaque: nothing beneath it can be seen or pressed while it shows.
     host::GameObject& sheet =
-        m_World.CreateObject(kObjectName, &m_World.PersistentRoot(), host::TransformKind::Rect);
-    sheet.GetRectTransform()->Stretch();
-    host::Canvas& canvas = sheet.AddComponent<host::Canvas>();
-    canvas.SetOverrideSorting(true);
-    canvas.SetSortingOrder(kSortingOrder);
-    // Opaque and a ray-cast target: nothing beneath it can be pressed while it shows.
-    sheet.AddComponent<host::Image>().SetColor(host::Color{0.07f, 0.08f, 0.12f, 1.0f});
+        SheetWidgets::Sheet(m_World, kObjectName, kSortingOrder, host::Color{0.07f, 0.08f, 0.12f, 1.0f});
 
     host::GameObject& title = Child(sheet, "Title", {0.5f, 0.5f}, {0.0f, 260.0f}, {1000.0f, 160.0f});
     Label(title, kTitle, 96, host::Color{1.0f, 1.0f, 1.0f, 1.0f});

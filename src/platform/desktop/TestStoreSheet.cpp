@@ -28,14 +28,9 @@ TestStoreSheet::~TestStoreSheet() {
 }
 
 void TestStoreSheet::Build() {
+    // Dimmed: only the sheet's buttons can be pressed while it shows.
     host::GameObject& sheet =
-        m_World.CreateObject(kObjectName, &m_World.PersistentRoot(), host::TransformKind::Rect);
-    sheet.GetRectTransform()->Stretch();
-    host::Canvas& canvas = sheet.AddComponent<host::Canvas>();
-    canvas.SetOverrideSorting(true);
-    canvas.SetSortingOrder(kSortingOrder);
-    // A ray-cast target over the whole screen: only the sheet's buttons can be pressed while it shows.
-    sheet.AddComponent<host::Image>().SetColor(host::Color{0.0f, 0.0f, 0.0f, 0.6f});
+        SheetWidgets::Sheet(m_World, kObjectName, kSortingOrder, host::Color{0.0f, 0.0f, 0.0f, 0.6f});
 
     host::GameObject& panel = Child(sheet, "Panel", {0.5f, 0.0f}, {0.0f, 430.0f}, {1080.0f, 860.0f});
     panel.AddComponent<host::Image>().SetColor(host::Color{0.96f, 0.96f, 0.97f, 1.0f});

@@ -23,6 +23,7 @@
 #include "host/ui/Text.h"
 #include "platform/facade/PlatformManager.h"
 #include "platform/sdk/PlatformSDK.h"
+#include "ui/windows/gift/ShownLimitGift.h"
 
 #include <fmt/format.h>
 
@@ -99,16 +100,11 @@ void UIGiftShowWindow::OnDeactivate() {
 
 void UIGiftShowWindow::OnOpen(ObjectRef userData) {
     UIWindow::OnOpen(userData);
-    GiftModel* gifts = LookUpModel<GiftModel>();
-    const std::vector<GiftData*> shown =
-        gifts != nullptr ? gifts->GetLimitTimeGift() : std::vector<GiftData*>{};
-    if (shown.empty()) {
+    GiftData* gift = ShownLimitGift(*this);
+    if (gift == nullptr) {
         m_GiftId = 0;
-        GameEntry::UI().CloseWindowInstance(this);
-        GameEntry::Event().Fire(this, UIEvent::RefreshLimitGift);
         return;
     }
-    GiftData* gift = shown.front();
     m_GiftId = gift->Id();
     const Language_TableLoader& language = GameEntry::Table().Language();
     Utility::VexelAPI::SetText(m_RatioText.Get(), language.GetString(kHeadlineBase + m_GiftId));

@@ -16,6 +16,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
+#include "ui/windows/gift/ShownLimitGift.h"
 
 namespace brumbix {
 
@@ -77,16 +78,11 @@ void UIProfitWindow::OnDeactivate() {
 
 void UIProfitWindow::OnOpen(ObjectRef userData) {
     UIWindow::OnOpen(userData);
-    GiftModel* gifts = LookUpModel<GiftModel>();
-    const std::vector<GiftData*> shown =
-        gifts != nullptr ? gifts->GetLimitTimeGift() : std::vector<GiftData*>{};
-    if (shown.empty()) {
+    GiftData* gift = ShownLimitGift(*this);
+    if (gift == nullptr) {
         m_GiftId = 0;
-        GameEntry::UI().CloseWindowInstance(this);
-        GameEntry::Event().Fire(this, UIEvent::RefreshLimitGift);
         return;
     }
-    GiftData* gift = shown.front();
     m_GiftId = gift->Id();
     const Language_TableLoader& language = GameEntry::Table().Language();
     Utility::VexelAPI::SetText(m_TitleText.Get(), language.GetString(kTitleText, gift->GetPartName()));
