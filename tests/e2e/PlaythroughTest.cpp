@@ -148,7 +148,10 @@ TEST(PlaythroughTest, ANewPlayerReachesEveryWindowThroughTheGamesOwnButtons) {
     const auto started = std::chrono::steady_clock::now();
 
     // 1. A new player: launch, the whole tutorial, its free time travel, the daily reward, a box.
-    std::string script = "wait 1\n" + game.Shot("UILaunchWindow") + "wait 3\n";
+    // The boot shows the background and the launch bar over it for half a second of frame time.
+    std::string script = "wait 1.2\nexpect UILaunchWindow/Bottom/Desc Loading...\n"
+                         "expect-shown UIBGWindow/Bg\n" +
+                         game.Shot("UIBGWindow") + game.Shot("UILaunchWindow") + "wait 2.8\n";
     for (int step = 1; step <= 13; ++step) {
         if (step == 1) {
             script += game.Shot("UIGuideWindow");
@@ -185,7 +188,8 @@ TEST(PlaythroughTest, ANewPlayerReachesEveryWindowThroughTheGamesOwnButtons) {
               game.Shot("UIBoxFloatWindow") + "tap UIBoxFloatWindow/Root/BoxBtn\nwait 0.5\n" +
               "expect UIBoxWindow/Panel/NameDown \"Watch a video to open it!\"\n" + game.Shot("UIBoxWindow") +
               "tap UIBoxWindow/Panel/OpenBtn\nwait 1\nexpect TestAdvertSheet/Title \"Test advert\"\n" +
-              game.Shot("test-advert") + "wait 6\ntap UIBoxWindow/Panel/OkBtn\nwait 1\n";
+              "expect-shown UILoadingWindow/Load\n" + game.Shot("test-advert") +
+              "wait 6\ntap UIBoxWindow/Panel/OkBtn\nwait 1\n";
     ASSERT_TRUE(game.Play("new-player", script, {kWithGuide}));
     {
         const JsonData account = ReadRecord(game.Store(), kAccount);
@@ -288,7 +292,11 @@ TEST(PlaythroughTest, ANewPlayerReachesEveryWindowThroughTheGamesOwnButtons) {
     script = "wait 3000\n" + Taps("Part_00/UpgradeBtn", 2) + "wait 3 frames\n" +
              game.Shot("UIPartUnlockTipWindow") + Taps("Part_00/UpgradeBtn", 10) +
              Taps("Part_01/UpgradeBtn", 5) + "wait 2\n" + game.Shot("UIProfitWindow") +
-             "tap UIProfitWindow/Panel/VideoBtn\nwait 7\n" + "tap UIProfitWindow/Panel/CloseBtn\nwait 1\n" +
+             "tap UIProfitWindow/Panel/VideoBtn\nwait 1\n" +
+             // Closed early, the advert's sheet goes at once; the loading indicator under it stays until
+             // the game hears of the close in this frame's update.
+             "tap TestAdvertSheet/CloseBtn\nexpect-shown UILoadingWindow/Load\n" +
+             game.Shot("UILoadingWindow") + "wait 6\n" + "tap UIProfitWindow/Panel/CloseBtn\nwait 1\n" +
              "tap UIMainWindow/LeftColumn/PrestigeBtn\nwait 1\n" +
              "expect UIPrestigeWindow/Panel/Info/Num \"Prestiges so far: 0\"\n" +
              game.Shot("UIPrestigeWindow") + "tap UIPrestigeWindow/Panel/OkBtn\nwait 0.3\n" +

@@ -195,6 +195,14 @@ Result<void> ParseLine(std::string_view line, ScriptCommand& command) {
         command.text = std::string(rest);
         return {};
     }
+    if (verb == "expect-shown") {
+        command.kind = ScriptCommand::Kind::ExpectShown;
+        if (tokens.size() != 2 || tokens[1].text.empty()) {
+            return Fail("expect-shown takes one object path");
+        }
+        command.path = tokens[1].text;
+        return {};
+    }
     if (verb == "expect-build") {
         command.kind = ScriptCommand::Kind::ExpectBuild;
         if (tokens.size() != 3 || tokens[1].text.empty() || !Number(tokens[2], command.value) ||
@@ -212,7 +220,9 @@ Result<void> ParseLine(std::string_view line, ScriptCommand& command) {
         command.file = tokens[1].text;
         return {};
     }
-    return Fail("unknown command \"" + verb + "\" (wait, tap, drag, expect, expect-build, screenshot)");
+    return Fail("unknown command \"" + verb +
+                "\" (wait, tap, drag, expect, expect-shown, expect-build, "
+                "screenshot)");
 }
 
 } // namespace

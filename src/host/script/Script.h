@@ -13,7 +13,7 @@ namespace brumbix::host {
 
 // One line of a script of scripted input.
 struct ScriptCommand {
-    enum class Kind { WaitSeconds, WaitFrames, Tap, Drag, Expect, ExpectBuild, Screenshot };
+    enum class Kind { WaitSeconds, WaitFrames, Tap, Drag, Expect, ExpectShown, ExpectBuild, Screenshot };
 
     Kind kind = Kind::WaitFrames;
     int line = 0;
@@ -45,6 +45,7 @@ using ScriptParse = Result<Script>;
 //   drag PATH DX DY [SECONDS]    press on the object, move by DX, DY canvas units (y down) over SECONDS
 //   drag X Y DX DY [SECONDS]     (0.3 by default), let go
 //   expect PATH TEXT        the text widget at PATH shows TEXT (the rest of the line, or one quoted word)
+//   expect-shown PATH       the object at PATH is there and shown (for windows with no text)
 //   expect-build PATH VALUE the 3D object at PATH is shown, drawn to VALUE (0..1) of its build-up
 //   screenshot FILE         the screen as it is, as a PNG
 //

@@ -131,6 +131,18 @@ bool ScriptRunner::Begin(const ScriptCommand& command) {
         }
         return true;
     }
+    case ScriptCommand::Kind::ExpectShown: {
+        const GameObject* object = FindInWorld(m_World, command.path);
+        if (object == nullptr) {
+            Fail(command, "no object \"" + command.path + "\"");
+            return false;
+        }
+        if (!object->ActiveInHierarchy()) {
+            Fail(command, "the object \"" + command.path + "\" is not shown");
+            return false;
+        }
+        return true;
+    }
     case ScriptCommand::Kind::ExpectBuild: {
         GameObject* object = FindInWorld(m_World, command.path);
         if (object == nullptr) {
@@ -190,6 +202,7 @@ bool ScriptRunner::Continue(const ScriptCommand& command) {
         return true;
     }
     case ScriptCommand::Kind::Expect:
+    case ScriptCommand::Kind::ExpectShown:
     case ScriptCommand::Kind::ExpectBuild:
     case ScriptCommand::Kind::Screenshot:
         return true;

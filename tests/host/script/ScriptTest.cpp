@@ -29,9 +29,9 @@ TEST_P(ScriptParseErrorTest, NamesTheLineAndWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptParseErrorTest,
     ::testing::Values(
-        ParseErrorCase{
-            "# start\n\nwait 1\njump Main",
-            "play.txt:4: unknown command \"jump\" (wait, tap, drag, expect, expect-build, screenshot)"},
+        ParseErrorCase{"# start\n\nwait 1\njump Main",
+                       "play.txt:4: unknown command \"jump\" (wait, tap, drag, expect, expect-shown, "
+                       "expect-build, screenshot)"},
         ParseErrorCase{"wait soon",
                        "play.txt:1: wait takes SECONDS (0 to a day) or N frames (1 to 86400000)"},
         ParseErrorCase{"wait 0 frames",
@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "play.txt:1: expect-build takes an object path and its build-up VALUE (0 to 1)"},
         ParseErrorCase{"expect-build Car/Body",
                        "play.txt:1: expect-build takes an object path and its build-up VALUE (0 to 1)"},
+        ParseErrorCase{"expect-shown", "play.txt:1: expect-shown takes one object path"},
+        ParseErrorCase{"expect-shown Counter Add", "play.txt:1: expect-shown takes one object path"},
         ParseErrorCase{"screenshot", "play.txt:1: screenshot takes one FILE"}));
 
 TEST(ScriptParseTest, ReadsEveryCommand) {
@@ -143,7 +145,8 @@ TEST_F(ScriptRunTest, TapsReachTheButtonsAndChecksReadTheTexts) {
                                     "wait 2 frames\n"
                                     "expect Counter/Count \"2\"\n"
                                     "tap 540 660\n" // the button's centre, in canvas units from the top-left
-                                    "expect Counter/Count 3\n");
+                                    "expect Counter/Count 3\n"
+                                    "expect-shown Counter/List\n");
     EXPECT_TRUE(runner.Finished());
     EXPECT_FALSE(runner.Failed()) << runner.Failure();
     EXPECT_EQ(m_Count, 3);
@@ -167,7 +170,9 @@ TEST_F(ScriptRunTest, AFailedCheckOrAMissingObjectStopsAtItsLine) {
           FailCase{"wait 1 frames\ntap Counter/Nothing\n", "play.txt:2: no object \"Counter/Nothing\""},
           FailCase{"expect Counter/Hidden x\n", "play.txt:1: the text \"Counter/Hidden\" is not active"},
           FailCase{"tap Counter/Hidden\n", "play.txt:1: the object \"Counter/Hidden\" is not active"},
-          FailCase{"expect Counter/Add x\n", "play.txt:1: the object \"Counter/Add\" has no text"}}) {
+          FailCase{"expect Counter/Add x\n", "play.txt:1: the object \"Counter/Add\" has no text"},
+          FailCase{"expect-shown Counter/Hidden\n", "play.txt:1: the object \"Counter/Hidden\" is not shown"},
+          FailCase{"expect-shown Counter/Gone\n", "play.txt:1: no object \"Counter/Gone\""}}) {
         const int before = m_Count;
         const ScriptRunner runner = Run(c.script);
         EXPECT_TRUE(runner.Failed()) << c.script;
