@@ -23,6 +23,7 @@ const char* const kAccount = "Brumbix.ModuleData.1.1109";
 const char* const kFirstPrestige = "Brumbix.ModuleData.14.0";
 const char* const kBuiltPart = "Brumbix.ModuleData.3.1106";
 const char* const kBackup = "Backup";
+const char* const kOffLine = "Brumbix.ModuleData.9.0";
 
 // The first vehicle's parts of system 1 with their number of unlock conditions.
 const std::map<int, int> kPartConditions = {{1102, 1}, {1103, 1}, {1104, 1}, {1105, 2}, {1106, 1},
@@ -75,6 +76,16 @@ Outcome Play(const TempFolder& data, const TempFolder& output, const std::string
     return RunGame(args, output.Path());
 }
 
+// Every run saves the time it quits, and the next one shows the welcome back when it starts two seconds or
+// more after that, which a slow build can take between runs; its window would take the script's taps.
+void NoTimeAway(const std::filesystem::path& file) {
+    JsonData offLine = Record(ReadStore(file), kOffLine);
+    ASSERT_TRUE(offLine.is_object());
+    offLine["Rewarded"] = true;
+    offLine["LastOffLineTime"] = "2099-01-01T00:00:00+00:00";
+    WriteValues(file, {{kOffLine, offLine}});
+}
+
 // A returning player past the tutorial, with 5 million coins made and every part of the first vehicle's
 // system 1 unlocked, back the same day with today's login reward collected: a prestige now is worth 0.22.
 void SeedPrestigeReady(const TempFolder& data, const TempFolder& output) {
@@ -99,13 +110,8 @@ void SeedPrestigeReady(const TempFolder& data, const TempFolder& output) {
         }
         changed[Key(3, id)] = part;
     }
-    // No welcome back, however long the runs take in between.
-    JsonData offLine = Record(store, "Brumbix.ModuleData.9.0");
-    ASSERT_TRUE(offLine.is_object());
-    offLine["Rewarded"] = true;
-    offLine["LastOffLineTime"] = "2099-01-01T00:00:00+00:00";
-    changed["Brumbix.ModuleData.9.0"] = offLine;
     WriteValues(file, changed);
+    NoTimeAway(file);
     const Outcome collected = Play(data, output,
                                    "wait 3\n"
                                    "tap UIEveryDayWindow/Panel/OkBtn\n"
@@ -113,15 +119,9 @@ void SeedPrestigeReady(const TempFolder& data, const TempFolder& output) {
                                    "tap UIGetItemWindow/Panel/OkBtn\n"
                                    "wait 0.5\n");
     ASSERT_EQ(collected.exitCode, 0) << collected.err;
+    // That run saved its quitting time: cleared again, as the next run may start seconds later.
+    NoTimeAway(file);
 }
-
-// Under the sanitizers these runs fail now and then (the limited gift's own opening and the prestige
-// window found missing after their waits) for a cause not found yet; the release build runs them.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 
 const char* const kPrestige = "wait 3\n"
                               "expect UIMainWindow/Top/PrestigeTotal 1.00X\n"
@@ -137,9 +137,6 @@ const char* const kPrestige = "wait 3\n"
                               "tap UIPrestigeWindow/Panel/Confirm/LeftBtn\n";
 
 TEST(PrestigeScriptTest, APrestigeStartsANewGameThatProducesWithItsMultiplier) {
-    if (kSanitized) {
-        GTEST_SKIP() << "timing-sensitive under the sanitizers";
-    }
     TempFolder data;
     TempFolder output;
     SeedPrestigeReady(data, output);
@@ -163,6 +160,7 @@ TEST(PrestigeScriptTest, APrestigeStartsANewGameThatProducesWithItsMultiplier) {
     EXPECT_EQ(Record(store, Key(5, 1)).at("Id").get<int>(), 1);
 
     // The next run produces with the multiplier: 1.22 times the base of a new game.
+    NoTimeAway(file);
     const Outcome next = Play(data, output, "wait 2\nexpect UIMainWindow/Top/PrestigeTotal 1.22X\n");
     ASSERT_EQ(next.exitCode, 0) << next.err;
     TempFolder fresh;
@@ -175,6 +173,7 @@ TEST(PrestigeScriptTest, APrestigeStartsANewGameThatProducesWithItsMultiplier) {
         ASSERT_TRUE(frame.is_object());
         frame["CurrentLevel"] = 150;
         WriteValues(store, {{Key(3, 1101), frame}});
+        NoTimeAway(store);
     }
     const auto speedOf = [&](const TempFolder& folder, const std::string& script) {
         const double start = Record(ReadStore(folder.Path() / "Preferences.sqlite"), kAccount)
@@ -196,9 +195,6 @@ TEST(PrestigeScriptTest, APrestigeStartsANewGameThatProducesWithItsMultiplier) {
 // A prestige killed at any moment leaves the save as it was before it or as it is after it, never
 // between: the parts are all built with no prestige record, or all gone with it.
 TEST(PrestigeScriptTest, APrestigeKilledAtAnyMomentLeavesTheSaveBeforeOrAfterIt) {
-    if (kSanitized) {
-        GTEST_SKIP() << "timing-sensitive under the sanitizers";
-    }
     TempFolder seeded;
     TempFolder output;
     SeedPrestigeReady(seeded, output);
@@ -257,9 +253,6 @@ TEST(PrestigeScriptTest, APrestigeKilledAtAnyMomentLeavesTheSaveBeforeOrAfterIt)
 // An open limited gift taken by video pays twice its time travel, and a gift box opened by video pays its
 // prize; both through the test advert.
 TEST(PrestigeScriptTest, AGiftAndABoxAreOpenedByAdvert) {
-    if (kSanitized) {
-        GTEST_SKIP() << "timing-sensitive under the sanitizers";
-    }
     TempFolder data;
     TempFolder output;
     SeedPrestigeReady(data, output);
