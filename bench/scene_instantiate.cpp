@@ -9,8 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 namespace brumbix::host {

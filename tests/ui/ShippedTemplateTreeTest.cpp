@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 #include <sstream>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 
 namespace brumbix::host {
 namespace {
@@ -52,7 +52,8 @@ void ExpectBuiltAsTree(const GameObject& object, const nlohmann::json& tree, con
     const nlohmann::json components = tree.value("components", nlohmann::json::array());
     ASSERT_EQ(object.ComponentCount(), components.size());
     for (std::size_t i = 0; i < components.size(); ++i) {
-        const std::unique_ptr<Component> named = ComponentRegistry::Create(components[i].at("type").get<std::string>());
+        const std::unique_ptr<Component> named =
+            ComponentRegistry::Create(components[i].at("type").get<std::string>());
         ASSERT_NE(named, nullptr);
         const Component& built = *object.GetComponentAt(i);
         EXPECT_EQ(typeid(built), typeid(*named));

@@ -4,7 +4,10 @@
 #include "host/scene/ComponentSettings.h"
 #include "host/scene/RectTransform.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
@@ -36,15 +39,143 @@ constexpr std::array kObjectKeys{"name"sv,     "active"sv, "layer"sv, "tag"sv,  
 constexpr std::array kRectKeys{"stretch"sv,          "anchorMin"sv, "anchorMax"sv, "pivot"sv,
                                "anchoredPosition"sv, "sizeDelta"sv, "offsetMin"sv, "offsetMax"sv};
 
+// The key's place in keys; keys.size() for one not known.
 template <std::size_t N>
-bool Known(const std::array<std::string_view, N>& keys, std::string_view key) {
-    for (std::string_view known : keys) {
-        if (key == known) {
-            return true;
+std::size_t KeyIndex(const std::array<std::string_view, N>& keys, std::string_view key) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (key == keys[i]) {
+            return i;
         }
     }
-    return false;
+    return N;
 }
+
+enum ObjectKey : std::size_t {
+    kName,
+    kActive,
+    kLayer,
+    kTag,
+    kPosition,
+    kRotation,
+    kScale,
+    kRect,
+    kComponents,
+    kChildren
+};
+enum RectKey : std::size_t {
+    kStretch,
+    kAnchorMin,
+    kAnchorMax,
+    kPivot,
+    kAnchoredPosition,
+    kSizeDelta,
+    kOffsetMin,
+    kOffsetMax
+};
+
+// A key's value in one object; a repeated key keeps its last value, as a JSON tree does.
+struct Field {
+    dom::element value;
+    bool present = false;
+};
+
+template <std::size_t N>
+using Fields = std::array<Field, N>;
+
+// An object's and a rect's own fields, read in the words a component's settings use; the first wrong
+// value is kept.
+class FieldReader {
+public:
+    bool Bool(const Field& field, std::string_view key, bool fallback) {
+        if (!field.present) {
+            return fallback;
+        }
+        if (field.value.type() != dom::element_type::BOOL) {
+            return WrongKind(key, "true or false"), fallback;
+        }
+        return field.value.get_bool().value_unsafe();
+    }
+    int Int(const Field& field, std::string_view key, int fallback) {
+        if (!field.present) {
+            return fallback;
+        }
+        std::int64_t whole = 0;
+        if (field.value.type() != dom::element_type::INT64 ||
+            (whole = field.value.get_int64().value_unsafe()) < std::numeric_limits<int>::min() ||
+            whole > std::numeric_limits<int>::max()) {
+            return WrongKind(key, "a whole number"), fallback;
+        }
+        return static_cast<int>(whole);
+    }
+    std::string String(const Field& field, std::string_view key) {
+        if (!field.present) {
+            return {};
+        }
+        if (field.value.type() != dom::element_type::STRING) {
+            return WrongKind(key, "a text"), std::string();
+        }
+        return std::string(field.value.get_string().value_unsafe());
+    }
+    Vector2 Vec2(const Field& field, std::string_view key, Vector2 fallback) {
+        float parts[2] = {fallback.x, fallback.y};
+        if (field.present && !Numbers(field.value, parts, 2)) {
+            WrongKind(key, "an array of 2 numbers");
+            return fallback;
+        }
+        return {parts[0], parts[1]};
+    }
+    Vector3 Vec3(const Field& field, std::string_view key, Vector3 fallback) {
+        float parts[3] = {fallback.x, fallback.y, fallback.z};
+        if (field.present && !Numbers(field.value, parts, 3)) {
+            WrongKind(key, "an array of 3 numbers");
+            return fallback;
+        }
+        return {parts[0], parts[1], parts[2]};
+    }
+
+    bool Ok() const { return m_Error.empty(); }
+    const std::string& Error() const { return m_Error; }
+
+private:
+    static bool Numbers(const dom::element& value, float* out, std::size_t size) {
+        if (value.type() != dom::element_type::ARRAY) {
+            return false;
+        }
+        float read[3] = {};
+        std::size_t count = 0;
+        for (const dom::element item : ArrayOf(value)) {
+            if (count == size) {
+                return false;
+            }
+            switch (item.type()) {
+            case dom::element_type::INT64:
+                read[count] = static_cast<float>(item.get_int64().value_unsafe());
+                break;
+            case dom::element_type::UINT64:
+                read[count] = static_cast<float>(item.get_uint64().value_unsafe());
+                break;
+            case dom::element_type::DOUBLE:
+                read[count] = static_cast<float>(item.get_double().value_unsafe());
+                break;
+            default:
+                return false;
+            }
+            ++count;
+        }
+        if (count != size) {
+            return false;
+        }
+        std::copy(read, read + size, out);
+        return true;
+    }
+    void WrongKind(std::string_view key, std::string_view wanted) {
+        if (m_Error.empty()) {
+            m_Error = "\"" + std::string(key) + "\" must be " + std::string(wanted);
+        }
+    }
+
+    std::string m_Error;
+};
 
 // The parser of this thread, its buffers kept between templates; a load started while another one on
 // the same thread still reads its document (a component reading a template) gets a parser of its own.
@@ -91,15 +222,13 @@ struct Where {
     }
 };
 
-// What one object holds beyond its own fields, found in a single pass over its keys.
+// One object's fields, found in a single pass over its keys.
 struct ObjectParts {
     std::string_view name;
-    dom::element rect;
-    dom::element components;
-    dom::element children;
-    bool hasRect = false;
-    bool hasComponents = false;
-    bool hasChildren = false;
+    Fields<kObjectKeys.size()> fields;
+
+    bool Has(ObjectKey key) const { return fields[key].present; }
+    const dom::element& Value(ObjectKey key) const { return fields[key].value; }
 };
 
 class Builder {
@@ -111,10 +240,10 @@ public:
         if (!Check(json, nullptr, 0, parts)) {
             return nullptr;
         }
-        auto root = std::make_unique<GameObject>(std::string(parts.name),
-                                                 parts.hasRect ? TransformKind::Rect : TransformKind::Plain);
+        auto root = std::make_unique<GameObject>(
+            std::string(parts.name), parts.Has(kRect) ? TransformKind::Rect : TransformKind::Plain);
         const Where where{nullptr, parts.name};
-        if (!Fill(json, parts, *root, where, 0)) {
+        if (!Fill(parts, *root, where, 0)) {
             return nullptr;
         }
         return root;
@@ -134,74 +263,63 @@ private:
         }
         std::string_view unknown;
         bool hasUnknown = false;
-        bool hasName = false;
-        dom::element name;
-        // A repeated key counts once, its last value (as a JSON tree keeps it).
         for (const dom::key_value_pair field : ObjectOf(json)) {
-            const std::string_view key = field.key;
-            if (key == "name") {
-                name = field.value;
-                hasName = true;
-            } else if (key == "rect") {
-                parts.rect = field.value;
-                parts.hasRect = true;
-            } else if (key == "components") {
-                parts.components = field.value;
-                parts.hasComponents = true;
-            } else if (key == "children") {
-                parts.children = field.value;
-                parts.hasChildren = true;
-            } else if (!hasUnknown && !Known(kObjectKeys, key)) {
-                unknown = key;
+            const std::size_t index = KeyIndex(kObjectKeys, field.key);
+            if (index < kObjectKeys.size()) {
+                parts.fields[index] = {field.value, true};
+            } else if (!hasUnknown) {
+                unknown = field.key;
                 hasUnknown = true;
             }
         }
-        if (!hasName || name.type() != dom::element_type::STRING) {
+        if (!parts.Has(kName) || parts.Value(kName).type() != dom::element_type::STRING) {
             return Fail(parentPath(), "an object needs a \"name\" text");
         }
-        parts.name = name.get_string().value_unsafe();
+        parts.name = parts.Value(kName).get_string().value_unsafe();
         if (hasUnknown) {
             return Fail(Where{parent, parts.name}.Path(), "unknown key \"" + std::string(unknown) + "\"");
         }
         return true;
     }
 
-    bool Fill(const dom::element& json, const ObjectParts& parts, GameObject& object, const Where& where,
-              int depth) {
-        ComponentSettings fields(ComponentSettings::Parsed{json}, {});
-        object.SetActive(fields.Bool("active", true));
-        object.SetLayer(fields.Int("layer", 0));
-        object.SetTag(fields.String("tag"));
+    bool Fill(const ObjectParts& parts, GameObject& object, const Where& where, int depth) {
+        FieldReader read;
+        const auto& fields = parts.fields;
+        object.SetActive(read.Bool(fields[kActive], "active", true));
+        object.SetLayer(read.Int(fields[kLayer], "layer", 0));
+        object.SetTag(read.String(fields[kTag], "tag"));
         Transform& transform = object.GetTransform();
-        transform.SetLocalPosition(fields.Vec3("position"));
-        const Vector3 rotation = fields.Vec3("rotation");
+        transform.SetLocalPosition(read.Vec3(fields[kPosition], "position", {}));
+        const Vector3 rotation = read.Vec3(fields[kRotation], "rotation", {});
         if (!(rotation == Vector3())) {
             transform.SetLocalEulerAngles(rotation);
         }
-        transform.SetLocalScale(fields.Vec3("scale", Vector3::One()));
-        if (!fields.Ok()) {
-            return Fail(where.Path(), fields.Error());
+        transform.SetLocalScale(read.Vec3(fields[kScale], "scale", Vector3::One()));
+        if (!read.Ok()) {
+            return Fail(where.Path(), read.Error());
         }
-        if (RectTransform* rect = object.GetRectTransform(); rect != nullptr && !ReadRect(parts.rect, *rect, where)) {
+        if (RectTransform* rect = object.GetRectTransform();
+            rect != nullptr && !ReadRect(parts.Value(kRect), *rect, where)) {
             return false;
         }
-        if (parts.hasComponents && !ReadComponents(parts.components, object, where)) {
+        if (parts.Has(kComponents) && !ReadComponents(parts.Value(kComponents), object, where)) {
             return false;
         }
-        if (!parts.hasChildren) {
+        if (!parts.Has(kChildren)) {
             return true;
         }
-        if (parts.children.type() != dom::element_type::ARRAY) {
+        if (parts.Value(kChildren).type() != dom::element_type::ARRAY) {
             return Fail(where.Path(), "\"children\" must be an array");
         }
-        for (const dom::element child : ArrayOf(parts.children)) {
+        for (const dom::element child : ArrayOf(parts.Value(kChildren))) {
             ObjectParts childParts;
             if (!Check(child, &where, depth + 1, childParts)) {
                 return false;
             }
-            GameObject& made = object.CreateChild(std::string(childParts.name),
-                                                  childParts.hasRect ? TransformKind::Rect : TransformKind::Plain);
-            if (!Fill(child, childParts, made, Where{&where, childParts.name}, depth + 1)) {
+            GameObject& made =
+                object.CreateChild(std::string(childParts.name),
+                                   childParts.Has(kRect) ? TransformKind::Rect : TransformKind::Plain);
+            if (!Fill(childParts, made, Where{&where, childParts.name}, depth + 1)) {
                 return false;
             }
         }
@@ -212,28 +330,32 @@ private:
         if (json.type() != dom::element_type::OBJECT) {
             return Fail(where.Path(), "\"rect\" must be an object");
         }
+        Fields<kRectKeys.size()> fields;
         for (const dom::key_value_pair field : ObjectOf(json)) {
-            if (!Known(kRectKeys, field.key)) {
+            const std::size_t index = KeyIndex(kRectKeys, field.key);
+            if (index == kRectKeys.size()) {
                 return Fail(where.Path(), "unknown rect key \"" + std::string(field.key) + "\"");
             }
+            fields[index] = {field.value, true};
         }
-        ComponentSettings fields(ComponentSettings::Parsed{json}, {});
-        if (fields.Bool("stretch", false)) {
+        FieldReader read;
+        if (read.Bool(fields[kStretch], "stretch", false)) {
             rect.Stretch();
         }
-        rect.SetAnchorMin(fields.Vec2("anchorMin", rect.AnchorMin()));
-        rect.SetAnchorMax(fields.Vec2("anchorMax", rect.AnchorMax()));
-        rect.SetPivot(fields.Vec2("pivot", rect.Pivot()));
-        rect.SetAnchoredPosition(fields.Vec2("anchoredPosition", rect.AnchoredPosition()));
-        rect.SetSizeDelta(fields.Vec2("sizeDelta", rect.SizeDelta()));
-        if (fields.Has("offsetMin")) {
-            rect.SetOffsetMin(fields.Vec2("offsetMin"));
+        rect.SetAnchorMin(read.Vec2(fields[kAnchorMin], "anchorMin", rect.AnchorMin()));
+        rect.SetAnchorMax(read.Vec2(fields[kAnchorMax], "anchorMax", rect.AnchorMax()));
+        rect.SetPivot(read.Vec2(fields[kPivot], "pivot", rect.Pivot()));
+        rect.SetAnchoredPosition(
+            read.Vec2(fields[kAnchoredPosition], "anchoredPosition", rect.AnchoredPosition()));
+        rect.SetSizeDelta(read.Vec2(fields[kSizeDelta], "sizeDelta", rect.SizeDelta()));
+        if (fields[kOffsetMin].present) {
+            rect.SetOffsetMin(read.Vec2(fields[kOffsetMin], "offsetMin", {}));
         }
-        if (fields.Has("offsetMax")) {
-            rect.SetOffsetMax(fields.Vec2("offsetMax"));
+        if (fields[kOffsetMax].present) {
+            rect.SetOffsetMax(read.Vec2(fields[kOffsetMax], "offsetMax", {}));
         }
-        if (!fields.Ok()) {
-            return Fail(where.Path() + " rect", fields.Error());
+        if (!read.Ok()) {
+            return Fail(where.Path() + " rect", read.Error());
         }
         return true;
     }
@@ -244,7 +366,9 @@ private:
         }
         std::size_t index = 0;
         for (const dom::element entry : ArrayOf(components)) {
-            const auto component = [&where, at = index++] { return where.Path() + " component " + std::to_string(at); };
+            const auto component = [&where, at = index++] {
+                return where.Path() + " component " + std::to_string(at);
+            };
             if (entry.type() != dom::element_type::OBJECT) {
                 return Fail(component(), "must be a JSON object");
             }

@@ -177,7 +177,8 @@ TEST(TemplateLoaderTest, DamagedTemplatesLoadAsNoneWithALineSayingWhere) {
          "Template \"T\": R: \"children\" must be an array"},
         {"components not an array", R"({"name": "R", "components": {"type": "Gauge"}})",
          "Template \"T\": R: \"components\" must be an array"},
-        {"rect not an object", R"({"name": "R", "rect": [0, 0]})", "Template \"T\": R: \"rect\" must be an object"},
+        {"rect not an object", R"({"name": "R", "rect": [0, 0]})",
+         "Template \"T\": R: \"rect\" must be an object"},
         {"component not an object", R"({"name": "R", "components": [3]})",
          "Template \"T\": R component 0: must be a JSON object"},
         {"type not a text", R"({"name": "R", "components": [{"type": 1}]})",
@@ -194,8 +195,8 @@ TEST(TemplateLoaderTest, DamagedTemplatesLoadAsNoneWithALineSayingWhere) {
 }
 
 TEST(TemplateLoaderTest, ReadsPastAByteOrderMarkAndKeepsTheLastOfARepeatedKey) {
-    const TemplateLoad load =
-        LoadTemplate("T", "\xEF\xBB\xBF" R"({"name": "First", "name": "Last", "layer": 1, "layer": 2,
+    const TemplateLoad load = LoadTemplate("T", "\xEF\xBB\xBF"
+                                                R"({"name": "First", "name": "Last", "layer": 1, "layer": 2,
           "components": [{"type": "Gauge", "count": 1, "count": 5}]})");
     ASSERT_TRUE(load) << load.error();
     EXPECT_EQ(load.value()->Root().Name(), "Last");
