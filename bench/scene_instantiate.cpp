@@ -1,5 +1,6 @@
 // Copying a 200-object window template (rect transforms, two components each) under an active parent,
-// creation and activation hooks included. Target: under 100 microseconds.
+// creation and activation hooks included. Target: under 100 microseconds. Loading it, and the largest
+// shipped windows, from their text: at least 200 MB/s.
 #include "host/scene/ComponentRegistry.h"
 #include "host/scene/ComponentSettings.h"
 #include "host/scene/TemplateLoader.h"
@@ -7,7 +8,9 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 namespace brumbix::host {
@@ -117,6 +120,29 @@ void BM_LoadWindowTemplate(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
 }
 BENCHMARK(BM_LoadWindowTemplate)->Unit(benchmark::kMicrosecond);
+
+// A shipped window with the game's own components (the bench links them all).
+void BM_LoadShippedTemplate(benchmark::State& state, const char* path) {
+    std::ifstream file(std::string(BRUMBIX_BENCH_SOURCE_DIR) + "/content/" + path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string json = bytes.str();
+    if (const TemplateLoad load = LoadTemplate(path, json); !load) {
+        state.SkipWithError(load.error().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        TemplateLoad load = LoadTemplate(path, json);
+        benchmark::DoNotOptimize(load.value());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
+}
+BENCHMARK_CAPTURE(BM_LoadShippedTemplate, Shop, "Prefab/UI/Main/UIShopWindow.prefab")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LoadShippedTemplate, DayTask, "Prefab/UI/Modules/UIDayTaskWindow.prefab")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LoadShippedTemplate, MainWindow, "Prefab/UI/Main/UIMainWindow.prefab")
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace brumbix::host

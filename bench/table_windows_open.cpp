@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -46,10 +47,15 @@ void BM_TableWindowsOpen(benchmark::State& state) {
             double firstMax = 0;
             double againMax = 0;
             int measured = 0;
+            const char* only = std::getenv("BRUMBIX_BENCH_WINDOW");
             for (auto _ : state) {
                 for (const UIPathData* window : UIInfo::All()) {
                     // The main window is already up; the launch window ends the main screen's procedure.
                     if (window == &UIInfo::UIMainWindow || window == &UIInfo::UILaunchWindow) {
+                        continue;
+                    }
+                    // BRUMBIX_BENCH_WINDOW=UIShopWindow opens that one only, for a profile of it.
+                    if (only != nullptr && window->Name() != only) {
                         continue;
                     }
                     const double first = OpenTime(session, *window);

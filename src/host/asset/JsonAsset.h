@@ -4,6 +4,7 @@
 
 #include <any>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
@@ -13,7 +14,8 @@ namespace brumbix::host {
 // An asset whose content is a JSON object: templates, scenes, meshes and animations.
 class JsonAsset : public Asset {
 public:
-    const nlohmann::json& Json() const { return m_Json; }
+    // A template's tree is built on first use: the scene layer reads Source() with its own parser.
+    const nlohmann::json& Json() const;
     // The JSON text as stored, for readers of their own (the scene layer's template loader).
     const std::string& Source() const { return m_Source; }
 
@@ -24,10 +26,15 @@ public:
 protected:
     JsonAsset(AssetKind kind, std::string name, nlohmann::json json, std::string source)
         : Asset(kind, std::move(name)), m_Json(std::move(json)), m_Source(std::move(source)) {}
+    // The tree is read from source when first asked for.
+    JsonAsset(AssetKind kind, std::string name, std::string source)
+        : Asset(kind, std::move(name)), m_Source(std::move(source)), m_Deferred(true) {}
 
 private:
-    nlohmann::json m_Json;
+    mutable nlohmann::json m_Json;
     std::string m_Source;
+    bool m_Deferred = false;
+    mutable std::once_flag m_Parsed;
 };
 
 // A template of objects (a window, a widget, a vehicle). The scene layer builds its object tree from the
@@ -37,6 +44,9 @@ class TemplateAsset final : public JsonAsset {
 public:
     TemplateAsset(std::string name, nlohmann::json json, std::string source = {})
         : JsonAsset(AssetKind::Template, std::move(name), std::move(json), std::move(source)) {}
+    // Checked JSON text whose tree is built only if asked for.
+    TemplateAsset(std::string name, std::string source)
+        : JsonAsset(AssetKind::Template, std::move(name), std::move(source)) {}
 
     template <class T>
     std::shared_ptr<T> Built() const {

@@ -1,5 +1,7 @@
 #include "host/scene/ComponentRegistry.h"
 
+#include <unordered_map>
+
 namespace brumbix::host {
 
 std::map<std::string, ComponentRegistry::Factory, std::less<>>& ComponentRegistry::Entries() {
@@ -12,9 +14,20 @@ bool ComponentRegistry::Register(std::string_view name, Factory factory) {
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
+    // Templates name a type per component: a hashed index of the entries, per thread so that it needs
+    // no lock, made again when a type registers after it (registration happens at start-up).
+    thread_local std::unordered_map<std::string_view, Factory> index;
+    thread_local std::size_t indexed = 0;
     const auto& entries = Entries();
-    auto it = entries.find(name);
-    return it == entries.end() ? nullptr : it->second();
+    if (indexed != entries.size()) {
+        index.clear();
+        for (const auto& [entry, factory] : entries) {
+            index.emplace(entry, factory);
+        }
+        indexed = entries.size();
+    }
+    const auto it = index.find(name);
+    return it == index.end() ? nullptr : it->second();
 }
 
 bool ComponentRegistry::Contains(std::string_view name) {

@@ -141,6 +141,9 @@ TEST(TemplateLoaderTest, DamagedTemplatesLoadAsNoneWithALineSayingWhere) {
         }
         return text;
     }();
+    // Nested past what the parser takes, inside a component's setting where no object depth is counted.
+    const std::string deeperThanJson = R"({"name": "R", "components": [{"type": "Gauge", "x": )" +
+                                       std::string(5000, '[') + std::string(5000, ']') + "}]}";
     const std::vector<Case> cases = {
         {"not JSON", "{\"name\": ", "Template \"T\": not valid JSON"},
         {"empty", "", "Template \"T\": not valid JSON"},
@@ -164,6 +167,24 @@ TEST(TemplateLoaderTest, DamagedTemplatesLoadAsNoneWithALineSayingWhere) {
         {"refused by the component", R"({"name": "R", "components": [{"type": "Gauge", "count": -1}]})",
          "Template \"T\": R component 0 (Gauge): \"count\" must not be negative"},
         {"too deep", deep, "objects nest deeper than 100 levels"},
+        {"truncated in a child", R"({"name": "R", "children": [{"name": "A", "rect": {)",
+         "Template \"T\": not valid JSON"},
+        {"text after the object", R"({"name": "R"} {"name": "S"})", "Template \"T\": not valid JSON"},
+        {"bad UTF-8", "{\"name\": \"R\xC3\x28\"}", "Template \"T\": not valid JSON"},
+        {"JSON deeper than the parser takes", deeperThanJson, "Template \"T\": not valid JSON"},
+        {"name not a text", R"({"name": 5})", "Template \"T\": an object needs a \"name\" text"},
+        {"children not an array", R"({"name": "R", "children": {"name": "A"}})",
+         "Template \"T\": R: \"children\" must be an array"},
+        {"components not an array", R"({"name": "R", "components": {"type": "Gauge"}})",
+         "Template \"T\": R: \"components\" must be an array"},
+        {"rect not an object", R"({"name": "R", "rect": [0, 0]})",
+         "Template \"T\": R: \"rect\" must be an object"},
+        {"component not an object", R"({"name": "R", "components": [3]})",
+         "Template \"T\": R component 0: must be a JSON object"},
+        {"type not a text", R"({"name": "R", "components": [{"type": 1}]})",
+         "Template \"T\": R component 0: needs a \"type\" text"},
+        {"rect field of the wrong kind", R"({"name": "R", "rect": {"pivot": "middle"}})",
+         "Template \"T\": R rect: \"pivot\" must be an array of 2 numbers"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,6 +192,16 @@ TEST(TemplateLoaderTest, DamagedTemplatesLoadAsNoneWithALineSayingWhere) {
         EXPECT_FALSE(load);
         EXPECT_NE(load.error().find(c.error), std::string::npos) << load.error();
     }
+}
+
+TEST(TemplateLoaderTest, ReadsPastAByteOrderMarkAndKeepsTheLastOfARepeatedKey) {
+    const TemplateLoad load = LoadTemplate("T", "\xEF\xBB\xBF"
+                                                R"({"name": "First", "name": "Last", "layer": 1, "layer": 2,
+          "components": [{"type": "Gauge", "count": 1, "count": 5}]})");
+    ASSERT_TRUE(load) << load.error();
+    EXPECT_EQ(load.value()->Root().Name(), "Last");
+    EXPECT_EQ(load.value()->Root().Layer(), 2);
+    EXPECT_EQ(load.value()->Root().GetComponent<Gauge>()->count, 5);
 }
 
 TEST(ComponentRegistryTest, IsClosedAndKeepsTheFirstRegistration) {
