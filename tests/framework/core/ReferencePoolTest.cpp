@@ -329,5 +329,21 @@ TEST_F(ReferencePoolTest, AnObjectIdleInAnotherThreadIsRefusedASecondRelease) {
     ReferencePool::Release(p);
 }
 
+TEST_F(ReferencePoolTest, AnObjectReleasedAfterItsThreadHandedItsPartBackStillReturnsToThePool) {
+    // Made before the thread first uses the pool, so it is destroyed after the pool's part of the thread.
+    struct Holder {
+        ~Holder() { ReferencePool::Release(held); }
+        Payload* held = nullptr;
+    };
+    Payload* made = nullptr;
+    std::thread([&made] {
+        thread_local Holder holder;
+        holder.held = made = ReferencePool::Acquire<Payload>();
+    }).join();
+    ExpectCounts(InfoOf<Payload>(), {1, 0, 1, 1, 1, 0});
+    EXPECT_EQ(ReferencePool::Acquire<Payload>(), made);
+    ReferencePool::Release(made);
+}
+
 } // namespace
 } // namespace brumbix

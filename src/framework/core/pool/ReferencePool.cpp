@@ -368,6 +368,7 @@ struct ReferencePool::ThreadCache {
 // Every shard a thread owns; made on its first miss and handed back when the thread ends.
 struct ReferencePool::ThreadShards {
     ~ThreadShards() {
+        t_Cache = {};
         t_Cache.gone = true;
         for (Shard* shard : owned) {
             shard->collection->Detach(shard);
