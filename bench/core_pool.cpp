@@ -1,4 +1,5 @@
-// Acquire and release of a warm pool: their cost, and proof that they allocate nothing.
+// Acquire and release of a warm pool: their cost on one thread and on several, and proof that they
+// allocate nothing.
 #include "CountingAllocator.h"
 #include "framework/core/pool/ReferencePool.h"
 
@@ -29,11 +30,13 @@ void BM_PoolAcquireReleaseWarm(benchmark::State& state) {
     }
     const long allocations = brumbix::bench::Allocations() - before;
     state.counters["allocations"] = static_cast<double>(allocations);
+    state.SetItemsProcessed(state.iterations());
     if (state.thread_index() == 0 && state.threads() == 1 && allocations != 0) {
         state.SkipWithError("a warm acquire and release allocated");
     }
 }
 BENCHMARK(BM_PoolAcquireReleaseWarm);
-BENCHMARK(BM_PoolAcquireReleaseWarm)->Threads(4);
+// Wall-clock time, so that items/s is the total rate of all threads and shows how it scales.
+BENCHMARK(BM_PoolAcquireReleaseWarm)->Threads(1)->Threads(2)->Threads(4)->Threads(8)->UseRealTime();
 
 } // namespace

@@ -13,8 +13,9 @@
 namespace brumbix {
 
 // Process-wide pools of reusable objects, one per exact type. An acquired object belongs to the caller
-// until it is released; an idle one belongs to the pool. Safe from any thread. Misuse throws
-// GameException with the message of the broken rule.
+// until it is released; an idle one belongs to the pool. Safe from any thread: each thread keeps a few
+// idle objects of each type to itself, so a warm acquire and release touch no shared state. Misuse
+// throws GameException with the message of the broken rule.
 class ReferencePool final {
 public:
     ReferencePool() = delete;
@@ -54,10 +55,16 @@ public:
 
 private:
     class Collection;
+    struct Shard;
+    struct ThreadCache;
+    struct ThreadShards;
+    static thread_local ThreadCache t_Cache;
     struct Pools;
     static Pools& AllPools();
-    static Collection& CollectionOf(const ReferenceType& type);
     static Collection& CollectionOf(const std::type_info& type);
+    // This thread's part of the type's pool; null once the thread's own store has gone at its exit.
+    static Shard* ShardOf(const std::type_info& type);
+    static Shard* ShardMiss(const std::type_info& type);
     static const ReferenceType& Checked(const ReferenceType* type);
     static IReference* AcquireOf(const ReferenceType& type);
     static void AddOf(const ReferenceType& type, int count);
