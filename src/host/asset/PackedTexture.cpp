@@ -121,20 +121,26 @@ Result<SurfacePtr> UnpackTexture(std::span<const std::uint8_t> bytes) {
     if (ZSTD_getFrameContentSize(frame, payload) != expected) {
         return Fail("the packed texture's pixels are damaged");
     }
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height),
-                                                      32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) {
-        return Fail(std::string("no memory for the packed texture: ") + SDL_GetError());
+    // The pixels are made by the unpack alone: a surface of SDL's own would clear them first. SDL frees
+    // pixels it did not take from the caller, so the surface owns them once the flag is cleared.
+    void* pixels = SDL_malloc(expected);
+    if (pixels == nullptr) {
+        return Fail("no memory for the packed texture's " + std::to_string(expected) + " bytes");
     }
-    // 32-bit rows have no padding, so the frame unpacks straight into the surface.
-    if (static_cast<std::size_t>(surface->pitch) != static_cast<std::size_t>(width) * 4) {
-        return Fail("the surface's rows are padded");
-    }
-    const std::size_t got = ZSTD_decompress(surface->pixels, expected, frame, payload);
+    const std::size_t got = ZSTD_decompress(pixels, expected, frame, payload);
     if (ZSTD_isError(got) != 0 || got != expected) {
+        SDL_free(pixels);
         return Fail(std::string("the packed texture's pixels are damaged: ") +
                     (ZSTD_isError(got) != 0 ? ZSTD_getErrorName(got) : "too few bytes"));
     }
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, static_cast<int>(width), static_cast<int>(height), 32,
+                                           static_cast<int>(width * 4), SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        SDL_free(pixels);
+        return Fail(std::string("no memory for the packed texture: ") + SDL_GetError());
+    }
+    surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
     return surface;
 }
 
