@@ -5,6 +5,8 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mi
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 # Atlas pixels packed at build time (host/asset/PackedTexture).
 pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
+# System fonts are told apart by their names (host/asset/FontAsset).
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(SQLite3 REQUIRED)
@@ -16,7 +18,7 @@ add_library(brumbix_deps INTERFACE)
 add_library(brumbix::deps ALIAS brumbix_deps)
 target_link_libraries(brumbix_deps INTERFACE
   PkgConfig::SDL2 nlohmann_json::nlohmann_json fmt::fmt SQLite::SQLite3 CURL::libcurl
-  OpenSSL::Crypto Threads::Threads PkgConfig::ZSTD)
+  OpenSSL::Crypto Threads::Threads PkgConfig::ZSTD PkgConfig::FREETYPE)
 
 # Flags every target of ours gets.
 add_library(brumbix_flags INTERFACE)
