@@ -1,6 +1,7 @@
 #include "host/asset/PackedTexture.h"
 
 #include <cstring>
+#include <sys/mman.h>
 #include <zstd.h>
 
 namespace brumbix::host {
@@ -32,6 +33,27 @@ std::uint16_t Get16(const std::uint8_t* p) {
 std::uint32_t Get32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+constexpr std::uintptr_t kPage = 4096;
+constexpr std::size_t kPopulateFrom = std::size_t{1} << 20;
+
+// Pixels from SDL_malloc, so that SDL_FreeSurface releases them. An atlas's fresh pages, faulted in one by
+// one as the unpack first writes them, cost three times the unpack itself on this machine: they are
+// asked for in one call. (Huge pages were no faster and can stall on compaction.) A kernel without the
+// advice refuses it and the pages come as before.
+void* AllocatePixels(std::size_t size) {
+    void* pixels = SDL_malloc(size);
+#ifdef MADV_POPULATE_WRITE
+    if (pixels != nullptr && size >= kPopulateFrom) {
+        // Whole pages inside the block only: the ones at its ends may hold the allocator's own data.
+        const auto begin = reinterpret_cast<std::uintptr_t>(pixels);
+        const std::uintptr_t from = (begin + kPage - 1) & ~(kPage - 1);
+        const std::uintptr_t to = (begin + size) & ~(kPage - 1);
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    }
+#endif
+    return pixels;
 }
 
 } // namespace
@@ -123,7 +145,7 @@ Result<SurfacePtr> UnpackTexture(std::span<const std::uint8_t> bytes) {
     }
     // The pixels are made by the unpack alone: a surface of SDL's own would clear them first. SDL frees
     // pixels it did not take from the caller, so the surface owns them once the flag is cleared.
-    void* pixels = SDL_malloc(expected);
+    void* pixels = AllocatePixels(expected);
     if (pixels == nullptr) {
         return Fail("no memory for the packed texture's " + std::to_string(expected) + " bytes");
     }
