@@ -1,5 +1,6 @@
 #include "host/asset/ContentFiles.h"
 
+#include "host/asset/PageFault.h"
 #include "host/asset/SpriteAtlasAsset.h"
 
 #include <fstream>
@@ -21,9 +22,14 @@ Result<Bytes> ReadWhole(const std::filesystem::path& file) {
     }
     const std::streamoff size = in.tellg();
     in.seekg(0);
-    Bytes bytes(size > 0 ? static_cast<std::size_t>(size) : 0, {});
-    if (size < 0 ||
-        !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    if (size < 0) {
+        return Fail("cannot read " + file.string());
+    }
+    Bytes bytes;
+    bytes.reserve(static_cast<std::size_t>(size));
+    PrefaultPages(bytes.data(), bytes.capacity());
+    bytes.resize(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
         return Fail("cannot read " + file.string());
     }
     return bytes;

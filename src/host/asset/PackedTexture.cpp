@@ -1,7 +1,8 @@
 #include "host/asset/PackedTexture.h"
 
+#include "host/asset/PageFault.h"
+
 #include <cstring>
-#include <sys/mman.h>
 #include <zstd.h>
 
 namespace brumbix::host {
@@ -35,24 +36,10 @@ std::uint32_t Get32(const std::uint8_t* p) {
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-constexpr std::uintptr_t kPage = 4096;
-constexpr std::size_t kPopulateFrom = std::size_t{1} << 20;
-
-// Pixels from SDL_malloc, so that SDL_FreeSurface releases them. An atlas's fresh pages, faulted in one by
-// one as the unpack first writes them, cost three times the unpack itself on this machine: they are
-// asked for in one call. (Huge pages were no faster and can stall on compaction.) A kernel without the
-// advice refuses it and the pages come as before.
+// Pixels from SDL_malloc, so that SDL_FreeSurface releases them.
 void* AllocatePixels(std::size_t size) {
     void* pixels = SDL_malloc(size);
-#ifdef MADV_POPULATE_WRITE
-    if (pixels != nullptr && size >= kPopulateFrom) {
-        // Whole pages inside the block only: the ones at its ends may hold the allocator's own data.
-        const auto begin = reinterpret_cast<std::uintptr_t>(pixels);
-        const std::uintptr_t from = (begin + kPage - 1) & ~(kPage - 1);
-        const std::uintptr_t to = (begin + size) & ~(kPage - 1);
-        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-    }
-#endif
+    PrefaultPages(pixels, size);
     return pixels;
 }
 
