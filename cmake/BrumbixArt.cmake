@@ -1,5 +1,6 @@
 # The UI art. Every SVG under content/Art/<Atlas>/ is rasterised at its own size with rsvg-convert and
-# packed with the others of its folder into ${BRUMBIX_ATLAS_DIR}/<Atlas>.png and <Atlas>.spriteatlas.
+# packed with the others of its folder into ${BRUMBIX_ATLAS_DIR}/<Atlas>.png and <Atlas>.spriteatlas, and
+# the page's pixels into <Atlas>.texture (unpacked at load with no PNG decode).
 set(BRUMBIX_ATLAS_DIR ${PROJECT_BINARY_DIR}/assets/Atlas)
 find_program(RSVG_CONVERT rsvg-convert)
 set(art_outputs "")
@@ -24,7 +25,8 @@ else()
         VERBATIM)
       list(APPEND pngs ${png})
     endforeach()
-    set(atlas_files ${BRUMBIX_ATLAS_DIR}/${atlas}.png ${BRUMBIX_ATLAS_DIR}/${atlas}.spriteatlas)
+    set(atlas_files ${BRUMBIX_ATLAS_DIR}/${atlas}.png ${BRUMBIX_ATLAS_DIR}/${atlas}.spriteatlas
+      ${BRUMBIX_ATLAS_DIR}/${atlas}.texture)
     add_custom_command(OUTPUT ${atlas_files}
       COMMAND brumbix_atlas --name ${atlas} --out ${BRUMBIX_ATLAS_DIR} --svg-dir ${dir} ${pngs}
       DEPENDS brumbix_atlas ${pngs} ${svgs}

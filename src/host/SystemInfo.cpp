@@ -1,8 +1,8 @@
 #include "host/SystemInfo.h"
 
+#include "host/asset/ContentFiles.h"
+
 #include <SDL.h>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -15,8 +15,8 @@ constexpr unsigned kRouteUp = 0x0001;
 constexpr unsigned kRouteReject = 0x0200;
 
 std::string ReadFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Result<std::string> text = ReadInBlocks(path);
+    return text ? std::move(text).value() : std::string();
 }
 
 std::string Trim(std::string_view text) {

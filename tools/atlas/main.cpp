@@ -1,7 +1,11 @@
 // brumbix_atlas --name NAME --out FOLDER --svg-dir FOLDER PICTURE.png...
 //
 // Packs the pictures into FOLDER/NAME.png and writes FOLDER/NAME.spriteatlas naming each sprite after
-// its file; the nine-slice border of each comes from the SVG of the same name in --svg-dir.
+// its file; the nine-slice border of each comes from the SVG of the same name in --svg-dir. The page's
+// pixels also go to FOLDER/NAME.texture, which the game loads without decoding the PNG.
+#include "host/asset/ContentFiles.h"
+#include "host/asset/PackedTexture.h"
+#include "host/asset/TextureAsset.h"
 #include "host/render/AtlasBuilder.h"
 
 #include <SDL_image.h>
@@ -87,6 +91,28 @@ int main(int argc, char** argv) {
     SDL_FreeSurface(build.page);
     if (!saved) {
         return Quit("cannot write " + png.string() + ": " + IMG_GetError());
+    }
+    // From the PNG as written, so that both forms hold the same pixels by construction.
+    const Result<std::vector<std::uint8_t>> pngBytes = ReadWholeFile(png);
+    if (!pngBytes) {
+        return Quit(pngBytes.error());
+    }
+    const AssetResult decoded = TextureAsset::Decode(name, pngBytes.value());
+    const auto page = LoadedAs<TextureAsset>(decoded);
+    if (!page) {
+        return Quit("cannot read back " + png.string() + ": " + decoded.error());
+    }
+    const Result<std::vector<std::uint8_t>> packed = PackTexture(page->Surface());
+    const std::filesystem::path packedFile = out / (name + kPackedTextureExtension);
+    if (!packed) {
+        return Quit(packedFile.string() + ": " + packed.error());
+    }
+    std::ofstream texture(packedFile, std::ios::binary | std::ios::trunc);
+    texture.write(reinterpret_cast<const char*>(packed.value().data()),
+                  static_cast<std::streamsize>(packed.value().size()));
+    texture.close();
+    if (!texture) {
+        return Quit("cannot write " + packedFile.string());
     }
     std::ofstream json(out / (name + ".spriteatlas"), std::ios::binary | std::ios::trunc);
     json << build.json;

@@ -15,6 +15,10 @@ namespace brumbix::host {
 [[nodiscard]] Result<std::vector<std::uint8_t>> ReadContentAsset(const std::filesystem::path& file,
                                                                  AssetKind kind);
 
+// One sized read. Not for /proc files, whose size reads as 0.
 [[nodiscard]] Result<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& file);
+[[nodiscard]] Result<std::string> ReadWholeTextFile(const std::filesystem::path& file);
+// For what has no size to read at once: /proc files, pipes.
+[[nodiscard]] Result<std::string> ReadInBlocks(const std::filesystem::path& file);
 
 } // namespace brumbix::host

@@ -2,13 +2,14 @@
 
 #include "host/asset/AssetPaths.h"
 
-#include <SDL_ttf.h>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <ft2build.h>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <vector>
+#include FT_FREETYPE_H
 
 namespace brumbix::host {
 namespace {
@@ -58,19 +59,22 @@ std::filesystem::path FontAsset::FindSystemFont(std::string_view family) {
         }
     }
     std::sort(files.begin(), files.end());
-    if (TTF_Init() != 0) {
+    // Only the face's names are wanted: FreeType's own open (the file mapped, no size set) is several times
+    // cheaper than a renderer's font, and reads the same names.
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) {
         return {};
     }
     const std::string wanted = ToLowerAscii(family);
     std::filesystem::path first;
     std::filesystem::path regular;
     for (const auto& file : files) {
-        TTF_Font* font = TTF_OpenFont(file.c_str(), 12);
-        if (font == nullptr) {
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, file.c_str(), 0, &face) != 0) {
             continue;
         }
-        const char* faceFamily = TTF_FontFaceFamilyName(font);
-        const char* faceStyle = TTF_FontFaceStyleName(font);
+        const char* faceFamily = face->family_name;
+        const char* faceStyle = face->style_name;
         if (faceFamily != nullptr && ToLowerAscii(faceFamily) == wanted) {
             if (first.empty()) {
                 first = file;
@@ -79,12 +83,12 @@ std::filesystem::path FontAsset::FindSystemFont(std::string_view family) {
                 regular = file;
             }
         }
-        TTF_CloseFont(font);
+        FT_Done_Face(face);
         if (!regular.empty()) {
             break;
         }
     }
-    TTF_Quit();
+    FT_Done_FreeType(library);
     return regular.empty() ? first : regular;
 }
 

@@ -1,5 +1,7 @@
 #include "host/asset/TextureAsset.h"
 
+#include "host/asset/PackedTexture.h"
+
 #include <SDL_image.h>
 #include <cstdint>
 #include <cstring>
@@ -37,6 +39,13 @@ std::uint32_t BigEndian32(const std::uint8_t* p) {
 AssetResult TextureAsset::Decode(std::string name, std::span<const std::uint8_t> bytes) {
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
         return Fail("the image is too large");
+    }
+    if (IsPackedTexture(bytes)) {
+        Result<SurfacePtr> unpacked = UnpackTexture(bytes);
+        if (!unpacked) {
+            return Fail(unpacked.error());
+        }
+        return std::make_shared<TextureAsset>(std::move(name), std::move(unpacked).value().release());
     }
     // The signature, then the IHDR chunk's length and type, then its width and height.
     if (bytes.size() >= 24 && std::memcmp(bytes.data() + 12, "IHDR", 4) == 0) {

@@ -20,7 +20,8 @@ public:
     // The pixel at (x, y) as 0xAARRGGBB; (x, y) must lie inside the image.
     std::uint32_t PixelAt(int x, int y) const;
 
-    // Decodes PNG bytes; anything else is damaged and gives none with the reason.
+    // Decodes PNG bytes or a packed texture (PackedTexture.h); anything else is damaged and gives none with
+    // the reason.
     [[nodiscard]] static AssetResult Decode(std::string name, std::span<const std::uint8_t> bytes);
 
 private:

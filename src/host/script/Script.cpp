@@ -1,9 +1,9 @@
 #include "host/script/Script.h"
 
+#include "host/asset/ContentFiles.h"
+
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace brumbix::host {
@@ -266,12 +266,13 @@ ScriptParse LoadScript(const std::filesystem::path& file) {
         // Reading a folder fails inside the stream, past any check of the opened file.
         return Fail(file.string() + ": is a folder, not a script file");
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // A pipe (a shell's "<(...)") has no size to read at once.
+    const Result<std::string> text =
+        std::filesystem::is_regular_file(file, ec) ? ReadWholeTextFile(file) : ReadInBlocks(file);
+    if (!text) {
         return Fail(file.string() + ": cannot be read");
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return ParseScript(file.string(), text);
+    return ParseScript(file.string(), text.value());
 }
 
 } // namespace brumbix::host

@@ -1,11 +1,12 @@
 #include "host/ui/AtlasFolder.h"
 
 #include "host/Console.h"
+#include "host/asset/ContentFiles.h"
+#include "host/asset/PackedTexture.h"
 
 #include <SDL_image.h>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 namespace brumbix::host {
 
@@ -17,11 +18,31 @@ bool IsSafeName(std::string_view name) {
            name.find('/') == std::string_view::npos;
 }
 
-std::shared_ptr<const UiTexture> LoadPng(const std::filesystem::path& file) {
-    return UiTexture::Adopt(IMG_Load(file.c_str()));
-}
-
 } // namespace
+
+std::shared_ptr<const UiTexture> AtlasFolder::LoadImage(const std::filesystem::path& png) {
+    std::filesystem::path packed = png;
+    packed.replace_extension(kPackedTextureExtension);
+    std::error_code ec;
+    if (std::filesystem::exists(packed, ec)) {
+        const Result<std::vector<std::uint8_t>> bytes = ReadWholeFile(packed);
+        std::string reason = bytes.error();
+        if (bytes) {
+            Result<SurfacePtr> surface = UnpackTexture(bytes.value());
+            if (surface) {
+                return UiTexture::Adopt(std::move(surface).value().release());
+            }
+            reason = surface.error();
+        }
+        // The PNG beside it holds the same pixels; the build writes both.
+        const std::string message =
+            "Packed texture " + packed.string() + " is refused (" + reason + "); reading the PNG";
+        if (m_Warned.insert(message).second) {
+            ConsolePrint(ConsoleLevel::Error, message);
+        }
+    }
+    return UiTexture::Adopt(IMG_Load(png.c_str()));
+}
 
 std::string AtlasFolder::AtlasName(std::string_view name) {
     if (name.rfind("Atlas/", 0) == 0) {
@@ -47,9 +68,10 @@ AtlasFolder::Atlas& AtlasFolder::Load(const std::string& name) {
     }
     Atlas& atlas = m_Atlases[name];
     const std::filesystem::path file = m_Folder / (name + ".spriteatlas");
-    std::ifstream in(file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const Result<std::vector<std::uint8_t>> text = ReadWholeFile(file);
+    const nlohmann::json doc =
+        text ? nlohmann::json::parse(text.value().begin(), text.value().end(), nullptr, false)
+             : nlohmann::json();
     if (!doc.is_object() || !doc.contains("texture") || !doc["texture"].is_string() ||
         !doc.contains("sprites") || !doc["sprites"].is_object()) {
         Warn("Sprite atlas \"" + name + "\" cannot be read from " + file.string());
@@ -60,7 +82,7 @@ AtlasFolder::Atlas& AtlasFolder::Load(const std::string& name) {
         Warn("Sprite atlas \"" + name + "\" names an unsafe texture \"" + textureName + "\"");
         return atlas;
     }
-    auto texture = LoadPng(m_Folder / textureName);
+    auto texture = LoadImage(m_Folder / textureName);
     if (!texture) {
         Warn("Sprite atlas \"" + name + "\": cannot read " + textureName + ": " + IMG_GetError());
         return atlas;
@@ -127,7 +149,7 @@ std::shared_ptr<const UiTexture> AtlasFolder::FindTexture(std::string_view name)
     if (!IsSafeName(name)) {
         Warn("Image name \"" + std::string(name) + "\" is refused");
     } else {
-        texture = LoadPng(m_Folder / (std::string(name) + ".png"));
+        texture = LoadImage(m_Folder / (std::string(name) + ".png"));
         if (!texture) {
             Warn("Image \"" + std::string(name) + "\" cannot be read from " + m_Folder.string());
         }

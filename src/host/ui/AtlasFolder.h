@@ -16,7 +16,8 @@ namespace brumbix::host {
 //
 // with x, y from the texture's top-left and the optional nine-slice border as left, bottom, right, top;
 // and images as "<name>.png". An atlas may be named "Atlas/UI.spriteatlas" as well as "UI". Names
-// with "..", a backslash or an absolute path are refused. Each atlas is read once and kept.
+// with "..", a backslash or an absolute path are refused. Each atlas is read once and kept. A packed
+// texture ("UI.texture", host/asset/PackedTexture.h) beside a PNG is read in its place.
 class AtlasFolder final : public SpriteSource {
 public:
     explicit AtlasFolder(std::filesystem::path folder) : m_Folder(std::move(folder)) {}
@@ -36,6 +37,8 @@ private:
     };
 
     Atlas& Load(const std::string& name);
+    // The packed texture beside the PNG when there is one (no decode), else the PNG.
+    std::shared_ptr<const UiTexture> LoadImage(const std::filesystem::path& png);
     void Warn(const std::string& message);
 
     std::filesystem::path m_Folder;

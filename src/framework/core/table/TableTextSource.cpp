@@ -1,9 +1,8 @@
 #include "framework/core/table/TableTextSource.h"
 
 #include "framework/core/table/TableLog.h"
+#include "host/asset/ContentFiles.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace brumbix {
@@ -11,14 +10,13 @@ namespace brumbix {
 TableTextSource FolderTextSource(std::filesystem::path folder) {
     return [folder = std::move(folder)](const std::string& assetPath, const TableTextDone& done) {
         const std::filesystem::path file = folder / assetPath;
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
+        const host::Result<std::string> text = host::ReadWholeTextFile(file);
+        if (!text) {
             TableLog::Warning("Table file \"" + file.string() + "\" can not be read.");
             done(nullptr);
             return;
         }
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        done(&text);
+        done(&text.value());
     };
 }
 
