@@ -56,6 +56,8 @@ public:
 
     void Frame() {
         m_Host.Time().BeginFrame();
+        // Without a sound device the program moves the play heads on with the frame, so sounds end.
+        m_Host.Audio().Advance(m_Host.Time().UnscaledDeltaTime());
         m_Game->Update();
         m_Host.SceneWorld().Update(m_Host.Time().DeltaTime(), m_Host.Time().UnscaledDeltaTime());
         m_Host.Tweens().Update(m_Host.Time().DeltaTime());
