@@ -4,8 +4,8 @@
 // its loop allocates nothing. Include it in exactly one file of the program.
 //
 // With BRUMBIX_ALLOC_TRACE set, each allocation made while tracing is armed (see AllocationTrace) writes
-// its size and call stack to stderr, each frame as the file it sits in and its offset there, for
-// `addr2line -fCe FILE OFFSET`.
+// a line to stderr: the mark, "alloc", its size and its call stack, each stack frame as the file it sits
+// in and its offset there (all in hex), for `addr2line -fCie FILE OFFSET`.
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -20,6 +20,7 @@ namespace brumbix::bench {
 
 inline std::atomic<long> g_Allocations{0};
 inline std::atomic<bool> g_TraceArmed{false};
+inline std::atomic<long> g_TraceMark{0};
 
 inline long Allocations() {
     return g_Allocations.load(std::memory_order_relaxed);
@@ -28,8 +29,10 @@ inline long Allocations() {
 // Arms the stack trace of allocations while alive, when BRUMBIX_ALLOC_TRACE is set.
 class AllocationTrace {
 public:
-    AllocationTrace() : m_Armed(Enabled()) {
+    // mark (a frame's index, say) starts each line it writes.
+    explicit AllocationTrace(long mark) : m_Armed(Enabled()) {
         if (m_Armed) {
+            g_TraceMark.store(mark, std::memory_order_relaxed);
             g_TraceArmed.store(true, std::memory_order_relaxed);
         }
     }
@@ -84,8 +87,9 @@ inline void TraceAllocation(std::size_t size) {
     const int count = ::backtrace(frames, 48);
     char line[48 * 280 + 64];
     char* at = line;
-    std::memcpy(at, "alloc ", 6);
-    at += 6;
+    WriteHex(at, static_cast<std::uintptr_t>(g_TraceMark.load(std::memory_order_relaxed)));
+    std::memcpy(at, " alloc ", 7);
+    at += 7;
     WriteHex(at, size);
     for (int i = 1; i < count; ++i) {
         *at++ = ' ';

@@ -88,11 +88,16 @@ public:
         if (!Start() || RunToHall(limit) < 0) {
             return false;
         }
-        for (int i = 0; i < settle; ++i) {
+        Settle(settle);
+        return true;
+    }
+
+    // Frames with draw lists.
+    void Settle(int frames) {
+        for (int i = 0; i < frames; ++i) {
             Frame();
             m_Host.Ui().BuildDrawList();
         }
-        return true;
     }
 
     host::HostServices& Host() { return m_Host; }

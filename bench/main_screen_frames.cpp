@@ -1,8 +1,16 @@
 // 10,000 frames on the main screen with the coins ticking, headless on the packed content: each frame's
 // logic, layout and draw list, tick and save frames included. Reports the median frame, the allocations
-// of the median frame and how many frames allocated; the goal is none, so any fails the run.
+// of the median frame and how many frames allocated; the goal is none, so any fails the run. The frames
+// are measured once everything that recurs has happened once (each sound played, the first float of the
+// gift box begun).
 #include "FrameSamples.h"
 #include "GameSession.h"
+#include "framework/core/registry/GameEntry.h"
+#include "framework/core/table/TableManager.h"
+#include "framework/services/sound/SoundGroupName.h"
+#include "framework/services/sound/SoundManager.h"
+#include "game/flow/sound/SoundManagerExtend.h"
+#include "game/state/table/SoundTable.h"
 #include "host/Console.h"
 #include "host/ui/UiSystem.h"
 
@@ -21,6 +29,17 @@ constexpr int kFrames = 10000;
 constexpr int kFrameLimit = 2000;
 // Frames of 1/45 s.
 constexpr int kFramesPerSecond = 45;
+constexpr int kSettleSeconds = 20;
+
+// The first play of a clip loads it; later plays reuse it. The vehicle's sounds are picked at random, so
+// rather than wait for each to come up, every effect of the sound table plays once before the settling.
+void PlayEveryEffectOnce() {
+    for (const auto& row : GameEntry::Table().Sound().GetAll()) {
+        if (row->GroupName() != SoundGroupName::Music) {
+            SoundManagerExtend::PlaySound(GameEntry::Sound(), row->Id());
+        }
+    }
+}
 
 void BM_MainScreenFrames(benchmark::State& state) {
     host::SetConsoleSink([](host::ConsoleLevel, std::string_view) {});
@@ -32,6 +51,8 @@ void BM_MainScreenFrames(benchmark::State& state) {
         if (!session.ReachSettledHall(kFrameLimit, 2 * kFramesPerSecond)) {
             state.SkipWithError("the hall was not reached");
         } else {
+            PlayEveryEffectOnce();
+            session.Settle(kSettleSeconds * kFramesPerSecond);
             FrameSamples samples(kFrames);
             for (auto _ : state) {
                 for (int i = 0; i < kFrames; ++i) {
