@@ -8,11 +8,13 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/services/sound/SoundGroupName.h"
+#include "framework/services/ui/UIManager.h"
 #include "framework/services/sound/SoundManager.h"
 #include "game/flow/sound/SoundManagerExtend.h"
 #include "game/state/table/SoundTable.h"
 #include "host/Console.h"
 #include "host/ui/UiSystem.h"
+#include "ui/main/window/UIInfo.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -41,7 +43,22 @@ void PlayEveryEffectOnce() {
     }
 }
 
-void BM_MainScreenFrames(benchmark::State& state) {
+// Opens the shop over the main screen as the shop button does; false when it is not shown within 10 s.
+bool OpenShop(GameSession& session) {
+    GameEntry::UI().OpenWindow(UIInfo::UIShopWindow);
+    for (int i = 0; i < 10 * kFramesPerSecond; ++i) {
+        session.Settle(1);
+        if (GameEntry::UI().IsUIShow(UIInfo::UIShopWindow) && GameEntry::UI().IsUIShow(UIInfo::UIMainWindow)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What lies on top of the main screen while the frames are measured.
+enum class OnTop { Nothing, Shop };
+
+void RunFrames(benchmark::State& state, OnTop onTop) {
     host::SetConsoleSink([](host::ConsoleLevel, std::string_view) {});
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("brumbix-bench-main-" + std::to_string(::getpid()));
@@ -50,6 +67,8 @@ void BM_MainScreenFrames(benchmark::State& state) {
         GameSession session(data);
         if (!session.ReachSettledHall(kFrameLimit, 2 * kFramesPerSecond)) {
             state.SkipWithError("the hall was not reached");
+        } else if (onTop == OnTop::Shop && !OpenShop(session)) {
+            state.SkipWithError("the shop did not open");
         } else {
             PlayEveryEffectOnce();
             session.Settle(kSettleSeconds * kFramesPerSecond);
@@ -74,7 +93,17 @@ void BM_MainScreenFrames(benchmark::State& state) {
     std::filesystem::remove_all(data, ec);
     host::SetConsoleSink({});
 }
+
+void BM_MainScreenFrames(benchmark::State& state) {
+    RunFrames(state, OnTop::Nothing);
+}
 BENCHMARK(BM_MainScreenFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same with the shop open over the main screen, as its button opens it.
+void BM_MainScreenFramesUnderShop(benchmark::State& state) {
+    RunFrames(state, OnTop::Shop);
+}
+BENCHMARK(BM_MainScreenFramesUnderShop)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace brumbix::bench
