@@ -8,8 +8,8 @@
 #include "framework/core/registry/GameEntry.h"
 #include "framework/core/table/TableManager.h"
 #include "framework/services/sound/SoundGroupName.h"
-#include "framework/services/ui/UIManager.h"
 #include "framework/services/sound/SoundManager.h"
+#include "framework/services/ui/UIManager.h"
 #include "game/flow/sound/SoundManagerExtend.h"
 #include "game/state/table/SoundTable.h"
 #include "host/Console.h"
@@ -48,7 +48,8 @@ bool OpenShop(GameSession& session) {
     GameEntry::UI().OpenWindow(UIInfo::UIShopWindow);
     for (int i = 0; i < 10 * kFramesPerSecond; ++i) {
         session.Settle(1);
-        if (GameEntry::UI().IsUIShow(UIInfo::UIShopWindow) && GameEntry::UI().IsUIShow(UIInfo::UIMainWindow)) {
+        if (GameEntry::UI().IsUIShow(UIInfo::UIShopWindow) &&
+            GameEntry::UI().IsUIShow(UIInfo::UIMainWindow)) {
             return true;
         }
     }

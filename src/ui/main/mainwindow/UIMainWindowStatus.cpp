@@ -161,12 +161,12 @@ void UIMainWindow::RefreshNoticeInfo() {
     const std::string full = m_NoticeText->GetText();
     m_NoticeText->SetText(std::string());
     host::Handle<host::Text> text(m_NoticeText);
-    host::TextTween& typing =
-        GameEntry::Host().Tweens().Text(m_NoticeText, full, kNoticeTypeSeconds, [text](const std::string& shown) {
-            if (host::Text* target = text.Get()) {
-                target->SetText(shown);
-            }
-        });
+    host::TextTween& typing = GameEntry::Host().Tweens().Text(m_NoticeText, full, kNoticeTypeSeconds,
+                                                              [text](const std::string& shown) {
+                                                                  if (host::Text* target = text.Get()) {
+                                                                      target->SetText(shown);
+                                                                  }
+                                                              });
     typing.SetAutoKill(false);
     m_NoticeTyping = host::Handle<host::TextTween>(&typing);
 }
