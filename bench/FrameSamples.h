@@ -17,6 +17,7 @@ public:
 
     template <class Frame>
     void Measure(int index, Frame&& frame) {
+        const AllocationTrace trace(index);
         const long before = Allocations();
         const auto start = std::chrono::steady_clock::now();
         frame();

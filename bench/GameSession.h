@@ -56,6 +56,8 @@ public:
 
     void Frame() {
         m_Host.Time().BeginFrame();
+        // Without a sound device the program moves the play heads on with the frame, so sounds end.
+        m_Host.Audio().Advance(m_Host.Time().UnscaledDeltaTime());
         m_Game->Update();
         m_Host.SceneWorld().Update(m_Host.Time().DeltaTime(), m_Host.Time().UnscaledDeltaTime());
         m_Host.Tweens().Update(m_Host.Time().DeltaTime());
@@ -86,11 +88,16 @@ public:
         if (!Start() || RunToHall(limit) < 0) {
             return false;
         }
-        for (int i = 0; i < settle; ++i) {
+        Settle(settle);
+        return true;
+    }
+
+    // Frames with draw lists.
+    void Settle(int frames) {
+        for (int i = 0; i < frames; ++i) {
             Frame();
             m_Host.Ui().BuildDrawList();
         }
-        return true;
     }
 
     host::HostServices& Host() { return m_Host; }

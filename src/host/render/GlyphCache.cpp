@@ -44,9 +44,19 @@ SDL_Rect Opaque(const SDL_Surface& surface) {
 
 } // namespace
 
-GlyphCache::GlyphCache(FontLibrary& fonts) : m_Fonts(fonts), m_Id(NextCacheId()) {
-    m_Glyphs.reserve(512);
-    m_Advances.reserve(512);
+namespace {
+
+// Room for a few thousand glyphs and advances with their buckets before the block has to grow.
+constexpr std::size_t kStorageBytes = 512 * 1024;
+constexpr std::size_t kReservedEntries = 2048;
+
+} // namespace
+
+GlyphCache::GlyphCache(FontLibrary& fonts)
+    : m_Fonts(fonts), m_Storage(kStorageBytes), m_Glyphs(&m_Storage), m_Advances(&m_Storage),
+      m_Id(NextCacheId()) {
+    m_Glyphs.reserve(kReservedEntries);
+    m_Advances.reserve(kReservedEntries);
 }
 
 GlyphCache::~GlyphCache() = default;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -64,8 +65,11 @@ private:
     bool Store(SDL_Surface* pixels, const SDL_Rect& area, Glyph& glyph);
 
     FontLibrary& m_Fonts;
-    std::unordered_map<std::uint64_t, Glyph> m_Glyphs;
-    std::unordered_map<std::uint64_t, int> m_Advances;
+    // Entries are never erased, so they come from one block taken up front: a character met for the
+    // first time in a frame costs no heap allocation. Declared before the maps that use it.
+    std::pmr::monotonic_buffer_resource m_Storage;
+    std::pmr::unordered_map<std::uint64_t, Glyph> m_Glyphs;
+    std::pmr::unordered_map<std::uint64_t, int> m_Advances;
     std::vector<Page> m_Pages;
     std::uint64_t m_Id;
 };

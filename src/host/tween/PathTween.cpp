@@ -9,7 +9,16 @@
 namespace brumbix::host {
 
 PathTween::PathTween(Transform& transform, std::vector<Vector3> waypoints, float duration, bool local)
-    : Tween(duration, &transform), m_Transform(transform), m_Local(local), m_Points(std::move(waypoints)) {}
+    : Tween(duration, &transform), m_Transform(transform), m_Local(local), m_Points(std::move(waypoints)) {
+    // Room for the start that Begin puts in front, so that beginning, mid-frame, allocates nothing.
+    m_Points.reserve(m_Points.size() + 1);
+    m_Lengths.reserve(m_Points.size() + 1);
+}
+
+void PathTween::Repath(std::span<const Vector3> waypoints) {
+    m_Points.assign(waypoints.begin(), waypoints.end());
+    TakeStartAgain();
+}
 
 void PathTween::Begin() {
     m_Points.insert(m_Points.begin(), m_Local ? m_Transform.LocalPosition() : m_Transform.Position());

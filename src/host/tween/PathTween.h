@@ -3,6 +3,7 @@
 #include "host/scene/Vector3.h"
 #include "host/tween/Tween.h"
 
+#include <span>
 #include <vector>
 
 namespace brumbix::host {
@@ -16,6 +17,9 @@ public:
     PathTween(Transform& transform, std::vector<Vector3> waypoints, float duration, bool local);
 
     const std::vector<Vector3>& Waypoints() const { return m_Points; }
+    // New waypoints, from where the transform is when it next begins (a restart): a path flown again and
+    // again keeps one tween and its buffers.
+    void Repath(std::span<const Vector3> waypoints);
 
 protected:
     void Begin() override;

@@ -58,6 +58,14 @@ TextTween::TextTween(const HandleTarget* target, Setter set, std::string text, f
     m_Shown.reserve(m_Text.size() + 32);
 }
 
+void TextTween::Retype(std::string_view text) {
+    m_Text.assign(text);
+    m_Tags.clear();
+    m_Stops.clear();
+    Parse();
+    m_LastVisible = static_cast<std::size_t>(-1);
+}
+
 void TextTween::Parse() {
     const std::string_view text = m_Text;
     std::size_t i = 0;

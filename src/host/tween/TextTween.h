@@ -20,6 +20,9 @@ public:
     TextTween(const HandleTarget* target, Setter set, std::string text, float duration);
 
     const std::string& FullText() const { return m_Text; }
+    // Types `text` from the next application on, in the buffers already held: a text shown over and
+    // over keeps one tween and restarts it rather than making a new one each time.
+    void Retype(std::string_view text);
     // The text shown after `visible` characters, tags closed; for tests and the setter.
     std::string Prefix(std::size_t visible) const;
     std::size_t VisibleCount() const { return m_Stops.size(); }

@@ -71,6 +71,8 @@ protected:
     virtual void Begin() {}
     // Sets the target to the shaped progress (0 at the start values, 1 at the end values).
     virtual void Apply(float progress) = 0;
+    // Begin runs again, at the next restart or run start: for a tween given new end values.
+    void TakeStartAgain() { m_Begun = false; }
 
 private:
     friend class TweenRunner;

@@ -298,6 +298,50 @@ TEST_F(SoundManagerTest, ASoundThatEndsByItselfReleasesItsAgentAndClipOnce) {
     EXPECT_TRUE(Playing(looped)) << "a loop never ends by itself";
 }
 
+TEST_F(SoundManagerTest, AShortClipPlaysAgainWithoutALoadAndALongOneLoadsEachTime) {
+    const struct {
+        const char* name;
+        double seconds;
+        bool kept;
+    } cases[] = {
+        {"effect", 0.2, true},
+        {"track", 10.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string("Sound/") + c.name + ".wav";
+        const std::size_t before = m_Loader->requests.size();
+        const int first = Sound().PlaySound(path, "Sound");
+        m_Loader->Answer(before, test::ClipAsset(c.name, c.seconds));
+        ASSERT_TRUE(Playing(first));
+        Sound().Release(first);
+        Seconds(0.1);
+        EXPECT_EQ(m_Loader->Unloads(path), 1) << "the load is given back as before";
+
+        const int again = Sound().PlaySound(path, "Sound");
+        if (c.kept) {
+            EXPECT_EQ(m_Loader->requests.size(), before + 1) << "no second load";
+            EXPECT_TRUE(Playing(again)) << "plays at once";
+            EXPECT_TRUE(Sound().GetSoundParam(again)->IsLoadFinish());
+            Sound().Release(again);
+            Seconds(0.1);
+            EXPECT_EQ(m_Loader->Unloads(path), 1) << "nothing more to give back";
+        } else {
+            ASSERT_EQ(m_Loader->requests.size(), before + 2);
+            EXPECT_FALSE(Playing(again)) << "waits for its clip";
+            m_Loader->Answer(before + 1, test::ClipAsset(c.name, c.seconds));
+            EXPECT_TRUE(Playing(again));
+            Sound().Release(again);
+            Seconds(0.1);
+            EXPECT_EQ(m_Loader->Unloads(path), 2);
+        }
+    }
+    EXPECT_EQ(Sound().KeptClips(), 1u);
+    // Starting again lets the kept clips go with every live sound.
+    Sound().Initialize(m_Component);
+    EXPECT_EQ(Sound().KeptClips(), 0u);
+}
+
 TEST_F(SoundManagerTest, FailuresEndTheSoundAndLaterCallsDoNothing) {
     // A clip that does not load.
     const int missing = Sound().PlaySound("Sound/none.wav", "Sound");

@@ -331,5 +331,47 @@ TEST_F(TweenTest, TypewriterShowsTheGrowingText) {
     EXPECT_EQ(shown, (std::vector<std::string>{"<b>a</b>", "<b>ab</b>", "<b>abc</b>", "<b>abcd</b>"}));
 }
 
+TEST_F(TweenTest, AKeptTypewriterRetypesANewTextFromEmpty) {
+    GameObject& label = world.CreateObject("Label");
+    std::vector<std::string> shown;
+    TextTween& typing =
+        runner.Text(&label, "<i>abcdefgh</i>", 1, [&](const std::string& s) { shown.push_back(s); });
+    typing.SetAutoKill(false);
+    Tick(4);
+    ASSERT_EQ(shown.back(), "<i>abcdefgh</i>");
+    // Shorter, with other tags: nothing of the longer text's tags or stops is left over.
+    shown.clear();
+    typing.Retype("x<b>yz</b>w");
+    typing.Restart();
+    Tick(4);
+    EXPECT_EQ(typing.VisibleCount(), 4u);
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "x", "x<b>y</b>", "x<b>yz</b>", "x<b>yz</b>w"}));
+    EXPECT_EQ(runner.ActiveCount(), 1u);
+}
+
+TEST_F(TweenTest, ARepathedPathStartsFromWhereTheTransformIsOnRestart) {
+    GameObject& box = world.CreateObject("Box");
+    Transform& t = box.GetTransform();
+    PathTween& path = runner.Path(t, {{0, 40, 0}}, 1);
+    path.SetAutoKill(false);
+    int completions = 0;
+    // Each completion flies on to the right, the way a drifting box starts its next float.
+    path.OnComplete([&] {
+        if (++completions == 1) {
+            path.Repath(std::vector<Vector3>{{10, 40, 0}, {10, 80, 0}});
+            path.Restart();
+        }
+    });
+    Tick(4);
+    ExpectNear(t.Position(), {0, 40, 0});
+    // 10 right, then 40 up: 50 in all, so a quarter second moves 12.5.
+    Tick();
+    ExpectNear(t.Position(), {10, 42.5f, 0});
+    Tick(3);
+    ExpectNear(t.Position(), {10, 80, 0});
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(path.IsActive());
+}
+
 } // namespace
 } // namespace brumbix::host

@@ -4,6 +4,7 @@
 #include "framework/core/file/Base64.h"
 #include "framework/core/json/JsonUtils.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -17,11 +18,18 @@ std::string StoredForm::Write(std::string_view text) {
 }
 
 void StoredForm::WriteTo(std::string_view text, std::string& scratch, std::string& out) {
+    // A record grows a little as the game goes on (longer numbers): kept buffers get room for that at
+    // once, so that later saves reuse them.
+    if (scratch.capacity() < text.size()) {
+        scratch.reserve(text.size() * 2);
+    }
     scratch.assign(text);
     const std::span<std::uint8_t> view(reinterpret_cast<std::uint8_t*>(scratch.data()), scratch.size());
     DataCipher::Apply(view);
     out.clear();
-    out.reserve((scratch.size() + 2) / 3 * 4 + 2);
+    if (const std::size_t size = (scratch.size() + 2) / 3 * 4 + 2; out.capacity() < size) {
+        out.reserve(size * 2);
+    }
     out += '"';
     Base64::EncodeTo(view, out);
     out += '"';

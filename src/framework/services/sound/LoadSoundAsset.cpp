@@ -7,11 +7,24 @@
 
 namespace brumbix {
 
-void LoadSoundAsset::Init(int soundId, std::string assetPath, std::string groupName, std::any userData,
-                          PlaySoundParams* soundParams) {
+namespace {
+
+// Room for the paths and group names a pooled record takes in turn, so that reusing it copies into
+// what it holds.
+constexpr std::size_t kNameRoom = 96;
+
+} // namespace
+
+LoadSoundAsset::LoadSoundAsset() {
+    m_AssetPath.reserve(kNameRoom);
+    m_GroupName.reserve(kNameRoom);
+}
+
+void LoadSoundAsset::Init(int soundId, std::string_view assetPath, std::string_view groupName,
+                          std::any userData, PlaySoundParams* soundParams) {
     m_SoundId = soundId;
-    m_AssetPath = std::move(assetPath);
-    m_GroupName = std::move(groupName);
+    m_AssetPath.assign(assetPath);
+    m_GroupName.assign(groupName);
     m_UserData = std::move(userData);
     m_SoundParams = soundParams;
 }
@@ -25,6 +38,7 @@ void LoadSoundAsset::Clear() {
         ReferencePool::Release(std::exchange(m_SoundParams, nullptr));
     }
     m_IsLoadFinish = false;
+    m_IsKeptClip = false;
     m_IsStop = false;
     m_IsPause = false;
 }

@@ -14,9 +14,23 @@
 #include "host/scene/ComponentRegistry.h"
 #include "host/scene/ComponentSettings.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace brumbix {
+
+namespace {
+
+// Sounds playing at once, before the agent list has to grow.
+constexpr std::size_t kPlayingSounds = 32;
+
+template <class List>
+auto LowerBound(List& list, int soundId) {
+    return std::lower_bound(list.begin(), list.end(), soundId,
+                            [](const auto& entry, int id) { return entry.first < id; });
+}
+
+} // namespace
 
 BRUMBIX_REGISTER_COMPONENT(SoundComponent);
 
@@ -59,6 +73,7 @@ void SoundComponent::ReadSettings(host::ComponentSettings& settings) {
 }
 
 void SoundComponent::OnCreate() {
+    m_SoundAgent.reserve(kPlayingSounds);
     m_AudioMixer = &GameEntry::Host().Audio();
     for (const std::string& path : m_MixerGroups) {
         if (m_AudioMixer->AddGroup(path) == nullptr) {
@@ -110,14 +125,18 @@ ObjectRef SoundComponent::PlaySound(std::shared_ptr<const host::AudioClip> audio
     if (group->second->IsMusic()) {
         group->second->StopPlayingAgents();
     }
-    m_SoundAgent[soundId] = agent;
+    if (const auto at = LowerBound(m_SoundAgent, soundId); at != m_SoundAgent.end() && at->first == soundId) {
+        at->second = agent;
+    } else {
+        m_SoundAgent.emplace(at, soundId, agent);
+    }
     agent->PlaySound(std::move(audioClip), assetParam);
     return ObjectRef(agent);
 }
 
 SoundAgentHelper* SoundComponent::GetAgent(int soundId) const {
-    const auto found = m_SoundAgent.find(soundId);
-    return found != m_SoundAgent.end() ? found->second.Get() : nullptr;
+    const auto found = LowerBound(m_SoundAgent, soundId);
+    return found != m_SoundAgent.end() && found->first == soundId ? found->second.Get() : nullptr;
 }
 
 const SoundGroupAgent* SoundComponent::GetGroupAgent(const std::string& groupName) const {
@@ -144,7 +163,10 @@ void SoundComponent::ResumeSound(int soundId) {
 }
 
 void SoundComponent::Remove(int soundId) {
-    m_SoundAgent.erase(soundId);
+    if (const auto found = LowerBound(m_SoundAgent, soundId);
+        found != m_SoundAgent.end() && found->first == soundId) {
+        m_SoundAgent.erase(found);
+    }
 }
 
 void SoundComponent::SetVolume(const std::string& volumeName, float volume) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brumbix {
@@ -55,7 +56,8 @@ private:
     std::vector<SoundGroup> m_SoundGroups;
     std::vector<std::string> m_MixerGroups;
     host::AudioMixer* m_AudioMixer = nullptr;
-    std::map<int, host::Handle<SoundAgentHelper>> m_SoundAgent;
+    // By sound id, ascending; a flat list so that a sound started costs no allocation.
+    std::vector<std::pair<int, host::Handle<SoundAgentHelper>>> m_SoundAgent;
     std::map<std::string, std::unique_ptr<SoundGroupAgent>, std::less<>> m_SoundGroupAgent;
 };
 

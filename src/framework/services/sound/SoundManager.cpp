@@ -9,12 +9,24 @@
 #include "host/asset/AudioClipAsset.h"
 #include "host/audio/AudioClip.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace brumbix {
 
+namespace {
+
+// Sounds live at once, before the list has to grow.
+constexpr std::size_t kLiveSounds = 64;
+
+} // namespace
+
 SoundManager& GameEntry::Sound() {
     return static_cast<SoundManager&>(Slot(ModuleSlot::Sound));
+}
+
+SoundManager::SoundManager() {
+    m_SoundMap.reserve(kLiveSounds);
 }
 
 SoundManager::~SoundManager() {
@@ -36,13 +48,25 @@ void SoundManager::Shutdown() {
 }
 
 void SoundManager::DropAll(bool giveBackClips) {
-    std::map<int, LoadSoundAsset*> live = std::exchange(m_SoundMap, {});
+    SoundList live = std::exchange(m_SoundMap, {});
+    m_SoundMap.reserve(kLiveSounds);
+    m_Kept.clear();
     for (auto& [id, record] : live) {
-        if (giveBackClips && record->IsLoadFinish()) {
+        if (giveBackClips && record->IsLoadFinish() && !record->IsKeptClip()) {
             GameEntry::Resource().UnloadAsset(record->AssetPath());
         }
         ReferencePool::Release(record);
     }
+}
+
+SoundManager::SoundList::iterator SoundManager::Find(int soundId) {
+    const auto found = std::lower_bound(m_SoundMap.begin(), m_SoundMap.end(), soundId,
+                                        [](const auto& entry, int id) { return entry.first < id; });
+    return found != m_SoundMap.end() && found->first == soundId ? found : m_SoundMap.end();
+}
+
+SoundManager::SoundList::const_iterator SoundManager::Find(int soundId) const {
+    return const_cast<SoundManager*>(this)->Find(soundId);
 }
 
 int SoundManager::PlaySound(const std::string& assetPath, const std::string& groupName) {
@@ -55,7 +79,12 @@ int SoundManager::PlaySound(const std::string& assetPath, const std::string& gro
     auto* record = ReferencePool::Acquire<LoadSoundAsset>();
     record->Init(soundId, assetPath, groupName, std::move(userData),
                  param != nullptr ? param : ReferencePool::Acquire<PlaySoundParams>());
-    m_SoundMap[soundId] = record;
+    m_SoundMap.emplace_back(soundId, record);
+    if (const auto kept = m_Kept.find(assetPath); kept != m_Kept.end()) {
+        record->SetIsKeptClip(true);
+        Start(*record, kept->second);
+        return soundId;
+    }
     GameEntry::Resource().LoadAsset(assetPath, host::AssetKind::AudioClip,
                                     ClipRequest{record, soundId, assetPath},
                                     [this](const std::shared_ptr<host::Asset>& asset, const std::any& data) {
@@ -69,7 +98,7 @@ void SoundManager::LoadAssetFinish(const std::shared_ptr<host::Asset>& asset, co
     if (request == nullptr) {
         return;
     }
-    const auto live = m_SoundMap.find(request->soundId);
+    const auto live = Find(request->soundId);
     if (live == m_SoundMap.end() || live->second != request->record) {
         // Released while it loaded: the reference this load took goes back.
         if (asset != nullptr) {
@@ -78,7 +107,6 @@ void SoundManager::LoadAssetFinish(const std::shared_ptr<host::Asset>& asset, co
         return;
     }
     LoadSoundAsset* record = request->record;
-    const int soundId = request->soundId;
     const auto clip = host::AssetAs<host::AudioClipAsset>(asset);
     if (clip == nullptr) {
         if (asset != nullptr) {
@@ -88,17 +116,26 @@ void SoundManager::LoadAssetFinish(const std::shared_ptr<host::Asset>& asset, co
         ReferencePool::Release(record);
         return;
     }
+    // The asset keeps the samples; the clip only shares them.
+    auto playable = std::make_shared<const host::AudioClip>(clip->Frequency(), clip->Channels(),
+                                                            std::span<const float>(clip->Samples()), clip);
+    if (clip->Samples().size() <= kMaxKeptSamples) {
+        m_Kept.try_emplace(request->assetPath, playable);
+    }
+    Start(*record, std::move(playable));
+}
+
+void SoundManager::Start(LoadSoundAsset& loaded, std::shared_ptr<const host::AudioClip> clip) {
+    LoadSoundAsset* record = &loaded;
+    const int soundId = record->SoundId();
     record->SetIsLoadFinish(true);
     if (m_SoundManager == nullptr) {
         Release(soundId);
         return;
     }
-    // The asset keeps the samples; the clip only shares them.
-    auto playable = std::make_shared<const host::AudioClip>(clip->Frequency(), clip->Channels(),
-                                                            std::span<const float>(clip->Samples()), clip);
-    const ObjectRef handle = m_SoundManager->PlaySound(std::move(playable), *record);
+    const ObjectRef handle = m_SoundManager->PlaySound(std::move(clip), *record);
     // A back-end that could not start the sound has released it.
-    const auto still = m_SoundMap.find(soundId);
+    const auto still = Find(soundId);
     if (still == m_SoundMap.end() || still->second != record || record->SoundParams() == nullptr) {
         return;
     }
@@ -160,7 +197,7 @@ void SoundManager::ResumeSound(const std::string& groupName) {
 }
 
 void SoundManager::Release(int soundId) {
-    const auto found = m_SoundMap.find(soundId);
+    const auto found = Find(soundId);
     if (found == m_SoundMap.end()) {
         return;
     }
@@ -169,8 +206,9 @@ void SoundManager::Release(int soundId) {
     if (m_SoundManager != nullptr) {
         m_SoundManager->Remove(soundId);
     }
-    // Only a clip that arrived holds a reference; one still loading gives it back when it arrives.
-    if (record->IsLoadFinish()) {
+    // Only a clip that arrived by a load holds a reference; one still loading gives it back when it
+    // arrives.
+    if (record->IsLoadFinish() && !record->IsKeptClip()) {
         GameEntry::Resource().UnloadAsset(record->AssetPath());
     }
     ReferencePool::Release(record);
@@ -183,7 +221,7 @@ void SoundManager::SetVolume(const std::string& groupName, float volume) {
 }
 
 LoadSoundAsset* SoundManager::GetSoundParam(int soundId) const {
-    const auto found = m_SoundMap.find(soundId);
+    const auto found = Find(soundId);
     return found != m_SoundMap.end() ? found->second : nullptr;
 }
 

@@ -3,15 +3,19 @@
 #include "framework/core/registry/GameModule.h"
 
 #include <any>
-#include <map>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace brumbix {
 
 namespace host {
 class Asset;
-}
+class AudioClip;
+} // namespace host
 
 class ISoundManager;
 class LoadSoundAsset;
@@ -19,10 +23,15 @@ class PlaySoundParams;
 
 // Plays sounds by clip path and group: every request gets a sound id at once, the clip loads through the
 // asset module, and the game-side back-end plays it when it arrives. Stops and pauses asked for before
-// that are remembered. Main thread only; completions arrive in the asset module's update.
+// that are remembered. Main thread only; completions arrive in the asset module's update. A short clip
+// that has arrived once is kept, decoded, and the same path plays it again at once without a load, so
+// effects played over and over cost no file read, decode or allocation.
 class SoundManager final : public GameModule {
 public:
-    SoundManager() = default;
+    // Clips of at most this many samples are kept (a few seconds: effects, not music).
+    static constexpr std::size_t kMaxKeptSamples = std::size_t{1} << 18;
+
+    SoundManager();
     ~SoundManager() override;
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
@@ -50,6 +59,8 @@ public:
     LoadSoundAsset* GetSoundParam(int soundId) const;
     // Live sound ids.
     std::size_t Count() const { return m_SoundMap.size(); }
+    // Clips kept for playing again.
+    std::size_t KeptClips() const { return m_Kept.size(); }
 
     void Shutdown() override;
 
@@ -62,12 +73,20 @@ private:
         std::string assetPath;
     };
 
+    // Live ids in the order given, which is ascending.
+    using SoundList = std::vector<std::pair<int, LoadSoundAsset*>>;
+
     void LoadAssetFinish(const std::shared_ptr<host::Asset>& asset, const std::any& userData);
+    // Hands the clip to the back-end.
+    void Start(LoadSoundAsset& record, std::shared_ptr<const host::AudioClip> clip);
     void DropAll(bool giveBackClips);
+    SoundList::iterator Find(int soundId);
+    SoundList::const_iterator Find(int soundId) const;
 
     int m_Serial = 0;
     ISoundManager* m_SoundManager = nullptr;
-    std::map<int, LoadSoundAsset*> m_SoundMap;
+    SoundList m_SoundMap;
+    std::unordered_map<std::string, std::shared_ptr<const host::AudioClip>> m_Kept;
 };
 
 } // namespace brumbix

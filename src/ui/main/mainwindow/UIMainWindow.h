@@ -5,6 +5,7 @@
 #include "framework/services/ui/IPointSelect.h"
 #include "framework/services/ui/UIWindow.h"
 #include "framework/services/ui/WidgetTable.h"
+#include "host/scene/Handle.h"
 
 #include <array>
 #include <climits>
@@ -19,6 +20,7 @@ namespace host {
 class GameObject;
 class Image;
 class Text;
+class TextTween;
 class Toggle;
 class TweenAnimation;
 } // namespace host
@@ -146,6 +148,8 @@ private:
     int m_currentSelectRoleIndex = 0;
 
     int noticeTimerId = kNoTimer;
+    // Types each notice out; kept between notices.
+    host::Handle<host::TextTween> m_NoticeTyping;
     // What is flying to each balance and not shown on it yet.
     double m_HeldCoins = 0.0;
     std::uint64_t m_HeldDiamonds = 0;

@@ -152,14 +152,23 @@ void UIMainWindow::RefreshNoticeInfo() {
     }
     const std::int32_t id = GameEntry::Table().Information().RandomInformation();
     TextExtend::SetLanguage(m_NoticeText, id);
+    // One tween types every notice, restarted with the next one, so a notice costs no allocation.
+    if (host::TextTween* typing = m_NoticeTyping.Get()) {
+        typing->Retype(m_NoticeText->GetText());
+        typing->Restart();
+        return;
+    }
     const std::string full = m_NoticeText->GetText();
     m_NoticeText->SetText(std::string());
     host::Handle<host::Text> text(m_NoticeText);
-    GameEntry::Host().Tweens().Text(m_NoticeText, full, kNoticeTypeSeconds, [text](const std::string& shown) {
-        if (host::Text* target = text.Get()) {
-            target->SetText(shown);
-        }
-    });
+    host::TextTween& typing = GameEntry::Host().Tweens().Text(m_NoticeText, full, kNoticeTypeSeconds,
+                                                              [text](const std::string& shown) {
+                                                                  if (host::Text* target = text.Get()) {
+                                                                      target->SetText(shown);
+                                                                  }
+                                                              });
+    typing.SetAutoKill(false);
+    m_NoticeTyping = host::Handle<host::TextTween>(&typing);
 }
 
 void UIMainWindow::ShowPrestige(ObjectRef, const GameEventArgs&) {

@@ -107,6 +107,14 @@ void TextExtend::ResetText() {
         ResetRichText();
         return;
     }
+    if (paramData.empty()) {
+        // Shown straight from the table: a text set again and again (the notice) copies nothing.
+        const Language_TableLoader& table = GameEntry::Table().Language();
+        if (const Tab_Language* row = table.Item(m_DefaultKey)) {
+            ShowText(table.GetLanguage(*row));
+            return;
+        }
+    }
     ShowText(Language(m_DefaultKey, paramData));
 }
 

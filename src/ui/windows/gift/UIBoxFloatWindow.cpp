@@ -76,14 +76,21 @@ void UIBoxFloatWindow::Begin() {
     root->SetAlpha(0.0f);
     root->SetBlocksRaycasts(false);
     const std::array<host::Vector3, 2> points = RandomWPS();
+    if (host::PathTween* again = tween.Get(); again != nullptr && again->IsActive()) {
+        again->Repath(points);
+        again->SetDelay(delay);
+        again->Restart();
+        return;
+    }
     host::PathTween& path = GameEntry::Host().Tweens().Path(
         root->GetGameObject().GetTransform(), std::vector<host::Vector3>(points.begin(), points.end()),
         kFloatSeconds);
     path.SetDelay(delay);
     path.SetEase(host::Ease::Linear);
+    path.SetAutoKill(false);
     path.OnStart([this] { OnStart(); });
     path.OnComplete([this] { OnComplete(); });
-    tween = host::Handle<host::Tween>(&path);
+    tween = host::Handle<host::PathTween>(&path);
 }
 
 void UIBoxFloatWindow::TakeArea() {

@@ -6,7 +6,7 @@
 #include "framework/services/ui/WidgetTable.h"
 #include "host/scene/Handle.h"
 #include "host/scene/RectTransform.h"
-#include "host/tween/Tween.h"
+#include "host/tween/PathTween.h"
 
 #include <array>
 #include <random>
@@ -53,7 +53,8 @@ private:
     void TakeArea();
 
     host::RectTransform::Rect rectT;
-    host::Handle<host::Tween> tween;
+    // Kept between floats and restarted, so that a float costs no allocation.
+    host::Handle<host::PathTween> tween;
     float delay = kDefaultDelay;
     std::mt19937 m_Random{std::random_device{}()};
 

@@ -50,7 +50,12 @@ TEST_F(UIBoxWindowTest, TheBoxWaitsItsDelayHiddenThenFloatsTouchableForEighteenS
     EXPECT_TRUE(Root(window).BlocksRaycasts());
     Advance(18'000);
     EXPECT_FLOAT_EQ(Root(window).Alpha(), 0.0f) << "the next float waits its delay hidden";
-    EXPECT_NE(window->CurrentTween(), first);
+    const host::Tween* next = window->CurrentTween();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->IsPlaying()) << "the next float is under way";
+    EXPECT_FLOAT_EQ(next->Elapsed(), 0.0f) << "still in its delay";
+    Advance(30'000);
+    EXPECT_FLOAT_EQ(Root(window).Alpha(), 1.0f) << "and floats after it";
 }
 
 class UIBoxWindowNoDelayTest : public UIBoxWindowTest {
