@@ -82,16 +82,20 @@ protected:
 };
 
 TEST_F(DailyScriptTest, AFreeSpinPaysItsPrizeAndADayLaterBringsTheNextLoginRewardAndNewSpins) {
-    const std::string spin = "tap SpinBtn\n"
-                             "wait 1\n"
-                             "expect UISpinWindow/Panel/OpenBtn/Time \"3 free spins\"\n";
+    // The button counts the day's free spins and the extra spins a prize may have granted.
+    const auto spin = [](int extra) {
+        return "tap SpinBtn\n"
+               "wait 1\n"
+               "expect UISpinWindow/Panel/OpenBtn/Time \"" +
+               std::to_string(3 + extra) + " free spins\"\n";
+    };
     // Day 1 pays 20 diamonds; its got-item window is closed by OK.
     const Outcome today = Play(data, output,
                                CollectDay(1) +
                                    "expect UIGetItemWindow/Panel/Count 20\n"
                                    "tap UIGetItemWindow/Panel/OkBtn\n"
                                    "wait 0.5\n" +
-                                   spin +
+                                   spin(0) +
                                    "tap UISpinWindow/Panel/OpenBtn\n"
                                    // The prize is drawn at random and may be a spin ticket, so the spins
                                    // left are read from the saved wheel below, not from the button.
@@ -100,6 +104,7 @@ TEST_F(DailyScriptTest, AFreeSpinPaysItsPrizeAndADayLaterBringsTheNextLoginRewar
     const nlohmann::json wheel = One(data.Path(), kSpinKey);
     EXPECT_EQ(wheel.value("SpinCount", -1), 1);
     EXPECT_EQ(wheel.value("RewardId", -1), 0) << "the prize was paid";
+    const int extraSpins = wheel.value("CountAdd", 0);
     int prizes = 0;
     for (const nlohmann::json& item : ReadRecords(data.Path() / "Preferences.sqlite", kItemKey)) {
         prizes += item.value("Source", 0) == kSourceSpin ? 1 : 0;
@@ -118,7 +123,7 @@ TEST_F(DailyScriptTest, AFreeSpinPaysItsPrizeAndADayLaterBringsTheNextLoginRewar
                  "the future\"\n"
                  "tap UITimeTravelGetWindow/Panel/OkBtn\nwait 0.5\n"
                  "tap UIGetItemWindow/Panel/OkBtn\nwait 0.5\n" +
-                 spin,
+                 spin(extraSpins),
              {"--clock-offset", "86400"});
     ASSERT_EQ(tomorrow.exitCode, 0) << tomorrow.err;
     const std::vector<nlohmann::json> days = ReadRecords(data.Path() / "Preferences.sqlite", kLoginKey);
