@@ -110,16 +110,28 @@ UiLayout::Roles UiLayout::Scan(const GameObject& object) {
 }
 
 UiLayout::Roles UiLayout::RolesAt(std::size_t visit, const GameObject& object) {
+    // The walk goes the way it went last time: what it will meet a few objects on is asked for now.
+    constexpr std::size_t kAhead = 6;
+    if (visit + kAhead < m_Known.size()) {
+        const KnownRoles& ahead = m_Known[visit + kAhead];
+        Prefetch(ahead.object, 3);
+        if (ahead.rect != nullptr) {
+            Prefetch(ahead.rect, 4);
+        }
+        if (ahead.roles.graphic != nullptr) {
+            Prefetch(ahead.roles.graphic, 6);
+        }
+    }
     if (visit < m_Known.size()) {
         KnownRoles& known = m_Known[visit];
         if (known.object != &object) {
-            known = {&object, Scan(object)};
+            known = {&object, object.GetRectTransform(), Scan(object)};
         }
         return known.roles;
     }
     const Roles roles = Scan(object);
     if (visit == m_Known.size()) {
-        m_Known.push_back({&object, roles});
+        m_Known.push_back({&object, object.GetRectTransform(), roles});
     }
     return roles;
 }
@@ -380,11 +392,6 @@ void UiLayout::Visit(GameObject& object, const RectTransform::Rect& parentRect, 
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         GameObject* child = object.GetChild(i);
-        if (i + 1 < object.ChildCount()) {
-            if (const RectTransform* next = object.GetChild(i + 1)->GetRectTransform()) {
-                Prefetch(next, 4);
-            }
-        }
         if (child->ActiveSelf() && !child->IsDestroyed()) {
             Visit(*child, ownRect, world, state, false, depth + 1);
         }

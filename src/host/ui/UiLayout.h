@@ -118,6 +118,7 @@ private:
     // Roles of the object visited at that place in the walk, kept while no UI piece changed.
     struct KnownRoles {
         const GameObject* object;
+        const RectTransform* rect;
         Roles roles;
     };
 

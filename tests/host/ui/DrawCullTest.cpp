@@ -16,7 +16,8 @@ protected:
     std::size_t Vertices() { return m_Ui.BuildDrawList().Vertices().size(); }
     // Canvas units are the screen's pixels.
     GameObject& MakePixelCanvas() {
-        GameObject& canvas = MakePixelCanvas();
+        GameObject& canvas = MakeCanvas();
+        canvas.GetComponent<Canvas>()->SetReferenceResolution({200, 200});
         return canvas;
     }
 };
