@@ -455,9 +455,12 @@ void UiLayout::Draw(DrawList& list) const {
         for (std::uint32_t i = batch.begin; i < batch.end; ++i) {
             const UiGraphicEntry& entry = m_Entries[i];
             if (i + kAhead < batch.end) {
+                // Only for what may show: most of a long list lies off the screen.
                 const UiGraphicEntry& next = m_Entries[i + kAhead];
-                Prefetch(next.graphic, 4);
-                Prefetch(next.rect, 4);
+                if (!next.bounded || whole.Meets(next)) {
+                    Prefetch(next.graphic, 4);
+                    Prefetch(next.rect, 4);
+                }
             }
             if (entry.alpha <= 0.0f) {
                 continue;
