@@ -147,7 +147,10 @@ void Text::Prepare(LayoutContext& context) {
     if (rect == nullptr || !context.glyphs || context.text == nullptr) {
         return;
     }
-    m_Glyphs = context.glyphs;
+    // The same cache every frame: no reference counting for it.
+    if (m_Glyphs.owner_before(context.glyphs) || context.glyphs.owner_before(m_Glyphs)) {
+        m_Glyphs = context.glyphs;
+    }
     m_Scale = context.scale;
     const RectTransform::Rect& box = rect->GetRect();
     if (!m_Dirty && box.width == m_LaidWidth && box.height == m_LaidHeight && context.scale == m_LaidScale &&
