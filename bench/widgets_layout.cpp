@@ -147,11 +147,15 @@ void BM_LayoutAndDrawList(benchmark::State& state) {
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
-// 1,000 rows of 10 objects in 20 windows (10,061 objects), 500 rows (4,000 widgets) shown.
+// 1,000 rows of 10 objects in 20 windows (10,061 objects), 500 rows (4,000 widgets) shown; then every
+// row shown at 800, 4,000 and 16,000 widgets, where the time should grow with the count and no faster.
 BENCHMARK(BM_LayoutAndDrawList)
     ->Args({1000, 500})
     ->Args({1000, 1000})
     ->Args({1000, 100})
+    ->Args({100, 100})
+    ->Args({500, 500})
+    ->Args({2000, 2000})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

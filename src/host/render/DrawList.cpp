@@ -67,29 +67,34 @@ void DrawList::Open(const UiTexture* texture) {
 
 void DrawList::AddQuad(const UiTexture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
                        SDL_Color color) {
-    SDL_FPoint p[4] = {corners[0], corners[1], corners[2], corners[3]};
-    SDL_FPoint t[4] = {uv[0], uv[1], uv[2], uv[3]};
+    const SDL_FPoint* p = corners;
+    const SDL_FPoint* t = uv;
     // An upright quad (corners 0-1 and 2-3 on vertical edges) is cut to the target: SDL's software
     // renderer misdraws, or reads past the texture, when one reaches beyond the target's top and bottom.
     const bool upright = p[0].x == p[1].x && p[2].x == p[3].x && p[0].y == p[3].y && p[1].y == p[2].y &&
-                         t[0].x == t[1].x && t[2].x == t[3].x && t[0].y == t[3].y && t[1].y == t[2].y &&
-                         p[0].x != p[2].x && p[0].y != p[1].y && m_Width > 0 && m_Height > 0;
+                         t[0].x == t[1].x && t[2].x == t[3].x && t[0].y == t[3].y && t[1].y == t[2].y;
     if (upright) {
-        float x0 = p[0].x, x1 = p[2].x, u0 = t[0].x, u1 = t[2].x;
-        float y0 = p[0].y, y1 = p[1].y, v0 = t[0].y, v1 = t[1].y;
+        AddRect(texture, p[0].x, p[0].y, p[2].x, p[1].y, t[0].x, t[0].y, t[2].x, t[1].y, color);
+        return;
+    }
+    Emit(texture, corners, uv, color);
+}
+
+void DrawList::AddRect(const UiTexture* texture, float x0, float y0, float x1, float y1, float u0, float v0,
+                       float u1, float v1, SDL_Color color) {
+    if (x0 != x1 && y0 != y1 && m_Width > 0 && m_Height > 0) {
         if (!CutAxis(x0, x1, u0, u1, static_cast<float>(m_Width)) ||
             !CutAxis(y0, y1, v0, v1, static_cast<float>(m_Height))) {
             return;
         }
-        p[0] = {x0, y0};
-        p[1] = {x0, y1};
-        p[2] = {x1, y1};
-        p[3] = {x1, y0};
-        t[0] = {u0, v0};
-        t[1] = {u0, v1};
-        t[2] = {u1, v1};
-        t[3] = {u1, v0};
     }
+    const SDL_FPoint p[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+    const SDL_FPoint t[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+    Emit(texture, p, t, color);
+}
+
+void DrawList::Emit(const UiTexture* texture, const SDL_FPoint (&p)[4], const SDL_FPoint (&t)[4],
+                    SDL_Color color) {
     Open(texture);
     const std::size_t base = m_Vertices.size();
     m_Vertices.resize(base + 4);

@@ -35,6 +35,10 @@ public:
     // one, corners as DrawContext::Rect gives them, is cut to the target (nothing when wholly outside).
     void AddQuad(const UiTexture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
                  SDL_Color color);
+    // The upright quad with corners (x0, y0), (x0, y1), (x1, y1), (x1, y0) and texture coordinates
+    // (u0, v0), (u0, v1), (u1, v1), (u1, v0): what AddQuad makes of those, without the look at the shape.
+    void AddRect(const UiTexture* texture, float x0, float y0, float x1, float y1, float u0, float v0,
+                 float u1, float v1, SDL_Color color);
     // A fan of triangles around points[0]; `count` points in all, at least 3.
     void AddFan(const UiTexture* texture, const SDL_FPoint* points, const SDL_FPoint* uv, std::size_t count,
                 SDL_Color color);
@@ -51,6 +55,7 @@ public:
 
 private:
     void Open(const UiTexture* texture);
+    void Emit(const UiTexture* texture, const SDL_FPoint (&p)[4], const SDL_FPoint (&t)[4], SDL_Color color);
 
     int m_Width = 0;
     int m_Height = 0;

@@ -44,8 +44,9 @@ GameObject::GameObject(std::string name, TransformKind kind)
     : GameObject(nullptr, std::move(name), MakeTransform(kind)) {}
 
 GameObject::GameObject(World* world, std::string name, std::unique_ptr<Transform> transform)
-    : m_Name(std::move(name)), m_World(world), m_Transform(std::move(transform)) {
+    : m_World(world), m_Transform(std::move(transform)), m_Name(std::move(name)) {
     m_Transform->m_Object = this;
+    m_Rect = dynamic_cast<RectTransform*>(m_Transform.get());
 }
 
 // Children go before their parent, so that nothing below sees a half-freed parent.
@@ -57,10 +58,6 @@ GameObject::~GameObject() {
     m_Components.clear();
 }
 
-RectTransform* GameObject::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(m_Transform.get());
-}
-
 void GameObject::SetActive(bool active) {
     if (m_ActiveSelf == active) {
         return;
@@ -70,10 +67,6 @@ void GameObject::SetActive(bool active) {
         return;
     }
     m_World->SetActive(*this, active);
-}
-
-GameObject* GameObject::GetChild(std::size_t index) const {
-    return index < m_Children.size() ? m_Children[index].get() : nullptr;
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {

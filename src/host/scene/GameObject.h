@@ -50,12 +50,14 @@ public:
 
     Transform& GetTransform() const { return *m_Transform; }
     // Null when the object has a plain transform.
-    RectTransform* GetRectTransform() const;
+    RectTransform* GetRectTransform() const { return m_Rect; }
 
     // Hierarchy. Top-level objects have no parent.
     GameObject* Parent() const { return m_Parent; }
     std::size_t ChildCount() const { return m_Children.size(); }
-    GameObject* GetChild(std::size_t index) const;
+    GameObject* GetChild(std::size_t index) const {
+        return index < m_Children.size() ? m_Children[index].get() : nullptr;
+    }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -174,20 +176,23 @@ private:
         }
     }
 
-    std::string m_Name;
-    std::string m_Tag;
-    int m_Layer = 0;
+    // What a walk over the tree reads comes first, close together; names come last.
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;
     bool m_Destroyed = false;
     bool m_DestroyQueued = false;
+    // Changes whenever m_Children does, so that walks interrupted by a callback can start over.
+    std::uint32_t m_ChildrenVersion = 0;
     World* m_World = nullptr;
     GameObject* m_Parent = nullptr;
     std::unique_ptr<Transform> m_Transform;
+    // The transform as a rectangle, found once: the layout asks for it on every object every frame.
+    RectTransform* m_Rect = nullptr;
     std::vector<std::unique_ptr<Component>> m_Components;
     std::vector<std::unique_ptr<GameObject>> m_Children;
-    // Changes whenever m_Children does, so that walks interrupted by a callback can start over.
-    std::uint32_t m_ChildrenVersion = 0;
+    std::string m_Name;
+    std::string m_Tag;
+    int m_Layer = 0;
 };
 
 } // namespace brumbix::host

@@ -25,10 +25,28 @@ public:
     // bottom (v grows downwards, as in the image).
     void Rect(const UiTexture* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
               float v1, Color color) {
+        TintedRect(texture, x0, y0, x1, y1, u0, v0, u1, v1, Tint(color));
+    }
+    // Rect with a colour Tint already gave, for many rectangles of one colour.
+    void TintedRect(const UiTexture* texture, float x0, float y0, float x1, float y1, float u0, float v0,
+                    float u1, float v1, SDL_Color color) {
+        if (m_World.b == 0.0f && m_World.c == 0.0f) {
+            // Unrotated: the corners stay upright, two of them say where all four go.
+            const SDL_FPoint low = ToScreen({x0, y0});
+            const SDL_FPoint high = ToScreen({x1, y1});
+            m_List.AddRect(texture, low.x, low.y, high.x, high.y, u0, v1, u1, v0, color);
+            return;
+        }
         const Vector2 corners[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
         const SDL_FPoint uv[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};
-        Quad(texture, corners, uv, color);
+        SDL_FPoint points[4];
+        for (int i = 0; i < 4; ++i) {
+            points[i] = ToScreen(corners[i]);
+        }
+        m_List.AddQuad(texture, points, uv, color);
     }
+    // The colour as drawn: with the inherited alpha.
+    SDL_Color Tint(Color color) const { return color.WithAlpha(color.a * m_Alpha).ToSdl(); }
     void Quad(const UiTexture* texture, const Vector2 (&corners)[4], const SDL_FPoint (&uv)[4], Color color) {
         SDL_FPoint points[4];
         for (int i = 0; i < 4; ++i) {
@@ -52,7 +70,6 @@ private:
         const Vector2 world = m_World.Apply(local);
         return {world.x, m_ScreenHeight - world.y};
     }
-    SDL_Color Tint(Color color) const { return color.WithAlpha(color.a * m_Alpha).ToSdl(); }
 
     DrawList& m_List;
     float m_ScreenHeight;

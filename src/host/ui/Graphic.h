@@ -39,6 +39,8 @@ public:
     virtual void Prepare(LayoutContext& context) { (void)context; }
     // Adds the graphic's shapes, in its rectangle's space.
     virtual void Populate(DrawContext& context, const RectTransform::Rect& rect) const = 0;
+    // The box in its rectangle's space that holds everything Populate adds for that rectangle.
+    virtual RectTransform::Rect DrawnBounds(const RectTransform::Rect& rect) const { return rect; }
     // The size the graphic would like when a layout group or fitter asks, at the given width (text wraps
     // to it); false when it has no wish of its own.
     virtual bool PreferredSize(LayoutContext& context, float width, Vector2& out) {

@@ -147,7 +147,10 @@ void Text::Prepare(LayoutContext& context) {
     if (rect == nullptr || !context.glyphs || context.text == nullptr) {
         return;
     }
-    m_Glyphs = context.glyphs;
+    // The same cache every frame: no reference counting for it.
+    if (m_Glyphs.owner_before(context.glyphs) || context.glyphs.owner_before(m_Glyphs)) {
+        m_Glyphs = context.glyphs;
+    }
     m_Scale = context.scale;
     const RectTransform::Rect& box = rect->GetRect();
     if (!m_Dirty && box.width == m_LaidWidth && box.height == m_LaidHeight && context.scale == m_LaidScale &&
@@ -162,6 +165,20 @@ void Text::Prepare(LayoutContext& context) {
     }
     m_ShownSize = style.fontSize;
     context.text->Place(m_Chars, style, box.width, box.height, context.scale, m_Block);
+    m_InkLeft = m_InkTop = m_InkRight = m_InkBottom = 0.0f;
+    if (!m_Block.glyphs.empty()) {
+        const PlacedGlyph& first = m_Block.glyphs.front();
+        m_InkLeft = first.x;
+        m_InkTop = first.y;
+        m_InkRight = first.x + first.width;
+        m_InkBottom = first.y + first.height;
+    }
+    for (const PlacedGlyph& glyph : m_Block.glyphs) {
+        m_InkLeft = std::min(m_InkLeft, glyph.x);
+        m_InkTop = std::min(m_InkTop, glyph.y);
+        m_InkRight = std::max(m_InkRight, glyph.x + glyph.width);
+        m_InkBottom = std::max(m_InkBottom, glyph.y + glyph.height);
+    }
     m_Dirty = false;
     m_LaidWidth = box.width;
     m_LaidHeight = box.height;
@@ -171,17 +188,30 @@ void Text::Prepare(LayoutContext& context) {
 
 void Text::Populate(DrawContext& context, const RectTransform::Rect& rect) const {
     const Color base = DrawColor();
+    const SDL_Color plain = context.Tint(base);
     const float top = rect.y + rect.height;
     for (const PlacedGlyph& glyph : m_Block.glyphs) {
-        Color color = base;
+        SDL_Color color = plain;
         if (glyph.tinted) {
             const Color tint = Color::FromRgba(glyph.rgba);
-            color = {tint.r, tint.g, tint.b, tint.a * base.a};
+            color = context.Tint({tint.r, tint.g, tint.b, tint.a * base.a});
         }
-        context.Rect(glyph.page, rect.x + glyph.x, top - glyph.y - glyph.height,
-                     rect.x + glyph.x + glyph.width, top - glyph.y, glyph.u0, glyph.v0, glyph.u1, glyph.v1,
-                     color);
+        context.TintedRect(glyph.page, rect.x + glyph.x, top - glyph.y - glyph.height,
+                           rect.x + glyph.x + glyph.width, top - glyph.y, glyph.u0, glyph.v0, glyph.u1,
+                           glyph.v1, color);
     }
+}
+
+RectTransform::Rect Text::DrawnBounds(const RectTransform::Rect& rect) const {
+    if (m_Block.glyphs.empty()) {
+        return rect;
+    }
+    const float top = rect.y + rect.height;
+    const float left = std::min(rect.x, rect.x + m_InkLeft);
+    const float right = std::max(rect.x + rect.width, rect.x + m_InkRight);
+    const float bottom = std::min(rect.y, top - m_InkBottom);
+    const float upper = std::max(top, top - m_InkTop);
+    return {left, bottom, right - left, upper - bottom};
 }
 
 bool Text::PreferredSize(LayoutContext& context, float width, Vector2& out) {

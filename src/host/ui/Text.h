@@ -66,6 +66,8 @@ public:
 
     void Prepare(LayoutContext& context) override;
     void Populate(DrawContext& context, const RectTransform::Rect& rect) const override;
+    // Lines may run past the rectangle.
+    RectTransform::Rect DrawnBounds(const RectTransform::Rect& rect) const override;
     bool PreferredSize(LayoutContext& context, float width, Vector2& out) override;
 
 private:
@@ -86,6 +88,11 @@ private:
     std::vector<StyledChar> m_Chars;
     bool m_CharsDirty = true;
     TextBlock m_Block;
+    // The glyphs' extent, from the rectangle's upper-left corner (x right, y down), as Populate puts them.
+    float m_InkLeft = 0.0f;
+    float m_InkTop = 0.0f;
+    float m_InkRight = 0.0f;
+    float m_InkBottom = 0.0f;
     bool m_Dirty = true;
     float m_LaidWidth = -1.0f;
     float m_LaidHeight = -1.0f;

@@ -34,6 +34,35 @@ SDL_Rect ToScreen(const UiClip& clip, int screenHeight) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Asks for the first lines of an object ahead of use: a large tree does not fit the caches, and the walk
+// would otherwise wait on every object in turn.
+void Prefetch(const void* object, int lines) {
+    const char* at = static_cast<const char*>(object);
+    for (int i = 0; i < lines; ++i) {
+        __builtin_prefetch(at + 64 * i);
+    }
+}
+
+// The part of the screen (pixels, y down) that can show anything.
+struct Seen {
+    float left;
+    float top;
+    float right;
+    float bottom;
+
+    Seen Within(const SDL_Rect& clip) const {
+        return {std::max(left, static_cast<float>(clip.x)), std::max(top, static_cast<float>(clip.y)),
+                std::min(right, static_cast<float>(clip.x + clip.w)),
+                std::min(bottom, static_cast<float>(clip.y + clip.h))};
+    }
+    // A pixel of slack, so that rounding never leaves out what would touch a pixel.
+    bool Meets(const UiGraphicEntry& entry) const {
+        constexpr float kSlack = 1.0f;
+        return !(entry.right <= left - kSlack || entry.left >= right + kSlack ||
+                 entry.bottom <= top - kSlack || entry.top >= bottom + kSlack);
+    }
+};
+
 } // namespace
 
 UiLayout::Roles UiLayout::Scan(const GameObject& object) {
@@ -80,6 +109,33 @@ UiLayout::Roles UiLayout::Scan(const GameObject& object) {
     return roles;
 }
 
+UiLayout::Roles UiLayout::RolesAt(std::size_t visit, const GameObject& object) {
+    // The walk goes the way it went last time: what it will meet a few objects on is asked for now.
+    constexpr std::size_t kAhead = 6;
+    if (visit + kAhead < m_Known.size()) {
+        const KnownRoles& ahead = m_Known[visit + kAhead];
+        Prefetch(ahead.object, 3);
+        if (ahead.rect != nullptr) {
+            Prefetch(ahead.rect, 4);
+        }
+        if (ahead.roles.graphic != nullptr) {
+            Prefetch(ahead.roles.graphic, 6);
+        }
+    }
+    if (visit < m_Known.size()) {
+        KnownRoles& known = m_Known[visit];
+        if (known.object != &object) {
+            known = {&object, object.GetRectTransform(), Scan(object)};
+        }
+        return known.roles;
+    }
+    const Roles roles = Scan(object);
+    if (visit == m_Known.size()) {
+        m_Known.push_back({&object, object.GetRectTransform(), roles});
+    }
+    return roles;
+}
+
 bool UiLayout::IsCurrent() const {
     return m_HasRun && m_Epoch == UiEpoch::Value();
 }
@@ -95,6 +151,13 @@ void UiLayout::Run(int screenWidth, int screenHeight, LayoutContext& context) {
     m_Visited = 0;
     m_Sequence = 0;
     m_MainScale = 0.0f;
+    // A component that joins or leaves, or an object shown or hidden with UI pieces on it, moves the
+    // epoch; only then can what an object is to the layout have changed.
+    const std::uint64_t epoch = UiEpoch::Value();
+    if (epoch != m_KnownEpoch) {
+        m_Known.clear();
+        m_KnownEpoch = epoch;
+    }
     for (const auto& root : m_World.RootObjects()) {
         if (root->ActiveSelf() && !root->IsDestroyed()) {
             FindRoots(*root);
@@ -232,8 +295,7 @@ void UiLayout::Fit(GameObject& object, RectTransform& rect, const Roles& roles,
 
 void UiLayout::Visit(GameObject& object, const RectTransform::Rect& parentRect, const Affine2D& parentWorld,
                      State state, bool placed, int depth) {
-    ++m_Visited;
-    const Roles roles = Scan(object);
+    const Roles roles = RolesAt(m_Visited++, object);
     // A batch starts at depth 0; a canvas met deeper draws with its parent or, sorting on its own, later.
     if (roles.canvas != nullptr && depth > 0 && roles.canvas->OverrideSorting()) {
         m_Pending.push_back({&object, roles.canvas, parentRect, parentWorld, state});
@@ -274,6 +336,25 @@ void UiLayout::Visit(GameObject& object, const RectTransform::Rect& parentRect, 
             entry.alpha = state.alpha;
             entry.clip = state.clip;
             entry.blocks = state.blocks;
+            if (roles.effect == nullptr) {
+                const RectTransform::Rect r = roles.graphic->DrawnBounds(rect->GetRect());
+                const Vector2 corners[4] = {world.Apply({r.x, r.y}), world.Apply({r.x, r.y + r.height}),
+                                            world.Apply({r.x + r.width, r.y + r.height}),
+                                            world.Apply({r.x + r.width, r.y})};
+                float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+                for (const Vector2& c : corners) {
+                    minX = std::min(minX, c.x);
+                    maxX = std::max(maxX, c.x);
+                    minY = std::min(minY, c.y);
+                    maxY = std::max(maxY, c.y);
+                }
+                const auto height = static_cast<float>(m_ScreenHeight);
+                entry.bounded = true;
+                entry.left = minX;
+                entry.right = maxX;
+                entry.top = height - maxY;
+                entry.bottom = height - minY;
+            }
             m_Entries.push_back(entry);
         }
         if (roles.mask) {
@@ -306,6 +387,9 @@ void UiLayout::Visit(GameObject& object, const RectTransform::Rect& parentRect, 
         return;
     }
     const RectTransform::Rect ownRect = rect != nullptr ? rect->GetRect() : RectTransform::Rect{};
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        Prefetch(object.GetChild(i), 3);
+    }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         GameObject* child = object.GetChild(i);
         if (child->ActiveSelf() && !child->IsDestroyed()) {
@@ -362,21 +446,43 @@ Vector2 UiLayout::PreferredSize(GameObject& child, Vector2 parentSize) {
 }
 
 void UiLayout::Draw(DrawList& list) const {
+    constexpr std::uint32_t kAhead = 4;
     list.Reset(m_ScreenWidth, m_ScreenHeight);
     DrawContext context(list, static_cast<float>(m_ScreenHeight));
+    const Seen whole{0.0f, 0.0f, static_cast<float>(m_ScreenWidth), static_cast<float>(m_ScreenHeight)};
     for (int index : m_Order) {
         const Batch& batch = m_Batches[static_cast<std::size_t>(index)];
         for (std::uint32_t i = batch.begin; i < batch.end; ++i) {
             const UiGraphicEntry& entry = m_Entries[i];
-            if (entry.alpha <= 0.0f || entry.graphic->DrawColor().a <= 0.0f) {
+            if (i + kAhead < batch.end) {
+                // Only for what may show: most of a long list lies off the screen.
+                const UiGraphicEntry& next = m_Entries[i + kAhead];
+                if (!next.bounded || whole.Meets(next)) {
+                    Prefetch(next.graphic, 4);
+                    Prefetch(next.rect, 4);
+                }
+            }
+            if (entry.alpha <= 0.0f) {
                 continue;
             }
+            SDL_Rect cut{};
+            Seen seen = whole;
             if (entry.clip >= 0) {
                 const UiClip& clip = m_Clips[static_cast<std::size_t>(entry.clip)];
                 if (clip.Empty()) {
                     continue;
                 }
-                list.SetClip(ToScreen(clip, m_ScreenHeight));
+                cut = ToScreen(clip, m_ScreenHeight);
+                seen = seen.Within(cut);
+            }
+            if (entry.bounded && !seen.Meets(entry)) {
+                continue;
+            }
+            if (entry.graphic->DrawColor().a <= 0.0f) {
+                continue;
+            }
+            if (entry.clip >= 0) {
+                list.SetClip(cut);
             } else {
                 list.NoClip();
             }

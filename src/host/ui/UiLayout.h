@@ -31,6 +31,13 @@ struct UiGraphicEntry {
     float alpha = 1.0f;
     int clip = -1;      // index into the clip rectangles, -1: none
     bool blocks = true; // the canvas groups above let ray casts find it
+    // Where it draws on screen (pixels, y down), so that what lies outside the screen or its clip is left
+    // out before the graphic is looked at; not kept for a graphic whose mesh an effect changes.
+    bool bounded = false;
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
 };
 
 // An upright box on screen (y up) that cuts drawing and hits.
@@ -108,7 +115,15 @@ private:
         MeshEffect* effect = nullptr;
     };
 
+    // Roles of the object visited at that place in the walk, kept while no UI piece changed.
+    struct KnownRoles {
+        const GameObject* object;
+        const RectTransform* rect;
+        Roles roles;
+    };
+
     static Roles Scan(const GameObject& object);
+    Roles RolesAt(std::size_t visit, const GameObject& object);
     void FindRoots(GameObject& object);
     void StartBatch(GameObject& object, Canvas& canvas, const RectTransform::Rect* parentRect,
                     const Affine2D& parentWorld, State state, bool root);
@@ -133,6 +148,8 @@ private:
     std::vector<Batch> m_Batches;
     std::vector<int> m_Order;
     std::vector<Pending> m_Pending;
+    std::vector<KnownRoles> m_Known;
+    std::uint64_t m_KnownEpoch = 0;
 };
 
 } // namespace brumbix::host
