@@ -68,7 +68,7 @@ public:
     int Id() const override { return EventId; }
     template <class U, class V>
     requires(std::is_assignable_v<T&, U&&>&& std::is_assignable_v<K&, V&&>) EventData* Init(int id, U&& dataT,
-                                                                                              V&& dataK) {
+                                                                                            V&& dataK) {
         EventId = id;
         DataT = std::forward<U>(dataT);
         DataK = std::forward<V>(dataK);

@@ -30,7 +30,7 @@ std::size_t NextLive(const std::vector<EventHandler>& handlers, std::size_t i) {
 
 } // namespace
 
-EventPool::HandlerList* EventPool::FindList(int id) const {
+inline EventPool::HandlerList* EventPool::FindList(int id) const {
     for (std::size_t i = SlotOf(id, m_Slots.size());; i = (i + 1) & (m_Slots.size() - 1)) {
         const Slot& slot = m_Slots[i];
         if (slot.List == nullptr || slot.Id == id) {
@@ -141,48 +141,29 @@ void EventPool::Remove(HandlerList& list, std::size_t index) {
     }
 }
 
-void EventPool::Fire(ObjectRef sender, GameEventArgs* e) {
-    if (e == nullptr) {
-        throw GameException("Event args is invalid.");
-    }
-    // Its links would be overwritten and the queue cut.
-    if (e->m_Queued) {
-        throw GameException("Event args is already queued.");
-    }
-    e->m_Queued = true;
-    e->m_QueueSender = sender;
-    if (std::this_thread::get_id() == m_Drainer.load(std::memory_order_relaxed)) {
-        // Whatever other threads queued before this goes first.
-        TakeShared();
-        PushLocal(e);
-        return;
-    }
+void EventPool::FailFire(const GameEventArgs* e) {
+    // A queued payload's links would be overwritten and the queue cut.
+    throw GameException(e == nullptr ? "Event args is invalid." : "Event args is already queued.");
+}
+
+void EventPool::PushShared(GameEventArgs* e) {
+    // Counted first, so that the count never runs behind the stack.
     m_SharedCount.fetch_add(1, std::memory_order_relaxed);
     GameEventArgs* head = m_SharedHead.load(std::memory_order_relaxed);
     do {
         e->m_QueueNext = head;
-    } while (!m_SharedHead.compare_exchange_weak(head, e, std::memory_order_release, std::memory_order_relaxed));
+    } while (
+        !m_SharedHead.compare_exchange_weak(head, e, std::memory_order_release, std::memory_order_relaxed));
 }
 
-void EventPool::FireNow(ObjectRef sender, GameEventArgs* e) {
+void EventPool::FireNow(const ObjectRef& sender, GameEventArgs* e) {
     if (e == nullptr) {
         throw GameException("Event args is invalid.");
     }
     HandleEvent(sender, *e);
 }
 
-void EventPool::PushLocal(GameEventArgs* e) {
-    e->m_QueueNext = nullptr;
-    if (m_LocalTail == nullptr) {
-        m_LocalHead = e;
-    } else {
-        m_LocalTail->m_QueueNext = e;
-    }
-    m_LocalTail = e;
-    m_LocalCount.store(m_LocalCount.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-}
-
-GameEventArgs* EventPool::PopLocal() {
+inline GameEventArgs* EventPool::PopLocal() {
     GameEventArgs* e = m_LocalHead;
     m_LocalHead = e->m_QueueNext;
     if (m_LocalHead == nullptr) {
@@ -190,7 +171,7 @@ GameEventArgs* EventPool::PopLocal() {
     }
     e->m_QueueNext = nullptr;
     e->m_Queued = false;
-    m_LocalCount.store(m_LocalCount.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+    --m_LocalSize;
     return e;
 }
 
@@ -217,13 +198,18 @@ bool EventPool::TakeShared() {
     }
     m_LocalTail = newest;
     // Counted locally first, so that another thread may see the count run ahead but never behind.
-    m_LocalCount.store(m_LocalCount.load(std::memory_order_relaxed) + taken, std::memory_order_relaxed);
+    m_LocalSize += taken;
+    PublishLocal();
     m_SharedCount.fetch_sub(taken, std::memory_order_relaxed);
     return true;
 }
 
 void EventPool::Update() {
     m_Drainer.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    struct Publish {
+        EventPool& Pool;
+        ~Publish() { Pool.PublishLocal(); }
+    } publish{*this};
     // A drain inside a drain (a handler calling Update) dispatches from the same queue. A handler that
     // throws leaves the rest queued for the next drain.
     while (m_LocalHead != nullptr || TakeShared()) {
@@ -237,13 +223,14 @@ void EventPool::Shutdown() {
     while (m_LocalHead != nullptr) {
         ReferencePool::Release(PopLocal());
     }
+    PublishLocal();
     ++m_Generation;
     m_Lists.clear();
     std::fill(m_Slots.begin(), m_Slots.end(), Slot{});
     m_DefaultHandler = {};
 }
 
-void EventPool::HandleEvent(ObjectRef sender, GameEventArgs& e) {
+inline void EventPool::HandleEvent(const ObjectRef& sender, GameEventArgs& e) {
     const int id = e.Id();
     bool handled = false;
     // The payload goes back to the pool however the dispatch ends, a throwing handler included.
@@ -267,7 +254,7 @@ void EventPool::HandleEvent(ObjectRef sender, GameEventArgs& e) {
     }
 }
 
-void EventPool::Walk(HandlerList& list, ObjectRef sender, const GameEventArgs& e) {
+inline void EventPool::Walk(HandlerList& list, const ObjectRef& sender, const GameEventArgs& e) {
     struct EndWalk {
         EventPool& Pool;
         HandlerList& List;

@@ -27,10 +27,11 @@ public:
 
     // Ids that have a handler list (one emptied by unsubscribing still counts).
     int EventHandlerCount() const { return static_cast<int>(m_Lists.size()); }
-    // Entries waiting in the queue; readable from any thread (from another thread it may run a little
-    // ahead while a drain takes the queue).
+    // Entries waiting in the queue; readable from any thread. Another thread may see it run ahead of the
+    // drain in progress, never behind it.
     int EventCount() const {
-        return m_LocalCount.load(std::memory_order_relaxed) + m_SharedCount.load(std::memory_order_relaxed);
+        const int local = OnDrainer() ? m_LocalSize : m_LocalCount.load(std::memory_order_relaxed);
+        return local + m_SharedCount.load(std::memory_order_relaxed);
     }
 
     int Count(int id) const;
@@ -41,10 +42,28 @@ public:
     void UnsubscribeOwner(ObjectRef owner);
     void SetDefaultHandler(const EventHandler& handler) { m_DefaultHandler = handler; }
 
-    // Queues a pooled payload for the next drain.
-    void Fire(ObjectRef sender, GameEventArgs* e);
+    // Queues a pooled payload for the next drain. Inline, since the drainer's own events take no atomic.
+    void Fire(const ObjectRef& sender, GameEventArgs* e) {
+        if (e == nullptr || e->m_Queued) {
+            FailFire(e);
+        }
+        e->m_Queued = true;
+        e->m_QueueSender = sender;
+        if (!OnDrainer()) {
+            PushShared(e);
+            return;
+        }
+        // Whatever other threads queued before this goes first.
+        if (m_SharedHead.load(std::memory_order_relaxed) != nullptr) {
+            TakeShared();
+        }
+        e->m_QueueNext = nullptr;
+        (m_LocalTail == nullptr ? m_LocalHead : m_LocalTail->m_QueueNext) = e;
+        m_LocalTail = e;
+        m_LocalCount.store(++m_LocalSize, std::memory_order_relaxed);
+    }
     // Dispatches a pooled payload at once.
-    void FireNow(ObjectRef sender, GameEventArgs* e);
+    void FireNow(const ObjectRef& sender, GameEventArgs* e);
 
     // Drains the queue, including what handlers queue meanwhile.
     void Update();
@@ -62,15 +81,19 @@ private:
         int Live() const { return static_cast<int>(Handlers.size()) - Dead; }
     };
 
-    HandlerList* FindList(int id) const;
+    // Inline: defined in the source file and used only there, so the dispatch path is one function.
+    inline HandlerList* FindList(int id) const;
     HandlerList& AddList(int id);
     void Remove(HandlerList& list, std::size_t index);
-    void HandleEvent(ObjectRef sender, GameEventArgs& e);
-    void Walk(HandlerList& list, ObjectRef sender, const GameEventArgs& e);
+    inline void HandleEvent(const ObjectRef& sender, GameEventArgs& e);
+    inline void Walk(HandlerList& list, const ObjectRef& sender, const GameEventArgs& e);
+    bool OnDrainer() const { return std::this_thread::get_id() == m_Drainer.load(std::memory_order_relaxed); }
+    [[noreturn]] static void FailFire(const GameEventArgs* e);
+    void PushShared(GameEventArgs* e);
     // Appends what other threads queued to the drainer's queue, oldest first; false when there was none.
     bool TakeShared();
-    void PushLocal(GameEventArgs* e);
-    GameEventArgs* PopLocal();
+    inline GameEventArgs* PopLocal();
+    void PublishLocal() { m_LocalCount.store(m_LocalSize, std::memory_order_relaxed); }
 
     // m_EventHandlers: the lists, and a power-of-two open-addressing index over them by id, since every
     // dispatch looks one up. Lists are never removed before Shutdown, so their addresses hold.
@@ -85,10 +108,12 @@ private:
     // Bumped by Shutdown: a walk in progress sees it and stops touching the lists it freed.
     unsigned m_Generation = 0;
 
-    // The drainer's queue, linked through the payloads; only the drainer touches it.
+    // The drainer's queue, linked through the payloads; only the drainer touches it. Its size is
+    // published for other threads when it grows and when a drain ends, not at every dispatch.
     std::atomic<std::thread::id> m_Drainer;
     GameEventArgs* m_LocalHead = nullptr;
     GameEventArgs* m_LocalTail = nullptr;
+    int m_LocalSize = 0;
     std::atomic<int> m_LocalCount{0};
 
     // What other threads queued, newest first, on its own cache line.
