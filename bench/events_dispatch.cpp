@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct Counter {
     void First(ObjectRef, const GameEventArgs& e) { sum += static_cast<const EventData<int, int>&>(e).DataT; }
     void Second(ObjectRef, const GameEventArgs& e) {
         sum += static_cast<const EventData<int, int>&>(e).DataK;
+    }
+    void Text(ObjectRef, const GameEventArgs& e) {
+        sum += static_cast<long>(static_cast<const EventData<std::string>&>(e).Data.size());
     }
 };
 
@@ -118,6 +122,23 @@ void BM_QueuedEventBatchOf64(benchmark::State& state) {
 }
 BENCHMARK(BM_QueuedEventBatchOf64);
 
+// The payload's share of the cases above: one acquire and release of the same two-value payload, with no
+// event around it.
+void BM_PayloadAcquireRelease(benchmark::State& state) {
+    Registry registry;
+    ReferencePool::Release(ReferencePool::Acquire<EventData<int, int>>()->Init(kEvent, 0, 1));
+    const long before = g_Allocations.load();
+    int i = 0;
+    for (auto _ : state) {
+        auto* payload = ReferencePool::Acquire<EventData<int, int>>()->Init(kEvent, ++i, 1);
+        benchmark::DoNotOptimize(payload);
+        ReferencePool::Release(payload);
+    }
+    ReportAllocations(state, before);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PayloadAcquireRelease);
+
 void BM_FireNowOneHandler(benchmark::State& state) {
     Registry registry;
     EventManager& events = GameEntry::Event();
@@ -134,6 +155,25 @@ void BM_FireNowOneHandler(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FireNowOneHandler);
+
+// A text too long for the string's own room: the pooled payload keeps the room it grew, so a steady
+// flow of such events allocates nothing.
+void BM_FireNowLongText(benchmark::State& state) {
+    Registry registry;
+    EventManager& events = GameEntry::Event();
+    Counter counter;
+    events.Subscribe(kEvent, EventHandler::Of<&Counter::Text>(&counter));
+    const char* text = "a text longer than the room a string has inside itself";
+    events.FireNow(&counter, kEvent, text);
+    const long before = g_Allocations.load();
+    for (auto _ : state) {
+        events.FireNow(&counter, kEvent, text);
+    }
+    ReportAllocations(state, before);
+    benchmark::DoNotOptimize(counter.sum);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FireNowLongText);
 
 // Eight threads queue 1,000,000 events in all while the main thread drains; every one must arrive.
 void BM_EightThreadsFireAMillion(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include "framework/core/event/EventPool.h"
 #include "framework/core/fsm/FsmManager.h"
 #include "framework/core/pool/ReferencePool.h"
+#include "framework/core/pool/ReferencePoolInfo.h"
 #include "framework/core/timer/TimerManager.h"
 #include "support/FrameworkFixture.h"
 
@@ -247,6 +248,22 @@ TEST_F(EventManagerTest, TheWalkSurvivesHandlersThatChangeTheList) {
          },
          {"a:7001", "b:7001", "c:7001", "d:7001"},
          {"a:7001", "b:7001", "c:7001", "d:7001"}},
+        {"a subscribes again after unsubscribing, moving to the end",
+         [](EventManager& ev, Recorder& a, Recorder&, Recorder&, Recorder&) {
+             ev.Unsubscribe(kPing, a.Handler());
+             ev.Subscribe(kPing, a.Handler());
+         },
+         {"a:7001", "b:7001", "c:7001", "a:7001"},
+         {"b:7001", "c:7001", "a:7001"}},
+        {"a dispatches the event again, in which b unsubscribes c",
+         [](EventManager& ev, Recorder&, Recorder& b, Recorder& c, Recorder&) {
+             if (!b.then) {
+                 b.then = [&ev, &c](const GameEventArgs&) { ev.Unsubscribe(kPing, c.Handler()); };
+                 ev.FireNow(nullptr, kPing);
+             }
+         },
+         {"a:7001", "a:7001", "b:7001", "b:7001"},
+         {"a:7001", "b:7001"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,6 +282,7 @@ TEST_F(EventManagerTest, TheWalkSurvivesHandlersThatChangeTheList) {
         trace.clear();
         Events().FireNow(nullptr, kPing);
         EXPECT_EQ(trace, c.second);
+        EXPECT_EQ(Events().Count(kPing), static_cast<int>(c.second.size()));
     }
 }
 
@@ -325,6 +343,48 @@ TEST_F(EventManagerTest, AThrowingHandlerEndsItsDispatchAndLeavesTheRestQueued) 
     EXPECT_EQ(Events().EventCount(), 1);
 }
 
+TEST_F(EventManagerTest, ShutdownInsideAHandlerStopsTheWalkAndReturnsWhatWasQueued) {
+    Recorder a = Make("a");
+    Recorder b = Make("b");
+    a.then = [this](const GameEventArgs&) { Events().Shutdown(); };
+    Events().Subscribe(kPing, a.Handler());
+    Events().Subscribe(kPing, b.Handler());
+    Events().Fire(nullptr, kPing, 1);
+    Events().Fire(nullptr, kPing, 2);
+    std::thread([this] { Events().Fire(nullptr, kPing, 3); }).join();
+    Events().Update(0, 0);
+    EXPECT_EQ(trace, std::vector<std::string>{"a:7001"});
+    EXPECT_EQ(Events().EventCount(), 0);
+    EXPECT_EQ(Events().EventHandlerCount(), 0);
+    for (const ReferencePoolInfo& info : ReferencePool::GetAllReferencePoolInfos()) {
+        EXPECT_EQ(info.UsingReferenceCount, 0) << info.TypeName;
+    }
+}
+
+// Events keep the order they were queued in, whichever thread queued them.
+TEST_F(EventManagerTest, EventsFromOtherThreadsKeepTheirPlaceAmongTheMainThreads) {
+    std::vector<int> order;
+    struct Sink {
+        std::vector<int>* order;
+        void On(ObjectRef, const GameEventArgs& e) {
+            order->push_back(static_cast<const EventData<int>&>(e).Data);
+        }
+    } sink{&order};
+    Events().Subscribe(kPing, EventHandler::Of<&Sink::On>(&sink));
+    auto fireElsewhere = [this](int value) {
+        std::thread([this, value] { Events().Fire(nullptr, kPing, value); }).join();
+    };
+    fireElsewhere(1);
+    Events().Fire(nullptr, kPing, 2);
+    fireElsewhere(3);
+    fireElsewhere(4);
+    Events().Fire(nullptr, kPing, 5);
+    fireElsewhere(6);
+    EXPECT_EQ(Events().EventCount(), 6);
+    Events().Update(0, 0);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
 TEST(EventPoolTest, MisuseFailsWithItsMessage) {
     struct Probe {
         void On(ObjectRef, const GameEventArgs&) {}
@@ -360,6 +420,13 @@ TEST(EventPoolTest, MisuseFailsWithItsMessage) {
          "Event '8' not allow no handler."},
         {"no payload", EventPoolMode::AllowNoHandler, [](EventPool& p) { p.Fire(nullptr, nullptr); },
          "Event args is invalid."},
+        {"a payload queued twice", EventPoolMode::AllowNoHandler,
+         [](EventPool& p) {
+             auto* e = ReferencePool::Acquire<EventData<>>()->Init(9);
+             p.Fire(nullptr, e);
+             p.Fire(nullptr, e);
+         },
+         "Event args is already queued."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,20 @@
 
 namespace brumbix {
 
+namespace detail {
+
+// Texts and other containers keep their room, so a payload reused from the pool does not allocate again.
+template <class V>
+void ClearEventValue(V& value) {
+    if constexpr (requires { value.clear(); }) {
+        value.clear();
+    } else {
+        value = V{};
+    }
+}
+
+} // namespace detail
+
 // The pooled payloads: an id and none to three values. Clear sets the id to 0 and every value to its
 // empty value (0, false, empty text, no object).
 template <class... Ts>
@@ -32,14 +46,16 @@ template <class T>
 class EventData<T> final : public GameEventArgs {
 public:
     int Id() const override { return EventId; }
-    EventData* Init(int id, T data) {
+    // Assigns in place, so a text reuses the room the payload kept.
+    template <class U>
+    requires std::is_assignable_v<T&, U&&> EventData* Init(int id, U&& data) {
         EventId = id;
-        Data = std::move(data);
+        Data = std::forward<U>(data);
         return this;
     }
     void Clear() override {
         EventId = 0;
-        Data = T{};
+        detail::ClearEventValue(Data);
     }
 
     int EventId = 0;
@@ -50,16 +66,18 @@ template <class T, class K>
 class EventData<T, K> final : public GameEventArgs {
 public:
     int Id() const override { return EventId; }
-    EventData* Init(int id, T dataT, K dataK) {
+    template <class U, class V>
+    requires(std::is_assignable_v<T&, U&&>&& std::is_assignable_v<K&, V&&>) EventData* Init(int id, U&& dataT,
+                                                                                            V&& dataK) {
         EventId = id;
-        DataT = std::move(dataT);
-        DataK = std::move(dataK);
+        DataT = std::forward<U>(dataT);
+        DataK = std::forward<V>(dataK);
         return this;
     }
     void Clear() override {
         EventId = 0;
-        DataT = T{};
-        DataK = K{};
+        detail::ClearEventValue(DataT);
+        detail::ClearEventValue(DataK);
     }
 
     int EventId = 0;
@@ -71,18 +89,20 @@ template <class T, class K, class M>
 class EventData<T, K, M> final : public GameEventArgs {
 public:
     int Id() const override { return EventId; }
-    EventData* Init(int id, T dataT, K dataK, M dataM) {
+    template <class U, class V, class W>
+    requires(std::is_assignable_v<T&, U&&>&& std::is_assignable_v<K&, V&&>&& std::is_assignable_v<M&, W&&>)
+        EventData* Init(int id, U&& dataT, V&& dataK, W&& dataM) {
         EventId = id;
-        DataT = std::move(dataT);
-        DataK = std::move(dataK);
-        DataM = std::move(dataM);
+        DataT = std::forward<U>(dataT);
+        DataK = std::forward<V>(dataK);
+        DataM = std::forward<W>(dataM);
         return this;
     }
     void Clear() override {
         EventId = 0;
-        DataT = T{};
-        DataK = K{};
-        DataM = M{};
+        detail::ClearEventValue(DataT);
+        detail::ClearEventValue(DataK);
+        detail::ClearEventValue(DataM);
     }
 
     int EventId = 0;

@@ -47,25 +47,26 @@ public:
     // The object whose method this calls (its whole-object address), or null for a free function.
     const void* Owner() const { return m_Owner; }
 
-    void operator()(ObjectRef sender, const GameEventArgs& e) const { m_Call(m_Receiver, sender, e); }
+    // The sender by reference: a copy of it made just before the call stalls on its store.
+    void operator()(const ObjectRef& sender, const GameEventArgs& e) const { m_Call(m_Receiver, sender, e); }
 
     friend bool operator==(const EventHandler& a, const EventHandler& b) {
         return a.m_Tag == b.m_Tag && a.m_Owner == b.m_Owner;
     }
 
 private:
-    using Call = void (*)(void* receiver, ObjectRef sender, const GameEventArgs& e);
+    using Call = void (*)(void* receiver, const ObjectRef& sender, const GameEventArgs& e);
 
     // One distinct address per method or function, so that identical method bodies never compare equal.
     template <auto M>
     static constexpr char s_Tag = 0;
 
     template <auto Method, class R>
-    static void CallMethod(void* receiver, ObjectRef sender, const GameEventArgs& e) {
+    static void CallMethod(void* receiver, const ObjectRef& sender, const GameEventArgs& e) {
         (static_cast<R*>(receiver)->*Method)(sender, e);
     }
     template <Function F>
-    static void CallFunction(void*, ObjectRef sender, const GameEventArgs& e) {
+    static void CallFunction(void*, const ObjectRef& sender, const GameEventArgs& e) {
         F(sender, e);
     }
 

@@ -72,8 +72,8 @@ public:
 private:
     template <class... Args>
     static GameEventArgs* Make(int id, Args&&... data) {
-        return ReferencePool::Acquire<EventData<EventValue<Args>...>>()->Init(
-            id, EventValue<Args>(std::forward<Args>(data))...);
+        return ReferencePool::Acquire<EventData<EventValue<Args>...>>()->Init(id,
+                                                                              std::forward<Args>(data)...);
     }
 
     EventPool m_EventPool;

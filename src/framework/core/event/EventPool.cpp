@@ -9,10 +9,7 @@
 
 namespace brumbix {
 
-EventPool::EventPool(EventPoolMode mode) : m_EventPoolMode(mode) {
-    m_Cursors.reserve(16);
-    m_Queue.reserve(64);
-    m_Draining.reserve(64);
+EventPool::EventPool(EventPoolMode mode) : m_EventPoolMode(mode), m_Drainer(std::this_thread::get_id()) {
     m_Slots.resize(64);
 }
 
@@ -24,9 +21,16 @@ std::size_t SlotOf(int id, std::size_t slotCount) {
     return static_cast<std::size_t>(h) & (slotCount - 1);
 }
 
+std::size_t NextLive(const std::vector<EventHandler>& handlers, std::size_t i) {
+    while (i < handlers.size() && !handlers[i]) {
+        ++i;
+    }
+    return i;
+}
+
 } // namespace
 
-EventPool::HandlerList* EventPool::FindList(int id) const {
+inline EventPool::HandlerList* EventPool::FindList(int id) const {
     for (std::size_t i = SlotOf(id, m_Slots.size());; i = (i + 1) & (m_Slots.size() - 1)) {
         const Slot& slot = m_Slots[i];
         if (slot.List == nullptr || slot.Id == id) {
@@ -61,22 +65,21 @@ EventPool::HandlerList& EventPool::AddList(int id) {
 
 EventPool::~EventPool() {
     // The pool may outlive the object pool at process exit, so queued payloads are freed here.
-    for (std::size_t i = m_DrainNext; i < m_Draining.size(); ++i) {
-        delete m_Draining[i].EventArgs;
-    }
-    for (const Event& event : m_Queue) {
-        delete event.EventArgs;
+    TakeShared();
+    while (m_LocalHead != nullptr) {
+        delete PopLocal();
     }
 }
 
 int EventPool::Count(int id) const {
     const HandlerList* list = FindList(id);
-    return list == nullptr ? 0 : static_cast<int>(list->size());
+    return list == nullptr ? 0 : list->Live();
 }
 
 bool EventPool::Check(int id, const EventHandler& handler) const {
     const HandlerList* list = FindList(id);
-    return handler && list != nullptr && std::find(list->begin(), list->end(), handler) != list->end();
+    return handler && list != nullptr &&
+           std::find(list->Handlers.begin(), list->Handlers.end(), handler) != list->Handlers.end();
 }
 
 void EventPool::Subscribe(int id, const EventHandler& handler) {
@@ -85,14 +88,14 @@ void EventPool::Subscribe(int id, const EventHandler& handler) {
     }
     HandlerList* found = FindList(id);
     if (found == nullptr) {
-        AddList(id).push_back(handler);
+        AddList(id).Handlers.push_back(handler);
         return;
     }
-    HandlerList& list = *found;
+    std::vector<EventHandler>& handlers = found->Handlers;
     const bool multi = HasFlag(m_EventPoolMode, EventPoolMode::AllowMultiHandler);
     if (multi && (HasFlag(m_EventPoolMode, EventPoolMode::AllowDuplicateHandler) ||
-                  std::find(list.begin(), list.end(), handler) == list.end())) {
-        list.push_back(handler);
+                  std::find(handlers.begin(), handlers.end(), handler) == handlers.end())) {
+        handlers.push_back(handler);
         return;
     }
     throw GameException(multi ? Format("Event '{0}' not allow duplicate handler.", id)
@@ -103,14 +106,13 @@ void EventPool::Unsubscribe(int id, const EventHandler& handler) {
     if (!handler) {
         throw GameException("Event handler is invalid.");
     }
-    HandlerList* found = FindList(id);
-    if (found == nullptr) {
+    HandlerList* list = FindList(id);
+    if (list == nullptr) {
         return;
     }
-    HandlerList& list = *found;
-    auto node = std::find(list.begin(), list.end(), handler);
-    if (node != list.end()) {
-        Erase(list, node);
+    const auto found = std::find(list->Handlers.begin(), list->Handlers.end(), handler);
+    if (found != list->Handlers.end()) {
+        Remove(*list, static_cast<std::size_t>(found - list->Handlers.begin()));
     }
 }
 
@@ -119,12 +121,10 @@ void EventPool::UnsubscribeOwner(ObjectRef owner) {
         return;
     }
     for (const auto& list : m_Lists) {
-        for (auto node = list->begin(); node != list->end();) {
-            auto next = std::next(node);
-            if (node->Owner() == owner.Identity()) {
-                Erase(*list, node);
+        for (std::size_t i = list->Handlers.size(); i-- > 0;) {
+            if (list->Handlers[i].Owner() == owner.Identity()) {
+                Remove(*list, i);
             }
-            node = next;
         }
     }
     if (m_DefaultHandler && m_DefaultHandler.Owner() == owner.Identity()) {
@@ -132,96 +132,111 @@ void EventPool::UnsubscribeOwner(ObjectRef owner) {
     }
 }
 
-void EventPool::Erase(HandlerList& list, HandlerList::iterator node) {
-    // A walk about to call this handler skips it instead of following a dead link.
-    for (Cursor* cursor : m_Cursors) {
-        if (!cursor->Stopped && cursor->List == &list && cursor->Next == node) {
-            ++cursor->Next;
-        }
+void EventPool::Remove(HandlerList& list, std::size_t index) {
+    if (list.Walks > 0) {
+        list.Handlers[index] = {};
+        ++list.Dead;
+    } else {
+        list.Handlers.erase(list.Handlers.begin() + static_cast<std::ptrdiff_t>(index));
     }
-    list.erase(node);
 }
 
-void EventPool::Fire(ObjectRef sender, GameEventArgs* e) {
-    if (e == nullptr) {
-        throw GameException("Event args is invalid.");
-    }
-    std::lock_guard lock(m_Mutex);
-    m_Queue.push_back(Event{sender, e});
-    m_EventCount.fetch_add(1, std::memory_order_relaxed);
+void EventPool::FailFire(const GameEventArgs* e) {
+    // A queued payload's links would be overwritten and the queue cut.
+    throw GameException(e == nullptr ? "Event args is invalid." : "Event args is already queued.");
 }
 
-void EventPool::FireNow(ObjectRef sender, GameEventArgs* e) {
+void EventPool::PushShared(GameEventArgs* e) {
+    // Counted first, so that the count never runs behind the stack.
+    m_SharedCount.fetch_add(1, std::memory_order_relaxed);
+    GameEventArgs* head = m_SharedHead.load(std::memory_order_relaxed);
+    do {
+        e->m_QueueNext = head;
+    } while (
+        !m_SharedHead.compare_exchange_weak(head, e, std::memory_order_release, std::memory_order_relaxed));
+}
+
+void EventPool::FireNow(const ObjectRef& sender, GameEventArgs* e) {
     if (e == nullptr) {
         throw GameException("Event args is invalid.");
     }
     HandleEvent(sender, *e);
 }
 
-void EventPool::Update() {
-    // A drain inside a drain (a handler calling Update) dispatches from the same taken queue.
-    for (;;) {
-        if (m_DrainNext == m_Draining.size()) {
-            m_Draining.clear();
-            m_DrainNext = 0;
-            std::lock_guard lock(m_Mutex);
-            if (m_Queue.empty()) {
-                return;
-            }
-            m_Draining.swap(m_Queue);
-        }
-        const Event event = m_Draining[m_DrainNext++];
-        m_EventCount.fetch_sub(1, std::memory_order_relaxed);
-        try {
-            HandleEvent(event.Sender, *event.EventArgs);
-        } catch (...) {
-            // What is left waits for the next drain, as it would have in the queue.
-            Requeue();
-            throw;
-        }
+inline GameEventArgs* EventPool::PopLocal() {
+    GameEventArgs* e = m_LocalHead;
+    m_LocalHead = e->m_QueueNext;
+    if (m_LocalHead == nullptr) {
+        m_LocalTail = nullptr;
     }
+    e->m_QueueNext = nullptr;
+    e->m_Queued = false;
+    --m_LocalSize;
+    return e;
 }
 
-void EventPool::Requeue() {
-    if (m_DrainNext == m_Draining.size()) {
-        return;
+bool EventPool::TakeShared() {
+    if (m_SharedHead.load(std::memory_order_relaxed) == nullptr) {
+        return false;
     }
-    std::lock_guard lock(m_Mutex);
-    m_Queue.insert(m_Queue.begin(), m_Draining.begin() + static_cast<std::ptrdiff_t>(m_DrainNext),
-                   m_Draining.end());
-    m_Draining.clear();
-    m_DrainNext = 0;
+    GameEventArgs* node = m_SharedHead.exchange(nullptr, std::memory_order_acquire);
+    // The stack holds the newest first; turning it round gives the order they were queued in.
+    GameEventArgs* oldest = nullptr;
+    GameEventArgs* const newest = node;
+    int taken = 0;
+    while (node != nullptr) {
+        GameEventArgs* next = node->m_QueueNext;
+        node->m_QueueNext = oldest;
+        oldest = node;
+        node = next;
+        ++taken;
+    }
+    if (m_LocalTail == nullptr) {
+        m_LocalHead = oldest;
+    } else {
+        m_LocalTail->m_QueueNext = oldest;
+    }
+    m_LocalTail = newest;
+    // Counted locally first, so that another thread may see the count run ahead but never behind.
+    m_LocalSize += taken;
+    PublishLocal();
+    m_SharedCount.fetch_sub(taken, std::memory_order_relaxed);
+    return true;
+}
+
+void EventPool::Update() {
+    m_Drainer.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    struct Publish {
+        EventPool& Pool;
+        ~Publish() { Pool.PublishLocal(); }
+    } publish{*this};
+    // A drain inside a drain (a handler calling Update) dispatches from the same queue. A handler that
+    // throws leaves the rest queued for the next drain.
+    while (m_LocalHead != nullptr || TakeShared()) {
+        GameEventArgs* e = PopLocal();
+        HandleEvent(e->m_QueueSender, *e);
+    }
 }
 
 void EventPool::Shutdown() {
-    for (std::size_t i = m_DrainNext; i < m_Draining.size(); ++i) {
-        m_EventCount.fetch_sub(1, std::memory_order_relaxed);
-        ReferencePool::Release(m_Draining[i].EventArgs);
+    TakeShared();
+    while (m_LocalHead != nullptr) {
+        ReferencePool::Release(PopLocal());
     }
-    m_DrainNext = m_Draining.size();
-    {
-        std::lock_guard lock(m_Mutex);
-        for (const Event& event : m_Queue) {
-            ReferencePool::Release(event.EventArgs);
-        }
-        m_EventCount.fetch_sub(static_cast<int>(m_Queue.size()), std::memory_order_relaxed);
-        m_Queue.clear();
-    }
-    for (Cursor* cursor : m_Cursors) {
-        cursor->Stopped = true;
-    }
+    PublishLocal();
+    ++m_Generation;
     m_Lists.clear();
     std::fill(m_Slots.begin(), m_Slots.end(), Slot{});
     m_DefaultHandler = {};
 }
 
-void EventPool::HandleEvent(ObjectRef sender, GameEventArgs& e) {
+inline void EventPool::HandleEvent(const ObjectRef& sender, GameEventArgs& e) {
     const int id = e.Id();
     bool handled = false;
     // The payload goes back to the pool however the dispatch ends, a throwing handler included.
     try {
         HandlerList* list = FindList(id);
-        if (list != nullptr && !list->empty()) {
+        if (list != nullptr && list->Live() > 0) {
             handled = true;
             Walk(*list, sender, e);
         } else if (m_DefaultHandler) {
@@ -239,18 +254,33 @@ void EventPool::HandleEvent(ObjectRef sender, GameEventArgs& e) {
     }
 }
 
-void EventPool::Walk(HandlerList& list, ObjectRef sender, const GameEventArgs& e) {
-    Cursor cursor{&list, list.begin(), false};
-    m_Cursors.push_back(&cursor);
-    struct PopOnExit {
-        std::vector<Cursor*>& Cursors;
-        ~PopOnExit() { Cursors.pop_back(); }
-    } pop{m_Cursors};
-    // A handler added while the last one runs joins after the walk's end, so it waits for the next event.
-    while (!cursor.Stopped && cursor.Next != list.end()) {
-        const EventHandler handler = *cursor.Next;
-        ++cursor.Next;
+inline void EventPool::Walk(HandlerList& list, const ObjectRef& sender, const GameEventArgs& e) {
+    struct EndWalk {
+        EventPool& Pool;
+        HandlerList& List;
+        unsigned Generation;
+        ~EndWalk() {
+            // After a Shutdown the list is gone.
+            if (Pool.m_Generation == Generation && --List.Walks == 0 && List.Dead > 0) {
+                std::erase_if(List.Handlers, [](const EventHandler& h) { return !h; });
+                List.Dead = 0;
+            }
+        }
+    } end{*this, list, m_Generation};
+    ++list.Walks;
+    // Handlers are called by index from a copy, since a handler may grow the vector. One subscribed
+    // meanwhile joins this walk unless the walk has reached its last handler.
+    const std::vector<EventHandler>& handlers = list.Handlers;
+    std::size_t i = NextLive(handlers, 0);
+    while (i < handlers.size()) {
+        const EventHandler handler = handlers[i];
+        const std::size_t next = NextLive(handlers, i + 1);
+        const bool last = next == handlers.size();
         handler(sender, e);
+        if (last || m_Generation != end.Generation) {
+            return;
+        }
+        i = NextLive(handlers, next);
     }
 }
 

@@ -7,17 +7,17 @@
 
 #include <atomic>
 #include <cstddef>
-#include <list>
 #include <memory>
-#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace brumbix {
 
 // Handlers by event id, and the queue of events waiting for the next drain. Fire may be called from any
-// thread; everything else belongs to the main thread. A Fire takes the queue's lock once; a drain takes
-// the queue whole under it and dispatches without it, so handlers may queue more events, which the same
-// drain dispatches after the ones already taken, and other threads never wait on a handler.
+// thread; everything else belongs to the thread that drains (the main thread). The drainer's own events
+// go straight into its queue; other threads push theirs onto a lock-free stack that the drain takes whole
+// with one exchange. Handlers may queue more events, which the same drain dispatches after the ones
+// already taken, and other threads never wait on a handler.
 class EventPool {
 public:
     explicit EventPool(EventPoolMode mode);
@@ -27,8 +27,12 @@ public:
 
     // Ids that have a handler list (one emptied by unsubscribing still counts).
     int EventHandlerCount() const { return static_cast<int>(m_Lists.size()); }
-    // Entries waiting in the queue; readable from any thread.
-    int EventCount() const { return m_EventCount.load(std::memory_order_relaxed); }
+    // Entries waiting in the queue; readable from any thread. Another thread may see it run ahead of the
+    // drain in progress, never behind it.
+    int EventCount() const {
+        const int local = OnDrainer() ? m_LocalSize : m_LocalCount.load(std::memory_order_relaxed);
+        return local + m_SharedCount.load(std::memory_order_relaxed);
+    }
 
     int Count(int id) const;
     bool Check(int id, const EventHandler& handler) const;
@@ -38,10 +42,28 @@ public:
     void UnsubscribeOwner(ObjectRef owner);
     void SetDefaultHandler(const EventHandler& handler) { m_DefaultHandler = handler; }
 
-    // Queues a pooled payload for the next drain.
-    void Fire(ObjectRef sender, GameEventArgs* e);
+    // Queues a pooled payload for the next drain. Inline, since the drainer's own events take no atomic.
+    void Fire(const ObjectRef& sender, GameEventArgs* e) {
+        if (e == nullptr || e->m_Queued) {
+            FailFire(e);
+        }
+        e->m_Queued = true;
+        e->m_QueueSender = sender;
+        if (!OnDrainer()) {
+            PushShared(e);
+            return;
+        }
+        // Whatever other threads queued before this goes first.
+        if (m_SharedHead.load(std::memory_order_relaxed) != nullptr) {
+            TakeShared();
+        }
+        e->m_QueueNext = nullptr;
+        (m_LocalTail == nullptr ? m_LocalHead : m_LocalTail->m_QueueNext) = e;
+        m_LocalTail = e;
+        m_LocalCount.store(++m_LocalSize, std::memory_order_relaxed);
+    }
     // Dispatches a pooled payload at once.
-    void FireNow(ObjectRef sender, GameEventArgs* e);
+    void FireNow(const ObjectRef& sender, GameEventArgs* e);
 
     // Drains the queue, including what handlers queue meanwhile.
     void Update();
@@ -49,27 +71,29 @@ public:
     void Shutdown();
 
 private:
-    using HandlerList = std::list<EventHandler>;
+    // One id's handlers in subscription order. While a walk is on the list, a removed handler is left as
+    // an empty entry, and the last walk to end packs the list, so walks index it safely.
+    struct HandlerList {
+        std::vector<EventHandler> Handlers;
+        int Dead = 0;
+        int Walks = 0;
 
-    struct Event {
-        ObjectRef Sender;
-        GameEventArgs* EventArgs = nullptr;
+        int Live() const { return static_cast<int>(Handlers.size()) - Dead; }
     };
 
-    // A dispatch in progress: the handler it calls next, moved on when that handler is unsubscribed.
-    struct Cursor {
-        HandlerList* List = nullptr;
-        HandlerList::iterator Next;
-        bool Stopped = false;
-    };
-
-    HandlerList* FindList(int id) const;
+    // Inline: defined in the source file and used only there, so the dispatch path is one function.
+    inline HandlerList* FindList(int id) const;
     HandlerList& AddList(int id);
-    void HandleEvent(ObjectRef sender, GameEventArgs& e);
-    void Walk(HandlerList& list, ObjectRef sender, const GameEventArgs& e);
-    void Erase(HandlerList& list, HandlerList::iterator node);
-    // Puts back what a drain had taken but not dispatched, ahead of what was queued since.
-    void Requeue();
+    void Remove(HandlerList& list, std::size_t index);
+    inline void HandleEvent(const ObjectRef& sender, GameEventArgs& e);
+    inline void Walk(HandlerList& list, const ObjectRef& sender, const GameEventArgs& e);
+    bool OnDrainer() const { return std::this_thread::get_id() == m_Drainer.load(std::memory_order_relaxed); }
+    [[noreturn]] static void FailFire(const GameEventArgs* e);
+    void PushShared(GameEventArgs* e);
+    // Appends what other threads queued to the drainer's queue, oldest first; false when there was none.
+    bool TakeShared();
+    inline GameEventArgs* PopLocal();
+    void PublishLocal() { m_LocalCount.store(m_LocalSize, std::memory_order_relaxed); }
 
     // m_EventHandlers: the lists, and a power-of-two open-addressing index over them by id, since every
     // dispatch looks one up. Lists are never removed before Shutdown, so their addresses hold.
@@ -81,14 +105,20 @@ private:
     std::vector<Slot> m_Slots;
     EventPoolMode m_EventPoolMode;
     EventHandler m_DefaultHandler;
-    std::vector<Cursor*> m_Cursors;
+    // Bumped by Shutdown: a walk in progress sees it and stops touching the lists it freed.
+    unsigned m_Generation = 0;
 
-    // The queue, and the one a drain took; both keep their room, so a steady flow allocates nothing.
-    mutable std::mutex m_Mutex;
-    std::vector<Event> m_Queue;
-    std::vector<Event> m_Draining;
-    std::size_t m_DrainNext = 0; // m_Draining's next event to dispatch
-    std::atomic<int> m_EventCount{0};
+    // The drainer's queue, linked through the payloads; only the drainer touches it. Its size is
+    // published for other threads when it grows and when a drain ends, not at every dispatch.
+    std::atomic<std::thread::id> m_Drainer;
+    GameEventArgs* m_LocalHead = nullptr;
+    GameEventArgs* m_LocalTail = nullptr;
+    int m_LocalSize = 0;
+    std::atomic<int> m_LocalCount{0};
+
+    // What other threads queued, newest first, on its own cache line.
+    alignas(64) std::atomic<GameEventArgs*> m_SharedHead{nullptr};
+    std::atomic<int> m_SharedCount{0};
 };
 
 } // namespace brumbix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/event/ObjectRef.h"
 #include "framework/core/pool/IReference.h"
 
 namespace brumbix {
@@ -12,6 +13,13 @@ public:
 };
 
 // What handlers receive.
-class GameEventArgs : public BaseEventArgs {};
+class GameEventArgs : public BaseEventArgs {
+private:
+    friend class EventPool;
+    // A queued payload is its own queue entry, so queuing allocates nothing and takes no lock.
+    GameEventArgs* m_QueueNext = nullptr;
+    ObjectRef m_QueueSender;
+    bool m_Queued = false;
+};
 
 } // namespace brumbix
