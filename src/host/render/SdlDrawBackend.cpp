@@ -119,9 +119,7 @@ SdlDrawBackend::~SdlDrawBackend() {
     for (auto& [id, entry] : m_Textures) {
         SDL_DestroyTexture(entry.texture);
     }
-    if (m_Layer != nullptr) {
-        SDL_DestroyTexture(m_Layer);
-    }
+    DropLayers();
 }
 
 SDL_Texture* SdlDrawBackend::TextureFor(const UiTexture& texture) {
@@ -158,7 +156,7 @@ void SdlDrawBackend::Draw(const DrawList& list) {
     }
 }
 
-void SdlDrawBackend::DrawCommands(const DrawList& list, Which which) {
+void SdlDrawBackend::DrawCommands(const DrawList& list, Which which, int layer) {
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
     const auto& commands = list.Commands();
@@ -168,7 +166,10 @@ void SdlDrawBackend::DrawCommands(const DrawList& list, Which which) {
         if (command.indexCount == 0) {
             continue;
         }
-        if (which != Which::All && m_Seen[i].cached != (which == Which::Cached)) {
+        if (which != Which::All && (m_Seen[i].role != (which == Which::Lifted   ? Role::Lifted
+                                                       : which == Which::Cached ? Role::Cached
+                                                                                : Role::Pinned) ||
+                                    (which != Which::Lifted && m_Seen[i].layer != layer))) {
             continue;
         }
         if (command.clipped) {
@@ -198,38 +199,64 @@ void SdlDrawBackend::DrawLayered(const DrawList& list) {
     SDL_Rect viewport{};
     SDL_RenderGetViewport(&m_Renderer, &viewport);
     bool settled = false;
-    const bool holds = Compare(list, settled);
+    const bool sameShape = Compare(list, settled);
     if (viewport.w <= 0 || viewport.h <= 0) {
         DrawCommands(list, Which::All);
         return;
     }
-    if (!holds || settled || !m_LayerValid || viewport.w != m_LayerWidth || viewport.h != m_LayerHeight) {
-        if (!MakeLayer(viewport.w, viewport.h)) {
+    if (!sameShape || settled || viewport.w != m_LayerWidth || viewport.h != m_LayerHeight) {
+        if (viewport.w != m_LayerWidth || viewport.h != m_LayerHeight) {
+            DropLayers();
+            m_LayerWidth = viewport.w;
+            m_LayerHeight = viewport.h;
+        }
+        ChooseCached(list);
+        for (LayerTexture& layer : m_Layers) {
+            layer.valid = false;
+        }
+    }
+    SDL_Texture* target = nullptr;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    bool away = false;
+    for (int k = 0; k < m_LayerCount; ++k) {
+        LayerTexture& layer = m_Layers[static_cast<std::size_t>(k)];
+        if (layer.valid) {
+            continue;
+        }
+        if (!MakeLayer(layer)) {
+            if (away) {
+                SDL_SetRenderTarget(&m_Renderer, target);
+                SDL_RenderSetViewport(&m_Renderer, &viewport);
+                SDL_SetRenderDrawColor(&m_Renderer, r, g, b, a);
+            }
             DrawCommands(list, Which::All);
             return;
         }
-        ChooseCached(list);
-        SDL_Texture* target = SDL_GetRenderTarget(&m_Renderer);
-        Uint8 r = 0, g = 0, b = 0, a = 0;
-        SDL_GetRenderDrawColor(&m_Renderer, &r, &g, &b, &a);
-        SDL_SetRenderTarget(&m_Renderer, m_Layer);
+        if (!away) {
+            target = SDL_GetRenderTarget(&m_Renderer);
+            SDL_GetRenderDrawColor(&m_Renderer, &r, &g, &b, &a);
+            away = true;
+        }
+        SDL_SetRenderTarget(&m_Renderer, layer.texture);
         SDL_SetRenderDrawColor(&m_Renderer, 0, 0, 0, 0);
         SDL_RenderClear(&m_Renderer);
-        DrawCommands(list, Which::Cached);
-        if (m_LayerUsed) {
-            SortTiles();
-        }
+        DrawCommands(list, Which::Cached, k);
+        SortTiles(layer);
+        layer.valid = true;
+        ++m_LayerRedraws;
+    }
+    if (away) {
         SDL_SetRenderTarget(&m_Renderer, target);
         SDL_RenderSetViewport(&m_Renderer, &viewport);
         SDL_SetRenderDrawColor(&m_Renderer, r, g, b, a);
-        m_LayerValid = true;
-        ++m_LayerRedraws;
     }
-    if (m_LayerUsed) {
-        DrawTiles(m_OpaqueTiles, SDL_BLENDMODE_NONE);
-        DrawTiles(m_BlendTiles, PremultipliedBlend());
+    for (int k = 0; k < m_LayerCount; ++k) {
+        const LayerTexture& layer = m_Layers[static_cast<std::size_t>(k)];
+        DrawTiles(layer, layer.opaque, SDL_BLENDMODE_NONE);
+        DrawTiles(layer, layer.blend, PremultipliedBlend());
+        DrawCommands(list, Which::Pinned, k);
     }
-    DrawCommands(list, Which::Live);
+    DrawCommands(list, Which::Lifted);
 }
 
 bool SdlDrawBackend::Compare(const DrawList& list, bool& settled) {
@@ -264,15 +291,17 @@ bool SdlDrawBackend::Compare(const DrawList& list, bool& settled) {
             same = indices[now.firstIndex + k] - now.firstVertex ==
                    m_LastIndices[seen.firstIndex + k] - seen.firstVertex;
         }
-        same = same && (now.vertexCount == 0 ||
-                        std::memcmp(vertices.data() + now.firstVertex, m_LastVertices.data() + seen.firstVertex,
-                                    sizeof(SDL_Vertex) * static_cast<std::size_t>(now.vertexCount)) == 0);
+        same =
+            same && (now.vertexCount == 0 ||
+                     std::memcmp(vertices.data() + now.firstVertex, m_LastVertices.data() + seen.firstVertex,
+                                 sizeof(SDL_Vertex) * static_cast<std::size_t>(now.vertexCount)) == 0);
         now.quiet = same ? static_cast<std::uint16_t>(std::min<int>(seen.quiet + 1, 0xFFFF)) : 0;
-        now.cached = same && seen.cached;
-        if (!same && seen.cached) {
-            holds = false;
+        now.role = seen.role;
+        now.layer = seen.layer;
+        if (!same && seen.role == Role::Cached && seen.layer < m_LayerCount) {
+            m_Layers[seen.layer].valid = false;
         }
-        if (same && !seen.cached && now.quiet == kSettledFrames) {
+        if (same && seen.role != Role::Cached && now.quiet == kSettledFrames) {
             settled = true;
         }
         seen = now;
@@ -297,20 +326,45 @@ void SdlDrawBackend::ChooseCached(const DrawList& list) {
                    std::max(box.bottom, p.y)};
         }
         m_Boxes[i] = seen.clipped ? Clipped(box, seen.clip) : box;
-        m_Seen[i].cached = seen.indexCount > 0 && seen.quiet > 0;
+        m_Seen[i].role = seen.indexCount > 0 && seen.quiet == 0 ? Role::Lifted : Role::Cached;
     }
-    // From the top down, so that a command kept in the layer holds back the live ones under it too.
-    m_LayerUsed = false;
+    // From the top down: a live command goes on top of everything when nothing above it covers it, else
+    // it stays in its place between two layers while there are layers to spare, else it goes into one.
+    // Live commands side by side, or with nothing cached above them, need no layer of their own.
+    int layers = 1;
+    bool cachedAbove = false;
     for (std::size_t i = m_Seen.size(); i-- > 0;) {
         Seen& seen = m_Seen[i];
-        if (!seen.cached && seen.indexCount > 0 && OverlapsCachedAbove(list, i)) {
-            seen.cached = true;
+        if (seen.role == Role::Lifted && Covered(list, i)) {
+            if (!cachedAbove) {
+                seen.role = Role::Pinned;
+            } else if (layers < kMaxLayers) {
+                seen.role = Role::Pinned;
+                ++layers;
+            } else {
+                seen.role = Role::Cached;
+            }
         }
-        m_LayerUsed = m_LayerUsed || seen.cached;
+        if (seen.role == Role::Pinned) {
+            cachedAbove = false;
+        } else if (seen.role == Role::Cached && seen.indexCount > 0) {
+            cachedAbove = true;
+        }
     }
+    int layer = 0;
+    bool afterPin = false;
+    for (Seen& seen : m_Seen) {
+        if (seen.role == Role::Cached && afterPin) {
+            ++layer;
+            afterPin = false;
+        }
+        afterPin = afterPin || seen.role == Role::Pinned;
+        seen.layer = static_cast<std::uint8_t>(layer);
+    }
+    m_LayerCount = layer + 1;
 }
 
-bool SdlDrawBackend::OverlapsCachedAbove(const DrawList& list, std::size_t live) const {
+bool SdlDrawBackend::Covered(const DrawList& list, std::size_t live) const {
     // A pixel more all round: the edge pixels a rasteriser rounds either way.
     const Box& own = m_Boxes[live];
     const Box box{own.left - 1.0f, own.top - 1.0f, own.right + 1.0f, own.bottom + 1.0f};
@@ -318,13 +372,15 @@ bool SdlDrawBackend::OverlapsCachedAbove(const DrawList& list, std::size_t live)
     const auto& indices = list.Indices();
     for (std::size_t j = live + 1; j < m_Seen.size(); ++j) {
         const Seen& seen = m_Seen[j];
-        if (!seen.cached || !Overlap(box, m_Boxes[j])) {
+        if (seen.role == Role::Lifted || !Overlap(box, m_Boxes[j])) {
             continue;
         }
         for (int k = 0; k + 2 < seen.indexCount; k += 3) {
             const SDL_FPoint& a = vertices[static_cast<std::size_t>(indices[seen.firstIndex + k])].position;
-            const SDL_FPoint& b = vertices[static_cast<std::size_t>(indices[seen.firstIndex + k + 1])].position;
-            const SDL_FPoint& c = vertices[static_cast<std::size_t>(indices[seen.firstIndex + k + 2])].position;
+            const SDL_FPoint& b =
+                vertices[static_cast<std::size_t>(indices[seen.firstIndex + k + 1])].position;
+            const SDL_FPoint& c =
+                vertices[static_cast<std::size_t>(indices[seen.firstIndex + k + 2])].position;
             Box triangle{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
                          std::max({a.y, b.y, c.y})};
             if (seen.clipped) {
@@ -338,15 +394,15 @@ bool SdlDrawBackend::OverlapsCachedAbove(const DrawList& list, std::size_t live)
     return false;
 }
 
-void SdlDrawBackend::SortTiles() {
+void SdlDrawBackend::SortTiles(LayerTexture& layer) {
     const int width = m_LayerWidth;
     const int height = m_LayerHeight;
-    m_OpaqueTiles.clear();
-    m_BlendTiles.clear();
+    layer.opaque.clear();
+    layer.blend.clear();
     m_LayerPixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     if (SDL_RenderReadPixels(&m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_LayerPixels.data(),
                              width * 4) != 0) {
-        AddTile(m_BlendTiles, 0, 0, width, height);
+        AddTile(layer.blend, 0, 0, width, height);
         return;
     }
     enum Kind { Clear, Opaque, Blend };
@@ -379,7 +435,7 @@ void SdlDrawBackend::SortTiles() {
             }
             if (kind != runKind || x0 >= width) {
                 if (runKind != Clear) {
-                    AddTile(runKind == Opaque ? m_OpaqueTiles : m_BlendTiles, runStart, y0,
+                    AddTile(runKind == Opaque ? layer.opaque : layer.blend, runStart, y0,
                             std::min(width, x0) - runStart, y1 - y0);
                 }
                 runStart = x0;
@@ -403,7 +459,8 @@ void SdlDrawBackend::AddTile(std::vector<SDL_Vertex>& tiles, int x, int y, int w
     tiles.push_back(corner(x, y + height));
 }
 
-void SdlDrawBackend::DrawTiles(const std::vector<SDL_Vertex>& tiles, SDL_BlendMode blend) {
+void SdlDrawBackend::DrawTiles(const LayerTexture& layer, const std::vector<SDL_Vertex>& tiles,
+                               SDL_BlendMode blend) {
     if (tiles.empty()) {
         return;
     }
@@ -414,35 +471,39 @@ void SdlDrawBackend::DrawTiles(const std::vector<SDL_Vertex>& tiles, SDL_BlendMo
             m_TileIndices.push_back(b + k);
         }
     }
-    SDL_SetTextureBlendMode(m_Layer, blend);
-    SDL_RenderGeometry(&m_Renderer, m_Layer, tiles.data(), static_cast<int>(tiles.size()), m_TileIndices.data(),
-                       static_cast<int>(indices));
+    SDL_SetTextureBlendMode(layer.texture, blend);
+    SDL_RenderGeometry(&m_Renderer, layer.texture, tiles.data(), static_cast<int>(tiles.size()),
+                       m_TileIndices.data(), static_cast<int>(indices));
 }
 
-bool SdlDrawBackend::MakeLayer(int width, int height) {
-    if (m_Layer != nullptr && width == m_LayerWidth && height == m_LayerHeight) {
+bool SdlDrawBackend::MakeLayer(LayerTexture& layer) {
+    if (layer.texture != nullptr) {
         return true;
     }
-    if (m_Layer != nullptr) {
-        SDL_DestroyTexture(m_Layer);
-    }
-    m_LayerValid = false;
-    m_Layer = SDL_CreateTexture(&m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (m_Layer == nullptr || SDL_SetTextureBlendMode(m_Layer, PremultipliedBlend()) != 0) {
+    layer.texture = SDL_CreateTexture(&m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      m_LayerWidth, m_LayerHeight);
+    if (layer.texture == nullptr || SDL_SetTextureBlendMode(layer.texture, PremultipliedBlend()) != 0) {
         ConsolePrint(ConsoleLevel::Warning,
-                     std::string("Cannot keep the interface in a texture, drawing it whole each frame: ") +
+                     std::string("Cannot keep the interface in textures, drawing it whole each frame: ") +
                          SDL_GetError());
-        if (m_Layer != nullptr) {
-            SDL_DestroyTexture(m_Layer);
-            m_Layer = nullptr;
-        }
+        DropLayers();
         m_Layered = false;
         return false;
     }
-    SDL_SetTextureScaleMode(m_Layer, SDL_ScaleModeNearest);
-    m_LayerWidth = width;
-    m_LayerHeight = height;
+    SDL_SetTextureScaleMode(layer.texture, SDL_ScaleModeNearest);
     return true;
+}
+
+void SdlDrawBackend::DropLayers() {
+    for (LayerTexture& layer : m_Layers) {
+        if (layer.texture != nullptr) {
+            SDL_DestroyTexture(layer.texture);
+        }
+        layer = LayerTexture{};
+    }
+    m_LayerCount = 0;
+    m_LayerWidth = 0;
+    m_LayerHeight = 0;
 }
 
 void SdlDrawBackend::DrawRun(SDL_Texture* texture, const DrawList& list, const DrawCommand& command) {

@@ -2,6 +2,7 @@
 
 #include <SDL_rect.h>
 #include <SDL_render.h>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,9 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
+    // Cached: drawn in a layer. Pinned: drawn live in its place between two layers. Lifted: drawn live
+    // over all the layers, as nothing above it in the list covers it.
+    enum class Role : std::uint8_t { Cached, Pinned, Lifted };
     // What a command drew last frame, its indices taken relative to its first vertex.
     struct Seen {
         std::uint64_t textureId = 0;
@@ -55,7 +59,14 @@ private:
         int firstVertex = 0;
         int vertexCount = 0;
         std::uint16_t quiet = 0; // frames in a row it stayed the same
-        bool cached = false;     // in the layer
+        Role role = Role::Cached;
+        std::uint8_t layer = 0; // the layer it is in, or (pinned) the one it is drawn over
+    };
+    struct LayerTexture {
+        SDL_Texture* texture = nullptr;
+        bool valid = false;
+        std::vector<SDL_Vertex> opaque; // quads of its tiles to copy as they are
+        std::vector<SDL_Vertex> blend;  // and those to blend
     };
     struct Box {
         float left = 0.0f;
@@ -67,22 +78,24 @@ private:
     SDL_Texture* TextureFor(const UiTexture& texture);
     void DropUnused();
     void DrawRun(SDL_Texture* texture, const DrawList& list, const DrawCommand& command);
-    enum class Which { All, Cached, Live };
+    enum class Which { All, Cached, Pinned, Lifted };
     static Box Clipped(const Box& box, const SDL_Rect& clip);
     static bool Overlap(const Box& a, const Box& b);
-    void DrawCommands(const DrawList& list, Which which);
+    void DrawCommands(const DrawList& list, Which which, int layer = 0);
     void DrawLayered(const DrawList& list);
-    // Compares the list with the last one and remembers it; false when the layer no longer holds what it
-    // should. `settled`: a live command stayed the same long enough to go into the layer.
+    // Compares the list with the last one and remembers it, marking the layers whose commands changed;
+    // false when the number of commands changed. `settled`: a live command stayed the same long enough
+    // to go into a layer.
     bool Compare(const DrawList& list, bool& settled);
     void ChooseCached(const DrawList& list);
-    // Whether a command in the layer above the live one in the list may cover some of its pixels.
-    bool OverlapsCachedAbove(const DrawList& list, std::size_t live) const;
-    bool MakeLayer(int width, int height);
+    // Whether a command not drawn live that lies above the live one in the list may cover its pixels.
+    bool Covered(const DrawList& list, std::size_t live) const;
+    bool MakeLayer(LayerTexture& layer);
+    void DropLayers();
     // Reads the layer back (it is the target) and sorts its tiles into clear, opaque and the rest.
-    void SortTiles();
+    void SortTiles(LayerTexture& layer);
     void AddTile(std::vector<SDL_Vertex>& tiles, int x, int y, int width, int height) const;
-    void DrawTiles(const std::vector<SDL_Vertex>& tiles, SDL_BlendMode blend);
+    void DrawTiles(const LayerTexture& layer, const std::vector<SDL_Vertex>& tiles, SDL_BlendMode blend);
 
     SDL_Renderer& m_Renderer;
     bool m_Software = false;
@@ -90,19 +103,19 @@ private:
     std::unordered_map<std::uint64_t, Entry> m_Textures;
     std::uint64_t m_Frame = 0;
 
-    SDL_Texture* m_Layer = nullptr;
+    // Live commands that something above covers split the cached ones into layers, each a texture of the
+    // screen's size: a few are worth it, more would cost as much to copy as to draw.
+    static constexpr int kMaxLayers = 3;
+    std::array<LayerTexture, kMaxLayers> m_Layers;
+    int m_LayerCount = 0;
     int m_LayerWidth = 0;
     int m_LayerHeight = 0;
-    bool m_LayerValid = false;
-    bool m_LayerUsed = false;
     std::uint64_t m_LayerRedraws = 0;
     std::vector<Seen> m_Seen;
     std::vector<SDL_Vertex> m_LastVertices;
     std::vector<int> m_LastIndices;
     std::vector<Box> m_Boxes;
     std::vector<std::uint32_t> m_LayerPixels;
-    std::vector<SDL_Vertex> m_OpaqueTiles;
-    std::vector<SDL_Vertex> m_BlendTiles;
     std::vector<int> m_TileIndices;
 };
 
