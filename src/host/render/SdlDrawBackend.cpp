@@ -399,18 +399,14 @@ void SdlDrawBackend::SortTiles(LayerTexture& layer) {
     const int height = m_LayerHeight;
     layer.opaque.clear();
     layer.blend.clear();
-    m_LayerPixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    if (SDL_RenderReadPixels(&m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_LayerPixels.data(),
-                             width * 4) != 0) {
-        AddTile(layer.blend, 0, 0, width, height);
-        return;
-    }
+    // A band of tiles at a time, so that the copy in memory stays small.
+    m_LayerPixels.resize(static_cast<std::size_t>(width) * kTile);
     enum Kind { Clear, Opaque, Blend };
     const auto kindOf = [&](int x0, int y0, int x1, int y1) {
         bool anyClear = false;
         bool anyOpaque = false;
         for (int y = y0; y < y1; ++y) {
-            const std::uint32_t* row = m_LayerPixels.data() + static_cast<std::size_t>(y) * width;
+            const std::uint32_t* row = m_LayerPixels.data() + static_cast<std::size_t>(y - y0) * width;
             for (int x = x0; x < x1; ++x) {
                 const std::uint32_t alpha = row[x] >> 24;
                 anyClear = anyClear || alpha == 0;
@@ -424,6 +420,12 @@ void SdlDrawBackend::SortTiles(LayerTexture& layer) {
     };
     for (int y0 = 0; y0 < height; y0 += kTile) {
         const int y1 = std::min(height, y0 + kTile);
+        const SDL_Rect band{0, y0, width, y1 - y0};
+        if (SDL_RenderReadPixels(&m_Renderer, &band, SDL_PIXELFORMAT_ARGB8888, m_LayerPixels.data(),
+                                 width * 4) != 0) {
+            AddTile(layer.blend, 0, y0, width, y1 - y0);
+            continue;
+        }
         // Tiles of a kind side by side go as one quad.
         int runStart = 0;
         Kind runKind = Clear;
