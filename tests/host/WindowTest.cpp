@@ -263,7 +263,8 @@ TEST_F(WindowTest, ALandscapeWindowShowsTheWholeCanvasBetweenBars) {
 }
 
 // The window's interface drawn from kept layer textures.
-constexpr int kLayerSize = 160;
+// Not a whole number of the backend's tiles, so that the last column of tiles is a part one.
+constexpr int kLayerSize = 150;
 
 void Quad(DrawList& list, float x, float y, float w, float h, SDL_Color colour) {
     const SDL_FPoint corners[4] = {{x, y + h}, {x, y}, {x + w, y}, {x + w, y + h}};

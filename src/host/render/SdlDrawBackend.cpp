@@ -429,19 +429,19 @@ void SdlDrawBackend::SortTiles(LayerTexture& layer) {
         // Tiles of a kind side by side go as one quad.
         int runStart = 0;
         Kind runKind = Clear;
-        for (int x0 = 0; x0 <= width; x0 += kTile) {
-            const Kind kind = x0 < width ? kindOf(x0, y0, std::min(width, x0 + kTile), y1) : Clear;
-            if (x0 == 0) {
-                runKind = kind;
-                continue;
-            }
-            if (kind != runKind || x0 >= width) {
+        for (int x0 = 0;; x0 += kTile) {
+            const bool end = x0 >= width;
+            const Kind kind = end ? Clear : kindOf(x0, y0, std::min(width, x0 + kTile), y1);
+            if (end || kind != runKind) {
                 if (runKind != Clear) {
                     AddTile(runKind == Opaque ? layer.opaque : layer.blend, runStart, y0,
                             std::min(width, x0) - runStart, y1 - y0);
                 }
                 runStart = x0;
                 runKind = kind;
+            }
+            if (end) {
+                break;
             }
         }
     }
