@@ -353,7 +353,7 @@ TEST_F(LayeredDrawTest, KeptLayersShowWhatDrawingEveryCommandShowsAndAreRedrawnO
     // The bobbing hint and hand stay live: the layers are drawn when the commands settle, and again when
     // the panel changes and when it settles, not every frame.
     EXPECT_GE(layered.LayerRedraws(), 2u);
-    EXPECT_LE(layered.LayerRedraws(), 8u);
+    EXPECT_LE(layered.LayerRedraws(), 10u);
 }
 
 } // namespace

@@ -22,6 +22,11 @@ constexpr std::uint64_t kUnusedFrames = 3600;
 // second, so that what moves all the time stays live and the layer is not redrawn every frame.
 constexpr std::uint16_t kSettledFrames = 10;
 
+// Frames over which the backend counts how often it chose the layers again, and how many choices in
+// them send it to drawing every command for the next span.
+constexpr int kSpanFrames = 30;
+constexpr int kSpanChoices = 4;
+
 // The layer is copied in tiles of this many pixels a side, left out where it is clear and copied without
 // blending where it is opaque: most of the screen is one or the other.
 constexpr int kTile = 16;
@@ -204,6 +209,23 @@ void SdlDrawBackend::DrawLayered(const DrawList& list) {
         DrawCommands(list, Which::All);
         return;
     }
+    // Choosing again redraws the layers; when that happens on many frames (everything moves), the
+    // commands are drawn as they come for a while.
+    if (++m_SpanFrames == kSpanFrames) {
+        m_Direct = m_SpanChoices > kSpanChoices;
+        m_SpanFrames = 0;
+        m_SpanChoices = 0;
+    }
+    m_SpanChoices += !sameShape || settled ? 1 : 0;
+    if (m_Direct) {
+        // Every command counts as live, so that only what settles counts as a choice.
+        DropLayers();
+        for (Seen& seen : m_Seen) {
+            seen.role = Role::Lifted;
+        }
+        DrawCommands(list, Which::All);
+        return;
+    }
     if (!sameShape || settled || viewport.w != m_LayerWidth || viewport.h != m_LayerHeight) {
         if (viewport.w != m_LayerWidth || viewport.h != m_LayerHeight) {
             DropLayers();
@@ -298,8 +320,10 @@ bool SdlDrawBackend::Compare(const DrawList& list, bool& settled) {
         now.quiet = same ? static_cast<std::uint16_t>(std::min<int>(seen.quiet + 1, 0xFFFF)) : 0;
         now.role = seen.role;
         now.layer = seen.layer;
+        // A kept command that changed goes live at the next choice, which is now: what changed once
+        // may change again, and a layer redrawn every frame would cost more than drawing it live.
         if (!same && seen.role == Role::Cached && seen.layer < m_LayerCount) {
-            m_Layers[seen.layer].valid = false;
+            settled = true;
         }
         if (same && seen.role != Role::Cached && now.quiet == kSettledFrames) {
             settled = true;
@@ -326,7 +350,7 @@ void SdlDrawBackend::ChooseCached(const DrawList& list) {
                    std::max(box.bottom, p.y)};
         }
         m_Boxes[i] = seen.clipped ? Clipped(box, seen.clip) : box;
-        m_Seen[i].role = seen.indexCount > 0 && seen.quiet == 0 ? Role::Lifted : Role::Cached;
+        m_Seen[i].role = seen.indexCount > 0 && seen.quiet < kSettledFrames ? Role::Lifted : Role::Cached;
     }
     // From the top down: a live command goes on top of everything when nothing above it covers it, else
     // it stays in its place between two layers while there are layers to spare, else it goes into one.

@@ -111,6 +111,9 @@ private:
     int m_LayerWidth = 0;
     int m_LayerHeight = 0;
     std::uint64_t m_LayerRedraws = 0;
+    int m_SpanFrames = 0;
+    int m_SpanChoices = 0;
+    bool m_Direct = false;
     std::vector<Seen> m_Seen;
     std::vector<SDL_Vertex> m_LastVertices;
     std::vector<int> m_LastIndices;
