@@ -218,15 +218,17 @@ void SdlDrawBackend::DrawLayered(const DrawList& list) {
     }
     m_SpanChoices += !sameShape || settled ? 1 : 0;
     if (m_Direct) {
-        // Every command counts as live, so that only what settles counts as a choice.
-        DropLayers();
+        // Every command counts as live, so that only what settles counts as a choice. The textures stay,
+        // to be chosen afresh after.
         for (Seen& seen : m_Seen) {
             seen.role = Role::Lifted;
         }
+        m_ChooseNext = true;
         DrawCommands(list, Which::All);
         return;
     }
-    if (!sameShape || settled || viewport.w != m_LayerWidth || viewport.h != m_LayerHeight) {
+    if (!sameShape || settled || m_ChooseNext || viewport.w != m_LayerWidth || viewport.h != m_LayerHeight) {
+        m_ChooseNext = false;
         if (viewport.w != m_LayerWidth || viewport.h != m_LayerHeight) {
             DropLayers();
             m_LayerWidth = viewport.w;

@@ -114,6 +114,7 @@ private:
     int m_SpanFrames = 0;
     int m_SpanChoices = 0;
     bool m_Direct = false;
+    bool m_ChooseNext = false;
     std::vector<Seen> m_Seen;
     std::vector<SDL_Vertex> m_LastVertices;
     std::vector<int> m_LastIndices;
