@@ -2,6 +2,8 @@
 #include "WindowPicture.h"
 #include "host/Application.h"
 #include "host/HostServices.h"
+#include "host/render/DrawList.h"
+#include "host/render/SdlDrawBackend.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/RectTransform.h"
 #include "host/scene/World.h"
@@ -14,6 +16,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -257,6 +260,100 @@ TEST_F(WindowTest, ALandscapeWindowShowsTheWholeCanvasBetweenBars) {
     ASSERT_EQ(picture.width, 1280);
     ASSERT_EQ(picture.height, 720);
     EXPECT_EQ(picture.pixels, window.pixels);
+}
+
+// The window's interface drawn from kept layer textures.
+// Not a whole number of the backend's tiles, so that the last column of tiles is a part one.
+constexpr int kLayerSize = 150;
+
+void Quad(DrawList& list, float x, float y, float w, float h, SDL_Color colour) {
+    const SDL_FPoint corners[4] = {{x, y + h}, {x, y}, {x + w, y}, {x + w, y + h}};
+    const SDL_FPoint uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    list.AddQuad(nullptr, corners, uv, colour);
+}
+
+// A frame of a guide-like screen: a background, a hint that bobs under a half-dark mask, a hand that
+// bobs over it, and a half-clear panel whose colour changes once. Clipping every other command keeps
+// them apart in the list.
+void BuildFrame(DrawList& list, int frame) {
+    const SDL_Rect all{0, 0, kLayerSize, kLayerSize};
+    const float bob = static_cast<float>(frame % 7);
+    list.Reset(kLayerSize, kLayerSize);
+    Quad(list, 0, 0, kLayerSize, 80, {40, 60, 120, 255});
+    list.SetClip(all);
+    Quad(list, 20, 90 + bob, 60, 20, {250, 250, 250, 200});
+    list.NoClip();
+    Quad(list, 0, 0, kLayerSize, kLayerSize, {0, 0, 0, 160});
+    list.SetClip(all);
+    Quad(list, 100 + bob, 100, 16, 24, {255, 220, 180, 255});
+    list.NoClip();
+    Quad(list, 10, 130, 140, 20, frame < 15 ? SDL_Color{255, 255, 255, 128} : SDL_Color{40, 200, 90, 96});
+}
+
+class LayeredDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!m_Display.Ready()) {
+            GTEST_SKIP() << "no X server: " << m_Display.Problem();
+        }
+        g_OpenedWindow = true;
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        m_Window = SDL_CreateWindow("layers", 0, 0, kLayerSize, kLayerSize, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(m_Window, nullptr) << SDL_GetError();
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED);
+        if (m_Renderer == nullptr) {
+            GTEST_SKIP() << "no GL renderer: " << SDL_GetError();
+        }
+    }
+    void TearDown() override {
+        if (m_Renderer != nullptr) {
+            SDL_DestroyRenderer(m_Renderer);
+        }
+        if (m_Window != nullptr) {
+            SDL_DestroyWindow(m_Window);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    std::vector<std::uint32_t> DrawAndRead(SdlDrawBackend& backend, const DrawList& list) {
+        SDL_SetRenderDrawColor(m_Renderer, 90, 140, 60, 255);
+        SDL_RenderClear(m_Renderer);
+        backend.Draw(list);
+        std::vector<std::uint32_t> pixels(kLayerSize * kLayerSize);
+        EXPECT_EQ(SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                       kLayerSize * 4),
+                  0);
+        return pixels;
+    }
+
+    VirtualDisplay m_Display;
+    SDL_Window* m_Window = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+};
+
+TEST_F(LayeredDrawTest, KeptLayersShowWhatDrawingEveryCommandShowsAndAreRedrawnOnlyOnChange) {
+    SdlDrawBackend layered(*m_Renderer);
+    SdlDrawBackend direct(*m_Renderer, SdlDrawBackend::Layer::Off);
+    ASSERT_TRUE(layered.Layered());
+    DrawList list;
+    for (int frame = 0; frame < 40; ++frame) {
+        BuildFrame(list, frame);
+        const std::vector<std::uint32_t> want = DrawAndRead(direct, list);
+        const std::vector<std::uint32_t> got = DrawAndRead(layered, list);
+        int worst = 0;
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            for (int shift : {16, 8, 0}) {
+                const int a = static_cast<int>((want[i] >> shift) & 0xFF);
+                const int b = static_cast<int>((got[i] >> shift) & 0xFF);
+                worst = std::max(worst, std::abs(a - b));
+            }
+        }
+        // The layer keeps colour multiplied by alpha in 8 bits: a step of rounding at most.
+        ASSERT_LE(worst, 2) << "frame " << frame;
+    }
+    // The bobbing hint and hand stay live: the layers are drawn when the commands settle, and again when
+    // the panel changes and when it settles, not every frame.
+    EXPECT_GE(layered.LayerRedraws(), 2u);
+    EXPECT_LE(layered.LayerRedraws(), 10u);
 }
 
 } // namespace

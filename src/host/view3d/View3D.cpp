@@ -200,8 +200,21 @@ void View3D::DrawCamera(SDL_Renderer& renderer, const Camera& camera, int width,
         SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(&renderer, ToByte(background.x), ToByte(background.y), ToByte(background.z),
                                255);
-        const SDL_Rect all{0, 0, width, height};
-        SDL_RenderFillRect(&renderer, &all);
+        // A clear costs a software rasteriser next to nothing, a fill as much as any other drawing; they
+        // colour the same pixels when the view is the whole target and nothing cuts it.
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(&renderer, &viewport);
+        int targetWidth = 0;
+        int targetHeight = 0;
+        SDL_GetRendererOutputSize(&renderer, &targetWidth, &targetHeight);
+        if (SDL_GetRenderTarget(&renderer) == nullptr && viewport.x == 0 && viewport.y == 0 &&
+            viewport.w == targetWidth && viewport.h == targetHeight && width == viewport.w &&
+            height == viewport.h && SDL_RenderIsClipEnabled(&renderer) == SDL_FALSE) {
+            SDL_RenderClear(&renderer);
+        } else {
+            const SDL_Rect all{0, 0, width, height};
+            SDL_RenderFillRect(&renderer, &all);
+        }
     }
 
     const Pass pass{camera.WorldToCameraMatrix(),
