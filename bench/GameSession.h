@@ -5,8 +5,13 @@
 #include "framework/core/procedure/ProcedureBase.h"
 #include "framework/core/procedure/ProcedureManager.h"
 #include "framework/core/registry/GameEntry.h"
+#include "framework/core/table/TableManager.h"
+#include "framework/services/sound/SoundGroupName.h"
+#include "framework/services/sound/SoundManager.h"
 #include "game/flow/boot/BootScene.h"
+#include "game/flow/sound/SoundManagerExtend.h"
 #include "game/state/app/GameManager.h"
+#include "game/state/table/SoundTable.h"
 #include "host/HostServices.h"
 #include "platform/desktop/DesktopNative.h"
 #include "platform/facade/PlatformManager.h"
@@ -97,6 +102,16 @@ public:
         for (int i = 0; i < frames; ++i) {
             Frame();
             m_Host.Ui().BuildDrawList();
+        }
+    }
+
+    // The first play of a clip loads it; later plays reuse it. The vehicle's sounds are picked at random, so
+    // rather than wait for each to come up, every effect of the sound table plays once.
+    static void PlayEveryEffectOnce() {
+        for (const auto& row : GameEntry::Table().Sound().GetAll()) {
+            if (row->GroupName() != SoundGroupName::Music) {
+                SoundManagerExtend::PlaySound(GameEntry::Sound(), row->Id());
+            }
         }
     }
 

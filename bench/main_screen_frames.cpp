@@ -33,16 +33,6 @@ constexpr int kFrameLimit = 2000;
 constexpr int kFramesPerSecond = 45;
 constexpr int kSettleSeconds = 20;
 
-// The first play of a clip loads it; later plays reuse it. The vehicle's sounds are picked at random, so
-// rather than wait for each to come up, every effect of the sound table plays once before the settling.
-void PlayEveryEffectOnce() {
-    for (const auto& row : GameEntry::Table().Sound().GetAll()) {
-        if (row->GroupName() != SoundGroupName::Music) {
-            SoundManagerExtend::PlaySound(GameEntry::Sound(), row->Id());
-        }
-    }
-}
-
 // Opens the shop over the main screen as the shop button does; false when it is not shown within 10 s.
 bool OpenShop(GameSession& session) {
     GameEntry::UI().OpenWindow(UIInfo::UIShopWindow);
@@ -71,7 +61,7 @@ void RunFrames(benchmark::State& state, OnTop onTop) {
         } else if (onTop == OnTop::Shop && !OpenShop(session)) {
             state.SkipWithError("the shop did not open");
         } else {
-            PlayEveryEffectOnce();
+            GameSession::PlayEveryEffectOnce();
             session.Settle(kSettleSeconds * kFramesPerSecond);
             FrameSamples samples(kFrames);
             for (auto _ : state) {

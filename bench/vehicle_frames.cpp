@@ -1,7 +1,8 @@
 // 10,000 main-screen frames with the vehicle turning and the road moving, headless on the packed content:
 // each frame's logic (turning, animator, road tween, speed streaks), layout and draw list. Reports the
 // median frame, the allocations of the median frame and how many frames allocated nothing, and checks
-// that the model really turned and the road really moved.
+// that the model really turned and the road really moved. The frames are measured once each sound has
+// played; any frame that allocates fails the run.
 #include "FrameSamples.h"
 #include "GameSession.h"
 #include "game/flow/human/HumanManager.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int kFrames = 10000;
 constexpr int kFrameLimit = 2000;
 constexpr int kFramesPerSecond = 45;
+constexpr int kSettleSeconds = 20;
 
 void BM_VehicleFrames(benchmark::State& state) {
     host::SetConsoleSink([](host::ConsoleLevel, std::string_view) {});
@@ -46,6 +48,8 @@ void BM_VehicleFrames(benchmark::State& state) {
             } else {
                 // The streaks run as if the player were tapping.
                 road->ShowFX(true);
+                GameSession::PlayEveryEffectOnce();
+                session.Settle(kSettleSeconds * kFramesPerSecond);
                 const float angle = manager->GetGameObject().GetTransform().LocalEulerAngles().y;
                 FrameSamples samples(kFrames);
                 double roadTravel = 0.0;
@@ -65,6 +69,10 @@ void BM_VehicleFrames(benchmark::State& state) {
                 state.counters["road_travel"] = roadTravel;
                 if (roadTravel <= 0.0) {
                     state.SkipWithError("the road did not move");
+                } else if (samples.FramesThatAllocate() > 0) {
+                    static std::string failure;
+                    failure = std::to_string(samples.FramesThatAllocate()) + " steady-state frames allocated";
+                    state.SkipWithError(failure.c_str());
                 }
             }
         }
