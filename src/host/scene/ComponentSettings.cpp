@@ -1,8 +1,9 @@
 #include "host/scene/ComponentSettings.h"
 
+#include "host/scene/DomValue.h"
+
 #include <cstdint>
 #include <limits>
-#include <simdjson.h>
 
 namespace brumbix::host {
 
@@ -10,17 +11,8 @@ namespace {
 
 namespace dom = simdjson::dom;
 
-// The value as an object or array, held here: the parser's result of a call is a temporary.
-dom::object ObjectOf(const dom::element& value) {
-    dom::object object;
-    [[maybe_unused]] const simdjson::error_code error = value.get_object().get(object);
-    return object;
-}
-dom::array ArrayOf(const dom::element& value) {
-    dom::array array;
-    [[maybe_unused]] const simdjson::error_code error = value.get_array().get(array);
-    return array;
-}
+using domvalue::ArrayOf;
+using domvalue::ObjectOf;
 
 constexpr auto kIntMin = std::numeric_limits<int>::min();
 constexpr auto kIntMax = std::numeric_limits<int>::max();

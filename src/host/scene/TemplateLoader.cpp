@@ -2,6 +2,7 @@
 
 #include "host/scene/ComponentRegistry.h"
 #include "host/scene/ComponentSettings.h"
+#include "host/scene/DomValue.h"
 #include "host/scene/RectTransform.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <simdjson.h>
 
 namespace brumbix::host {
 
@@ -17,17 +17,8 @@ namespace {
 
 namespace dom = simdjson::dom;
 
-// The value as an object or array, held here: the parser's result of a call is a temporary.
-dom::object ObjectOf(const dom::element& value) {
-    dom::object object;
-    [[maybe_unused]] const simdjson::error_code error = value.get_object().get(object);
-    return object;
-}
-dom::array ArrayOf(const dom::element& value) {
-    dom::array array;
-    [[maybe_unused]] const simdjson::error_code error = value.get_array().get(array);
-    return array;
-}
+using domvalue::ArrayOf;
+using domvalue::ObjectOf;
 
 // Deep enough for any window; a bound so that a damaged file cannot exhaust the stack.
 constexpr int kMaxDepth = 100;
