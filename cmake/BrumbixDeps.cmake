@@ -25,6 +25,8 @@ target_link_libraries(brumbix_deps INTERFACE
 # Flags every target of ours gets.
 add_library(brumbix_flags INTERFACE)
 target_compile_options(brumbix_flags INTERFACE -Wall -Wextra -Wpedantic)
+# The layers are shared libraries that nothing interposes on: calls within one may be inlined.
+target_compile_options(brumbix_flags INTERFACE -fno-semantic-interposition)
 if(BRUMBIX_WERROR)
   target_compile_options(brumbix_flags INTERFACE -Werror)
 endif()
