@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include FT_SIZES_H
 #include <string>
 
@@ -210,11 +211,14 @@ int FontLibrary::Advance(int faceIndex, int pixelSize, char32_t character) {
         faceIndex = 0;
     }
     FT_Face metrics = Metrics(*m_Faces[static_cast<std::size_t>(faceIndex)], pixelSize);
+    FT_Fixed units = 0;
     if (metrics == nullptr ||
-        FT_Load_Glyph(metrics, FT_Get_Char_Index(metrics, character), FT_LOAD_DEFAULT) != 0) {
+        FT_Get_Advance(metrics, FT_Get_Char_Index(metrics, character), FT_LOAD_NO_SCALE, &units) != 0) {
         return 0;
     }
-    return static_cast<int>((metrics->glyph->metrics.horiAdvance + 63) >> 6);
+    // Hinting leaves advances alone but for rounding them to whole pixels, so the width table scaled
+    // and rounded is what a hinted load of the glyph gives, with no glyph loaded or hinted.
+    return static_cast<int>((FT_MulFix(units, metrics->size->metrics.x_scale) + 32) >> 6);
 }
 
 int FontLibrary::Kerning(int faceIndex, int pixelSize, char32_t previous, char32_t character) {
