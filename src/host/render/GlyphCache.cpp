@@ -121,10 +121,8 @@ Glyph GlyphCache::Rasterise(int face, int pixelSize, char32_t character) {
     if (font == nullptr) {
         return glyph;
     }
-    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY, &advance) == 0) {
-        glyph.advance = advance;
-    }
+    // The same width measuring gives; asking the renderer for it would hint the glyph once more.
+    glyph.advance = m_Fonts.Advance(from, pixelSize, character);
     SDL_Surface* pixels =
         TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(character), SDL_Color{255, 255, 255, 255});
     if (pixels == nullptr) {
