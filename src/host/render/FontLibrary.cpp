@@ -116,17 +116,6 @@ TTF_Font* FontLibrary::OpenCopy(Face& face, int pixelSize) {
     return font;
 }
 
-TTF_Font* FontLibrary::AnySize(int faceIndex, int pixelSize) {
-    if (faceIndex < 0 || faceIndex >= static_cast<int>(m_Faces.size())) {
-        faceIndex = 0;
-    }
-    Face& face = *m_Faces[static_cast<std::size_t>(faceIndex)];
-    if (face.open > 0) {
-        return face.copies[0].font;
-    }
-    return OpenCopy(face, std::clamp(pixelSize, 1, kMaxPixelSize));
-}
-
 TTF_Font* FontLibrary::Font(int faceIndex, int pixelSize) {
     if (faceIndex < 0 || faceIndex >= static_cast<int>(m_Faces.size())) {
         faceIndex = 0;

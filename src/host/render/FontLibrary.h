@@ -74,13 +74,10 @@ private:
     };
 
     bool Load(Face& face);
-    // The face at whatever size a copy is at (opened at `pixelSize` if none is open yet): enough to ask
-    // whether it has a character.
-    TTF_Font* AnySize(int face, int pixelSize);
     // Opens one more copy of the face at that size; null (and the face failed) when it does not open.
     TTF_Font* OpenCopy(Face& face, int pixelSize);
     static void Close(Face& face);
-    // The face's FreeType face set to that pixel size; null when it does not open.
+    // The face's own FreeType face with that pixel size active; null when it does not open.
     FT_Face Metrics(Face& face, int pixelSize);
     FT_Face MetricsFace(Face& face);
 
