@@ -46,17 +46,19 @@ SDL_Rect Opaque(const SDL_Surface& surface) {
 
 namespace {
 
-// Room for a few thousand glyphs and advances with their buckets before the block has to grow.
+// Room for a few thousand glyphs, advances and line metrics with their buckets before the block has to grow.
 constexpr std::size_t kStorageBytes = 512 * 1024;
 constexpr std::size_t kReservedEntries = 2048;
+constexpr std::size_t kReservedLines = 64;
 
 } // namespace
 
 GlyphCache::GlyphCache(FontLibrary& fonts)
     : m_Fonts(fonts), m_Storage(kStorageBytes), m_Glyphs(&m_Storage), m_Advances(&m_Storage),
-      m_Id(NextCacheId()) {
+      m_Lines(&m_Storage), m_Id(NextCacheId()) {
     m_Glyphs.reserve(kReservedEntries);
     m_Advances.reserve(kReservedEntries);
+    m_Lines.reserve(kReservedLines);
 }
 
 GlyphCache::~GlyphCache() = default;
@@ -81,34 +83,29 @@ int GlyphCache::Advance(int face, int pixelSize, char32_t character) {
     }
     int advance = 0;
     if (character >= 0x20 && character != 0x7F) {
-        int from = m_Fonts.FaceFor(face, pixelSize, character);
-        if (TTF_Font* font = m_Fonts.Font(from < 0 ? face : from, pixelSize)) {
-            int minX = 0, maxX = 0, minY = 0, maxY = 0;
-            if (TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY,
-                                   &advance) != 0) {
-                advance = 0;
-            }
-        }
+        const int from = m_Fonts.FaceFor(face, character);
+        advance = m_Fonts.Advance(from < 0 ? face : from, pixelSize, character);
     }
     m_Advances.emplace(key, advance);
     return advance;
 }
 
 LineMetrics GlyphCache::Line(int face, int pixelSize) {
+    const std::uint64_t key = Key(face, std::clamp(pixelSize, 1, FontLibrary::kMaxPixelSize), 0);
+    if (auto found = m_Lines.find(key); found != m_Lines.end()) {
+        return found->second;
+    }
     TTF_Font* font = m_Fonts.Font(face, pixelSize);
     if (font == nullptr) {
         return {pixelSize, 0, pixelSize};
     }
-    return {TTF_FontAscent(font), TTF_FontDescent(font), TTF_FontLineSkip(font)};
+    const LineMetrics line{TTF_FontAscent(font), TTF_FontDescent(font), TTF_FontLineSkip(font)};
+    m_Lines.emplace(key, line);
+    return line;
 }
 
 int GlyphCache::Kerning(int face, int pixelSize, char32_t previous, char32_t character) {
-    TTF_Font* font = m_Fonts.Font(face, pixelSize);
-    if (font == nullptr) {
-        return 0;
-    }
-    return TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(previous),
-                                          static_cast<Uint32>(character));
+    return m_Fonts.Kerning(face, pixelSize, previous, character);
 }
 
 Glyph GlyphCache::Rasterise(int face, int pixelSize, char32_t character) {
@@ -116,7 +113,7 @@ Glyph GlyphCache::Rasterise(int face, int pixelSize, char32_t character) {
     if (character < 0x20 || character == 0x7F) {
         return glyph; // control characters take no room
     }
-    int from = m_Fonts.FaceFor(face, pixelSize, character);
+    int from = m_Fonts.FaceFor(face, character);
     if (from < 0) {
         from = face; // nobody has it: the face's own "missing" box
     }
@@ -124,10 +121,8 @@ Glyph GlyphCache::Rasterise(int face, int pixelSize, char32_t character) {
     if (font == nullptr) {
         return glyph;
     }
-    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY, &advance) == 0) {
-        glyph.advance = advance;
-    }
+    // The same width measuring gives; asking the renderer for it would hint the glyph once more.
+    glyph.advance = m_Fonts.Advance(from, pixelSize, character);
     SDL_Surface* pixels =
         TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(character), SDL_Color{255, 255, 255, 255});
     if (pixels == nullptr) {

@@ -70,6 +70,8 @@ private:
     std::pmr::monotonic_buffer_resource m_Storage;
     std::pmr::unordered_map<std::uint64_t, Glyph> m_Glyphs;
     std::pmr::unordered_map<std::uint64_t, int> m_Advances;
+    // Kept so that laying text out again sets no opened copy of a face to another size.
+    std::pmr::unordered_map<std::uint64_t, LineMetrics> m_Lines;
     std::vector<Page> m_Pages;
     std::uint64_t m_Id;
 };

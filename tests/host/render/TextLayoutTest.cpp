@@ -97,8 +97,8 @@ TEST_F(TextLayoutTest, AFaceWithoutCjkBorrowsItsCharactersFromTheDefault) {
     const int latin = m_Fonts.FaceIndex("Latin");
     ASSERT_NE(latin, 0);
     EXPECT_EQ(m_Fonts.FaceIndex("NoSuchFace"), 0);
-    EXPECT_EQ(m_Fonts.FaceFor(latin, 20, U'A'), latin);
-    EXPECT_EQ(m_Fonts.FaceFor(latin, 20, U'金'), 0);
+    EXPECT_EQ(m_Fonts.FaceFor(latin, U'A'), latin);
+    EXPECT_EQ(m_Fonts.FaceFor(latin, U'金'), 0);
     const Glyph& borrowed = m_Glyphs.Get(latin, 20, U'金');
     ASSERT_NE(borrowed.page, nullptr);
     EXPECT_EQ(borrowed.advance, m_Glyphs.Get(0, 20, U'金').advance);
