@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace brumbix::bench {
@@ -37,6 +38,16 @@ public:
     long FramesThatAllocate() const {
         return static_cast<long>(m_Allocations.size()) -
                std::count(m_Allocations.begin(), m_Allocations.end(), 0L);
+    }
+
+    // A steady state allocates nothing: any frame that did fails the run.
+    void FailOnAnyAllocation(benchmark::State& state) const {
+        if (FramesThatAllocate() > 0) {
+            // SkipWithError keeps the pointer.
+            static std::string failure;
+            failure = std::to_string(FramesThatAllocate()) + " steady-state frames allocated";
+            state.SkipWithError(failure.c_str());
+        }
     }
 
 private:

@@ -73,11 +73,7 @@ void RunFrames(benchmark::State& state, OnTop onTop) {
                 }
             }
             samples.Report(state);
-            if (samples.FramesThatAllocate() > 0) {
-                static std::string failure;
-                failure = std::to_string(samples.FramesThatAllocate()) + " steady-state frames allocated";
-                state.SkipWithError(failure.c_str());
-            }
+            samples.FailOnAnyAllocation(state);
         }
     }
     std::error_code ec;

@@ -69,10 +69,8 @@ void BM_VehicleFrames(benchmark::State& state) {
                 state.counters["road_travel"] = roadTravel;
                 if (roadTravel <= 0.0) {
                     state.SkipWithError("the road did not move");
-                } else if (samples.FramesThatAllocate() > 0) {
-                    static std::string failure;
-                    failure = std::to_string(samples.FramesThatAllocate()) + " steady-state frames allocated";
-                    state.SkipWithError(failure.c_str());
+                } else {
+                    samples.FailOnAnyAllocation(state);
                 }
             }
         }

@@ -344,19 +344,7 @@ TEST(PlaythroughTest, ANewPlayerReachesEveryWindowThroughTheGamesOwnButtons) {
     // 5. Hours later (the advert that would double the offline coins fails to load), on a save one upgrade
     // short of the finished first vehicle (building it in play would take weeks): its reward, a refit, the
     // vehicle list and the second vehicle.
-    int levels = 0;
-    for (const std::vector<std::string>& row : TableRows("Culture.txt")) {
-        if (row.size() < 16 || row[3] != "1" || std::stoi(row[15]) == 0) {
-            continue;
-        }
-        const int max = std::stoi(row[15]);
-        const bool first = levels == 0;
-        const std::string key = "Brumbix.ModuleData.3." + row[1];
-        SetField(game.Store(), key, "CurrentLevel", first ? max - 1 : max);
-        SetField(game.Store(), key, "IsLock", false);
-        levels += first ? max - 1 : max;
-    }
-    SetField(game.Store(), kFirstRole, "CurrentLevel", levels);
+    SeedFirstVehicleOneUpgradeShort(game.Store());
     SetField(game.Store(), kAccount, "CoinProduceTotal", 2e10);
     const std::string refitRow = "UIRefitListBehaviour/Viewport/Content/Part_01";
     script = "wait 4\n" + game.Shot("UIWelcomBackWindow-hours") +

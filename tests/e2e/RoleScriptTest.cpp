@@ -72,23 +72,9 @@ double SecondCoinPrice() {
     return 0;
 }
 
-// A save one upgrade away from the finished first vehicle, with coins enough for the second: every
-// quality-one part of role 1 at its maximum but the first, one level short.
+// A save one upgrade away from the finished first vehicle, with coins enough for the second.
 void SeedNearlyFinished(const std::filesystem::path& store) {
-    int levels = 0;
-    for (const std::vector<std::string>& row : TableRows("Culture.txt")) {
-        if (row.size() < 16 || row[3] != "1" || std::stoi(row[15]) == 0) {
-            continue;
-        }
-        const int max = std::stoi(row[15]);
-        const bool first = levels == 0;
-        const std::string key = "Brumbix.ModuleData.3." + row[1];
-        SetField(store, key, "CurrentLevel", first ? max - 1 : max);
-        SetField(store, key, "IsLock", false);
-        levels += first ? max - 1 : max;
-    }
-    ASSERT_EQ(levels + 1, ReadRecord(store, kFirstRole).value("MaxLevel", 0));
-    SetField(store, kFirstRole, "CurrentLevel", levels);
+    SeedFirstVehicleOneUpgradeShort(store);
     // Past the tutorial; today's login reward is collected first in the run.
     SetField(store, kAccount, "IsFinishGuide", true);
     SetField(store, kAccount, "CoinProduceTotal", 2e10);

@@ -78,4 +78,24 @@ inline double Define(int id) {
     return 0;
 }
 
+// A save one upgrade away from the finished first vehicle: every quality-one part of role 1 at its
+// maximum but the first, one level short, and the vehicle's level to match.
+inline void SeedFirstVehicleOneUpgradeShort(const std::filesystem::path& store) {
+    const std::string role = "Brumbix.ModuleData.5.1";
+    int levels = 0;
+    for (const std::vector<std::string>& row : TableRows("Culture.txt")) {
+        if (row.size() < 16 || row[3] != "1" || std::stoi(row[15]) == 0) {
+            continue;
+        }
+        const int max = std::stoi(row[15]);
+        const bool first = levels == 0;
+        const std::string key = "Brumbix.ModuleData.3." + row[1];
+        SetField(store, key, "CurrentLevel", first ? max - 1 : max);
+        SetField(store, key, "IsLock", false);
+        levels += first ? max - 1 : max;
+    }
+    ASSERT_EQ(levels + 1, ReadRecord(store, role).value("MaxLevel", 0));
+    SetField(store, role, "CurrentLevel", levels);
+}
+
 } // namespace brumbix::test
