@@ -3,8 +3,10 @@
 #include "framework/core/utility/Common.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -22,6 +24,16 @@ constexpr const char* kDaily = "Brumbix.ModuleData.10.0";
 constexpr const char* kFrame = "Brumbix.ModuleData.3.1101";
 constexpr const char* kTasks = "UIDayTaskWindow/Panel";
 constexpr const char* kNoTimeAway = "2099-01-01T00:00:00+00:00";
+
+// The clock offset of the run a day later: the same time of day tomorrow, but no later than 20:00, so that
+// the run three hours after it still falls on tomorrow's login day at whatever hour the test runs.
+long DayLaterOffset() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const long sinceMidnight = local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
+    return 86400 - std::max(0L, sinceMidnight - 20 * 3600L);
+}
 
 // A field of a shipped table's row, by id (second field) and column.
 std::string TableField(const std::string& table, const std::string& id, std::size_t column) {
@@ -326,11 +338,13 @@ TEST(PlaythroughTest, ANewPlayerReachesEveryWindowThroughTheGamesOwnButtons) {
              "wait 4\n";
     // The energy box pays its seconds of time travel at the base rate.
     const double energy = Define(53) * Define(2);
+    const long dayLater = DayLaterOffset();
     const double coinsBefore = [&] {
         const JsonData account = ReadRecord(game.Store(), kAccount);
         return account.value("CoinProduceTotal", 0.0) - account.value("CoinCostTotal", 0.0);
     }();
-    ASSERT_TRUE(game.Play("a-day-later", script, {"--clock-offset", "86400", "--dt", "0.1"}));
+    ASSERT_TRUE(
+        game.Play("a-day-later", script, {"--clock-offset", std::to_string(dayLater), "--dt", "0.1"}));
     {
         const JsonData account = ReadRecord(game.Store(), kAccount);
         // The offline coins once, not doubled, on top of whole ticks at the base rate and the energy box.
@@ -360,7 +374,8 @@ TEST(PlaythroughTest, ANewPlayerReachesEveryWindowThroughTheGamesOwnButtons) {
              "tap UIMainWindow/Tabs/CarToggle\nwait 0.5\ntap Part_01/UnlockBtn\nwait 0.5\n" +
              game.Shot("UIRoleUnlock2Window") + "tap UIRoleUnlock2Window/Panel/CoinBtn\nwait 1.5\n" +
              "expect UIMainWindow/Vehicle/CarName Vortex\n" + game.Shot("second-vehicle");
-    ASSERT_TRUE(game.Play("hours-later", script, {"--clock-offset", "97200", "--adverts", "fail"}));
+    ASSERT_TRUE(game.Play("hours-later", script,
+                          {"--clock-offset", std::to_string(dayLater + 3 * 3600), "--adverts", "fail"}));
     {
         const JsonData account = ReadRecord(game.Store(), kAccount);
         EXPECT_EQ(account.value("CurrentRoleId", 0), 2) << account.dump();
